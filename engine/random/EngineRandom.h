@@ -1,0 +1,31 @@
+#pragma once
+// The engine's process-wide generator (reached through the Random facade):
+// integer ranges exclude the upper bound, float ranges include both ends.
+#include <cstdint>
+
+#include "engine/random/Pcg32.h"
+
+namespace eng {
+
+class EngineRandom {
+ public:
+  using State = Pcg32::State;
+
+  explicit EngineRandom(std::uint64_t seed = 1) { InitState(seed); }
+
+  // [min, max); min when max <= min.
+  int Range(int min, int max);
+  // [min, max], both ends included (a 24-bit draw scaled by 1 / (2^24 - 1)).
+  float Range(float min, float max);
+  // [0, 1], both ends included.
+  float Value();
+
+  void InitState(std::uint64_t seed) { core_.Seed(seed, 0x2545F4914F6CDD1DULL); }
+  State GetState() const { return core_.GetState(); }
+  void SetState(const State& s) { core_.SetState(s); }
+
+ private:
+  Pcg32 core_;
+};
+
+}  // namespace eng
