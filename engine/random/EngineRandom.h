@@ -3,6 +3,9 @@
 // integer ranges exclude the upper bound, float ranges include both ends.
 #include <cstdint>
 
+#include "engine/math/Quat.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/random/Pcg32.h"
 
 namespace eng {
@@ -19,6 +22,13 @@ class EngineRandom {
   float Range(float min, float max);
   // [0, 1], both ends included.
   float Value();
+  // A uniform point inside (or on) the unit circle / sphere.
+  Vec2 InsideUnitCircle();
+  Vec3 InsideUnitSphere();
+  // A uniform point on the unit sphere (length 1).
+  Vec3 OnUnitSphere();
+  // A uniformly distributed rotation.
+  Quat RotationUniform();
 
   void InitState(std::uint64_t seed) { core_.Seed(seed, 0x2545F4914F6CDD1DULL); }
   State GetState() const { return core_.GetState(); }
