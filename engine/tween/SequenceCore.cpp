@@ -112,7 +112,7 @@ void SequenceCore::OnRewind() {
   lastLoop_ = -1;
 }
 
-void SequenceCore::Apply(float eased, int loopIndex, bool /*backwards*/) {
+void SequenceCore::Apply(float eased, int loopIndex, bool backwards) {
   const bool fire = applyFires;
   const double time = std::clamp(static_cast<double>(eased) * duration, 0.0, static_cast<double>(duration));
   if (lastLoop_ < 0) {
@@ -121,7 +121,7 @@ void SequenceCore::Apply(float eased, int loopIndex, bool /*backwards*/) {
     // The playhead left a loop: finish that leg (its remaining callbacks and
     // tweens) before the next one begins.
     const bool previousBackwards = loopType == LoopType::Yoyo && lastLoop_ % 2 == 1;
-    MoveTo(previousBackwards ? 0.0 : duration, fire);
+    MoveTo(previousBackwards ? 0.0 : duration, fire, !previousBackwards);
     if (killed) return;
     if (loopType == LoopType::Yoyo) {
       for (auto& item : items_) item.fired = false;
@@ -135,18 +135,21 @@ void SequenceCore::Apply(float eased, int loopIndex, bool /*backwards*/) {
     playhead_ = 0.0;
     lastLoop_ = loopIndex;
   }
-  MoveTo(time, fire);
+  MoveTo(time, fire, !backwards);
 }
 
-void SequenceCore::MoveTo(double time, bool fire) {
-  const bool forward = time >= playhead_;
+void SequenceCore::MoveTo(double time, bool fire, bool legForward) {
+  // Nested tweens are visited in the order the playhead moves; callbacks fire
+  // when the playhead passes them in the direction of the current leg.
+  const bool forward = legForward ? time >= playhead_ : time > playhead_;
+  const bool withLeg = legForward ? time >= playhead_ : time <= playhead_;
   playhead_ = time;
   const std::size_t count = items_.size();
   for (std::size_t k = 0; k < count && !killed; ++k) {
     Item& item = items_[forward ? k : count - 1 - k];
     if (!item.tween) {
-      if (item.fired) continue;
-      bool reached = forward ? time >= item.at - kEpsilon : time <= item.at + kEpsilon;
+      if (item.fired || !withLeg) continue;
+      bool reached = legForward ? time >= item.at - kEpsilon : time <= item.at + kEpsilon;
       if (!reached) continue;
       item.fired = true;
       if (fire) Fire(item.callback);

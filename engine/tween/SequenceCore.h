@@ -39,7 +39,7 @@ class SequenceCore : public TweenCore {
   bool CanEdit(const char* what) const;
   bool Adopt(const std::shared_ptr<TweenCore>& tween);
   void AddItem(Item item);
-  void MoveTo(double time, bool fire);
+  void MoveTo(double time, bool fire, bool legForward);
   void ResetChildren();
 
   std::vector<Item> items_;  // sorted by start time, stable for equal times
