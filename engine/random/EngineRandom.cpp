@@ -3,9 +3,6 @@
 #include <cmath>
 
 namespace eng {
-namespace {
-constexpr float kInv24 = 1.0f / 16777215.0f;  // 1 / (2^24 - 1)
-}
 
 int EngineRandom::Range(int min, int max) {
   if (max <= min) return min;
@@ -14,13 +11,11 @@ int EngineRandom::Range(int min, int max) {
 }
 
 float EngineRandom::Value() {
-  return static_cast<float>(core_.NextUInt() >> 8) * kInv24;
+  return UnitFromBits(core_.NextUInt());
 }
 
 float EngineRandom::Range(float min, float max) {
-  float v = Value();
-  if (v >= 1.0f) return max;
-  return min + (max - min) * v;
+  return Scale(min, max, Value());
 }
 
 Vec2 EngineRandom::InsideUnitCircle() {

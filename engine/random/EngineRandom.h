@@ -30,6 +30,13 @@ class EngineRandom {
   // A uniformly distributed rotation.
   Quat RotationUniform();
 
+  // The float draw: the top 24 bits of a core output scaled by 1 / (2^24 - 1),
+  // so 0 and 1 are both reachable; Scale maps it onto [min, max] (v = 1 gives max exactly).
+  static float UnitFromBits(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) * (1.0f / 16777215.0f);
+  }
+  static float Scale(float min, float max, float v) { return v >= 1.0f ? max : min + (max - min) * v; }
+
   void InitState(std::uint64_t seed) { core_.Seed(seed, 0x2545F4914F6CDD1DULL); }
   State GetState() const { return core_.GetState(); }
   void SetState(const State& s) { core_.SetState(s); }
