@@ -1,0 +1,158 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/ProcessStatic.h"
+#include "engine/log/Log.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace eng {
+namespace {
+ProcessStatic<Engine*> current{nullptr};
+}  // namespace
+
+Engine::Engine(EngineConfig cfg)
+    : cfg_(std::move(cfg)), seeds_(cfg_.seed), random_(cfg_.seed), resources_(cfg_.contentDir / "resources") {
+  previous_ = *current;
+  current = this;
+  paths_.dataDir = cfg_.dataDir;
+  paths_.contentDir = cfg_.contentDir;
+  paths_.streamingDir = cfg_.contentDir.empty() ? std::filesystem::path{} : cfg_.contentDir / "streaming";
+  if (!paths_.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(paths_.dataDir, ec);
+    if (ec) Log::Error("Cannot create the data folder " + paths_.dataDir.string() + ": " + ec.message());
+  }
+  if (cfg_.manualWallClock) {
+    wall_.SetManual(cfg_.wallStart);
+    wall_.SetFollowFrames(cfg_.wallFollowsFrames);
+  }
+  if (!cfg_.developmentBuild) Log::SetMinimumLevel(LogLevel::Error);
+  clock_.SetFixedDeltaTime(cfg_.fixedDeltaTime);
+  prefs_ = paths_.dataDir.empty()
+               ? std::make_unique<KeyValueStore>()
+               : std::make_unique<KeyValueStore>(paths_.dataDir / KeyValueStore::DefaultFileName);
+  routines_ = std::make_unique<RoutineScheduler>(clock_);
+  tweens_ = std::make_unique<TweenEngine>();
+  tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
+  scenes_ = std::make_unique<SceneManager>(*routines_);
+}
+
+Engine::~Engine() {
+  scenes_->TeardownAll();
+  routines_->StopAll();
+  tweens_->Clear();
+  mainThread_.Clear();
+  scenes_.reset();
+  tweens_.reset();
+  routines_.reset();
+  prefs_.reset();
+  current = previous_;
+  Engine* keep = previous_;
+  ProcessStatics::ResetAll();
+  // The outer engine (if any) stays current.
+  current = keep;
+}
+
+Engine& Engine::Current() {
+  Engine* e = *current;
+  if (!e) throw std::logic_error("No engine is running");
+  return *e;
+}
+
+bool Engine::HasCurrent() {
+  return *current != nullptr;
+}
+
+TweenEngine& Engine::Tweens() {
+  return *tweens_;
+}
+
+int Engine::AddSystem(FrameStage stage, std::function<void()> fn) {
+  systems_.push_back({++nextSystemId_, stage, std::move(fn)});
+  return nextSystemId_;
+}
+
+void Engine::RemoveSystem(int id) {
+  for (auto& s : systems_)
+    if (s.id == id) s.fn = nullptr;
+}
+
+void Engine::RunSystems(FrameStage stage) {
+  // Index loop: a system may add another (it runs from the next frame).
+  const std::size_t n = systems_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (systems_[i].stage != stage || !systems_[i].fn) continue;
+    auto fn = systems_[i].fn;
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("Engine system: ") + e.what());
+    } catch (...) {
+      Log::Exception("Engine system: unknown exception");
+    }
+  }
+}
+
+void Engine::Step(float dt) {
+  if (quit_) return;
+  inFrame_ = true;
+  Lifecycle& life = scenes_->Life();
+  // 1. Clock.
+  clock_.Advance(dt);
+  wall_.OnFrame(clock_.UnscaledDeltaTime());
+  Log::SetFrame(clock_.FrameCount());
+  // 2. Main-thread queue.
+  mainThread_.Drain();
+  // 3. Scene switch (also closes scene build scopes left open).
+  scenes_->ProcessSwitch();
+  // 4. Start pass.
+  life.StartPass();
+  // 5. Fixed steps, each followed by physics.
+  while (clock_.BeginFixedStep()) {
+    life.FixedUpdate();
+    RunSystems(FrameStage::Physics);
+    clock_.EndFixedStep();
+  }
+  // 6. Input.
+  RunSystems(FrameStage::Input);
+  // 7. Per-frame steps.
+  life.Update();
+  // 8. Tweens and delayed calls.
+  tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount());
+  // 9. Routines.
+  routines_->Update();
+  // 10. Animators, particle systems, audio.
+  RunSystems(FrameStage::Animation);
+  // 11. Late steps.
+  life.LateUpdate();
+  // 12. Deferred destruction.
+  life.ProcessDestroyed();
+  RunSystems(FrameStage::EndOfFrame);
+  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
+                 systems_.end());
+  inFrame_ = false;
+  if (quitRequested_) DoQuit();
+}
+
+void Engine::SetPaused(bool paused) {
+  paused_ = paused;
+  scenes_->Life().BroadcastPause(scenes_->AllObjects(), paused);
+}
+
+void Engine::Quit() {
+  if (quit_) return;
+  quitRequested_ = true;
+  if (!inFrame_) DoQuit();
+}
+
+void Engine::DoQuit() {
+  if (quit_) return;
+  quit_ = true;
+  scenes_->Life().BroadcastQuit(scenes_->AllObjects());
+  scenes_->TeardownAll();
+  prefs_->Save();
+}
+
+}  // namespace eng

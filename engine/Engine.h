@@ -1,0 +1,121 @@
+#pragma once
+// The engine context: one per simulated process (tests make one per test).
+// It owns every service, runs the frame loop and, when destroyed, tears the
+// scenes down and resets every process-wide static.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/MainThreadQueue.h"
+#include "engine/random/EngineRandom.h"
+#include "engine/random/SeedSource.h"
+#include "engine/res/Resources.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Paths.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/WallClock.h"
+
+namespace eng {
+
+class TweenEngine;
+
+struct EngineConfig {
+  std::filesystem::path dataDir;     // persistent data folder (created when missing)
+  std::filesystem::path contentDir;  // the game's content folder (resources, streaming assets)
+  std::uint64_t seed = 1;
+  bool manualWallClock = false;  // tests: the wall clock only moves when told to
+  DateTime wallStart;            // manual wall clock start (UTC)
+  bool wallFollowsFrames = false;
+  float fixedDeltaTime = 0.02f;
+  bool developmentBuild = true;  // release builds log errors and exceptions only
+};
+
+// Points of the frame loop where engine systems built on top of the core
+// (physics, input, animators and audio) plug in.
+enum class FrameStage {
+  Physics,     // step 5, after each fixed step's OnFixedUpdate
+  Input,       // step 6
+  Animation,   // step 10: animators, particle systems, audio sources
+  EndOfFrame,  // after deferred destruction
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig cfg = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this (simulated) process; throws std::logic_error without one.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  const EngineConfig& Config() const { return cfg_; }
+  FrameClock& Clock() { return clock_; }
+  WallClock& Wall() { return wall_; }
+  EngineRandom& Random() { return random_; }
+  SeedSource& Seeds() { return seeds_; }
+  KeyValueStore& Prefs() { return *prefs_; }
+  eng::Resources& Resources() { return resources_; }
+  const eng::Paths& Paths() const { return paths_; }
+  SceneManager& Scenes() { return *scenes_; }
+  TweenEngine& Tweens();
+  RoutineScheduler& Routines() { return *routines_; }
+  MainThreadQueue& MainThread() { return mainThread_; }
+
+  // One frame in the documented order:
+  //  1 clock  2 main-thread queue  3 scene switch  4 start pass  5 fixed steps
+  //  (+ physics)  6 input  7 OnUpdate  8 tweens and delayed calls  9 routines
+  //  10 animators/audio  11 OnLateUpdate  12 deferred destruction.
+  void Step(float dt);
+
+  // Engine systems: a callback at a stage of every frame. Returns an id for RemoveSystem.
+  int AddSystem(FrameStage stage, std::function<void()> fn);
+  void RemoveSystem(int id);
+
+  // OnAppPause on every active component.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return paused_; }
+  // Ends the run after the current frame (at once outside a frame): OnAppQuit
+  // on all components, every scene torn down, the key-value store saved.
+  void Quit();
+  bool HasQuit() const { return quit_; }
+  bool QuitRequested() const { return quitRequested_; }
+  bool InFrame() const { return inFrame_; }
+
+ private:
+  void RunSystems(FrameStage stage);
+  void DoQuit();
+
+  EngineConfig cfg_;
+  eng::Paths paths_;
+  FrameClock clock_;
+  WallClock wall_;
+  SeedSource seeds_;
+  EngineRandom random_;
+  MainThreadQueue mainThread_;
+  eng::Resources resources_;
+  std::unique_ptr<KeyValueStore> prefs_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<SceneManager> scenes_;
+  struct System {
+    int id;
+    FrameStage stage;
+    std::function<void()> fn;
+  };
+  std::vector<System> systems_;
+  int nextSystemId_ = 0;
+  Engine* previous_ = nullptr;
+  bool paused_ = false;
+  bool quit_ = false;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the
+// hooks; a hook that throws is logged with the component's name and the frame
+// goes on. Per-frame hooks cost nothing unless a type overrides them
+// (AddComponent enrols only overriding types in the per-frame lists).
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/TimeMode.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class Collider;
+class Tween;
+class Lifecycle;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  SceneObject& Owner() const { return *owner_; }
+  Transform& GetTransform() const;
+  const std::string& Tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy (the enable step ran).
+  bool IsActiveAndEnabled() const { return live_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Runs the routine up to its first wait; it belongs to this component and
+  // stops when the object is deactivated or destroyed. On an inactive object
+  // nothing starts and an error is logged.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // A delayed call targeting this component: it dies with it.
+  Tween After(float seconds, std::function<void()> fn, TimeMode mode);
+
+  // Lower runs first in the start pass and the per-frame lists; redeclare in a
+  // derived type to change it.
+  static constexpr int ExecutionOrder = 0;
+  int Order() const { return order_; }
+  long CreationSequence() const { return seq_; }
+  // Demangled type name, for log messages.
+  std::string TypeName() const;
+
+  bool CreateRan() const { return created_; }
+  bool StartRan() const { return started_; }
+
+ public:  // hooks: public so the engine sees overrides; only the engine calls them
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppQuit() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnContactStay(Collider&) {}
+  virtual void OnPointerDownOnCollider() {}
+  virtual void OnPointerUpOnCollider() {}
+  virtual void OnPointerClickOnCollider() {}
+
+ private:
+  friend class SceneObject;
+  friend class Lifecycle;
+
+  SceneObject* owner_ = nullptr;
+  int order_ = 0;
+  long seq_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;  // creation step ran
+  bool live_ = false;     // enable step ran and no disable step since
+  bool started_ = false;  // start step ran
+  bool startQueued_ = false;
+  bool dead_ = false;  // released at the end of this frame's destruction
+  bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false;
+};
+
+}  // namespace eng
+
+#include "engine/scene/SceneObject.h"

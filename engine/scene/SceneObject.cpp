@@ -1,0 +1,80 @@
+#include "engine/scene/SceneObject.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+SceneObject::SceneObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetName(std::string name) {
+  for (auto& c : components_) c->SetName(name);
+  Object::SetName(std::move(name));
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->ParentObject())
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  Lifecycle& life = scene_->Manager().Life();
+  const bool was = ActiveInHierarchy();
+  if (!active) {
+    if (was) {
+      life.ObjectDeactivating(*this);
+    } else {
+      activeSelf_ = false;
+    }
+    return;
+  }
+  activeSelf_ = true;
+  if (!was && ActiveInHierarchy()) life.ObjectActivated(*this);
+}
+
+SceneObject* SceneObject::ParentObject() const {
+  Transform* p = transform_ ? transform_->Parent() : nullptr;
+  return p ? &p->Owner() : nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const {
+  std::vector<SceneObject*> out;
+  std::vector<const SceneObject*> stack{this};
+  while (!stack.empty()) {
+    const SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !o->activeSelf_) continue;
+    out.push_back(const_cast<SceneObject*>(o));
+    const auto& ch = o->transform_->Children();
+    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->Owner());
+  }
+  return out;
+}
+
+void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
+  t->owner_ = this;
+  t->SetName(Name());
+  transform_ = t.get();
+  components_.push_back(std::move(t));
+  scene_->Manager().Life().ComponentAdded(*transform_);
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late) {
+  c->owner_ = this;
+  c->order_ = order;
+  c->hasUpdate_ = update;
+  c->hasFixedUpdate_ = fixed;
+  c->hasLateUpdate_ = late;
+  c->SetName(Name());
+  Component& ref = *c;
+  components_.push_back(std::move(c));
+  scene_->Manager().Life().ComponentAdded(ref);
+}
+
+}  // namespace eng

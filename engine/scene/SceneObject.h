@@ -1,0 +1,124 @@
+#pragma once
+// An object of a scene: a name, a tag, a layer, an active flag, a transform
+// (always its first component) and further components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Scene;
+class Transform;
+
+class SceneObject : public Object {
+ public:
+  SceneObject(std::string name, Scene& scene);
+  ~SceneObject() override;
+
+  void SetName(std::string name);
+  Transform& GetTransform() const { return *transform_; }
+  Scene& OwnerScene() const { return *scene_; }
+
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  template <class T, class... A>
+  T& AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    auto c = std::make_shared<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    Attach(std::move(c), T::ExecutionOrder, !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>);
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object and its descendants, depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    for (SceneObject* o : Subtree(includeInactive))
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (SceneObject* o : Subtree(includeInactive))
+      for (T* t : o->GetComponents<T>()) out.push_back(t);
+    return out;
+  }
+  // This object, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->ParentObject())
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+  SceneObject* ParentObject() const;
+  // This object and its descendants in depth-first order; inactive branches
+  // are left out unless asked for.
+  std::vector<SceneObject*> Subtree(bool includeInactive = true) const;
+
+ private:
+  friend class Scene;
+  friend class SceneManager;
+  friend class Lifecycle;
+  friend class Transform;
+  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late);
+  void AttachTransform(std::shared_ptr<Transform> t);
+
+  Scene* scene_;
+  Transform* transform_ = nullptr;
+  std::vector<std::shared_ptr<Component>> components_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return owner_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return owner_->GetComponentInParent<T>();
+}
+
+}  // namespace eng
