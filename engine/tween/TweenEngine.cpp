@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+
 namespace eng {
 
 TweenEngine::TweenEngine() {
@@ -10,6 +12,15 @@ TweenEngine::TweenEngine() {
 
 TweenEngine::~TweenEngine() {
   Clear();
+}
+
+long TweenEngine::CurrentFrame() const {
+  if (frameSource_) return frameSource_();
+  if (Engine::HasCurrent()) {
+    Engine& engine = Engine::Current();
+    if (&engine.Tweens() == this) return engine.Clock().FrameCount();
+  }
+  return lastFrame_;
 }
 
 void TweenEngine::SetCapacity(int tweens, int sequences) {

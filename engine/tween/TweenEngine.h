@@ -27,10 +27,11 @@ class TweenEngine {
   // Drops every tween without callbacks.
   void Clear();
 
-  // Where the number of the frame being run comes from (the engine clock's
-  // frame count); creation stamps it. Without one, the frame of the last Update.
+  // Where the number of the frame being run comes from; creation stamps it.
+  // Default: the clock of the engine owning this tween engine (its frame count
+  // advances at the start of every frame), else the frame of the last Update.
   void SetFrameSource(std::function<long()> source) { frameSource_ = std::move(source); }
-  long CurrentFrame() const { return frameSource_ ? frameSource_() : lastFrame_; }
+  long CurrentFrame() const;
 
   // Capacity hints (tweens, sequences): recorded; storage grows as needed.
   void SetCapacity(int tweens, int sequences);
