@@ -1,0 +1,75 @@
+#pragma once
+// The generic graph of one MS-NRBF stream: every object record by id, with its
+// class and library names and its members by name. Built by nrbf::ReadGraph
+// (Reader.h); references are resolved and checked before a graph is handed out.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/serial/nrbf/Format.h"
+
+namespace eng::nrbf {
+
+// A member value or array slot.
+struct Value {
+  enum class Kind : std::uint8_t { Null, Primitive, Reference };
+  Kind kind = Kind::Null;
+  PrimitiveType prim = PrimitiveType::None;
+  std::int32_t ref = 0;  // Reference: object id
+  std::uint64_t bits =
+      0;  // Primitive: the value's bits (little-endian, zero-extended); Decimal/Char: text index
+
+  bool IsNull() const { return kind == Kind::Null; }
+  bool IsPrimitive(PrimitiveType p) const { return kind == Kind::Primitive && prim == p; }
+};
+
+// Member type as the class record declares it.
+struct MemberType {
+  BinaryType binaryType = BinaryType::Object;
+  PrimitiveType prim = PrimitiveType::None;  // Primitive, PrimitiveArray
+  std::string className = {};                // SystemClass, Class
+  std::int32_t libraryId = 0;                // Class
+};
+
+// Metadata of a class record (shared by later ClassWithId records).
+struct ClassMeta {
+  std::string name;
+  std::int32_t libraryId = 0;  // 0 for system classes
+  bool system = false;
+  std::vector<std::string> memberNames;
+  std::vector<MemberType> memberTypes;
+  int MemberIndex(std::string_view member) const;
+};
+
+struct Node {
+  enum class Kind : std::uint8_t { Class, String, Array };
+  Kind kind = Kind::Class;
+  std::int32_t id = 0;
+  std::uint32_t meta = 0;     // Class: index into Graph::metas
+  std::string text;           // String
+  MemberType element;         // Array: declared element type
+  std::vector<Value> values;  // Class: members in metadata order; Array: every slot
+};
+
+class Graph {
+ public:
+  std::int32_t rootId = 0;
+  std::vector<Node> nodes;
+  std::vector<ClassMeta> metas;
+  std::unordered_map<std::int32_t, std::string> libraries;
+  std::vector<std::string> texts;  // decimal and char primitive texts
+
+  const Node* Find(std::int32_t id) const;
+  const Node* Root() const { return Find(rootId); }
+  const ClassMeta& MetaOf(const Node& n) const { return metas[n.meta]; }
+  // Member of a class node by name; nullptr when the record lacks it.
+  const Value* Member(const Node& n, std::string_view name) const;
+  // The node a value refers to (nullptr for null or non-reference values).
+  const Node* Deref(const Value& v) const { return v.kind == Value::Kind::Reference ? Find(v.ref) : nullptr; }
+
+  std::unordered_map<std::int32_t, std::uint32_t> index;  // id -> position in nodes
+};
+
+}  // namespace eng::nrbf
