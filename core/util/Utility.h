@@ -14,10 +14,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/KingdomFamily.h"
 #include "core/util/EnumValues.h"
 #include "core/util/MinMaxFloat.h"
 #include "core/util/MinMaxInt.h"
 #include "engine/log/Log.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+class Transform;
+class RectTransform;
+}  // namespace eng
 
 class Utility {
  public:
@@ -229,10 +238,49 @@ class Utility {
   static int GetPopulationParticleCount(double amount);
   static int GetHappinessParticleCount(int amount);
 
-  // ---- curves (scalar forms; the point forms live with the engine's vectors) ----
+  // ---- colours ----
+  static eng::Color GetKingdomColor(KingdomFamily family);
+  // "#RRGGBB" in upper-case hex, for rich-text colour tags.
+  static std::string GetHexaCode(eng::Color color);
+  // Saturation + sChange (not clamped), value + vChange clamped to 0.2..1, alpha 1.
+  static eng::Color ChangeColor(eng::Color color, float vChange = -0.5f, float sChange = 0.2f);
+  // The same with the value clamped to 0.6..1.
+  static eng::Color ChangeColorLimited(eng::Color color, float vChange = -0.5f, float sChange = 0.2f);
+  // Component-wise mean, alpha included (an empty list gives a clear colour).
+  static eng::Color CombineColors(const std::vector<eng::Color>& colors);
+  static eng::Color ConvertHDRColor(float intensity, eng::Color color);
+
+  // ---- user interface ----
+  // Places a marker at the end of a filled bar (Z does nothing).
+  static void FollowAnchoredPosition(eng::RectTransform& edge, float fillAmount,
+                                     const eng::RectTransform& fill, float endMargin, Axis axis);
+
+  // ---- motion: one frame's step, speed per second scaled by the frame time ----
+  static void LookAt(eng::Transform& transform, eng::Quat targetRotation, float speed);
+  static void LookAt(eng::Transform& transform, eng::Vec3 targetPoint, float speed, Axis axis);
+  static void LookAt(eng::Transform& transform, const eng::Transform& target, eng::Vec3 offsetAngles,
+                     float speed, Axis axis);
+  static void FollowRotation(eng::Transform& transform, const eng::Transform& target, eng::Vec3 offsetAngles,
+                             float speed);
+  static void ObjectRotator(eng::Transform& transform, float speed, Axis axis);
+  static void ObjectRotator(eng::Transform& transform, float speed, Axis axis, eng::Vec3 offsetAngles);
+
+  // ---- curves ----
   static float CalculateLinearCurve(float t, float start, float end);
   static float CalculateBazierCurve(float t, float p0, float p1, float p2);
   static float CalculateCubicCurve(float t, float p0, float p1, float p2, float p3);
+  static eng::Vec3 CalculateLinearCurve(float t, eng::Vec3 start, eng::Vec3 end);
+  static eng::Vec3 CalculateBazierCurve(float t, eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2);
+  static eng::Vec3 CalculateCubicCurve(float t, eng::Vec3 p0, eng::Vec3 p1, eng::Vec3 p2, eng::Vec3 p3);
+  // smoothPoints + 1 points at t = i / smoothPoints.
+  static std::vector<eng::Vec3> CalculateLinearCurve(eng::Vec3 start, eng::Vec3 end, int smoothPoints = 30);
+  static std::vector<eng::Vec3> CalculateLinearCurve(eng::Vec3 start, const eng::Transform& end,
+                                                     int smoothPoints = 30);
+  static std::vector<eng::Vec3> CalculateBeziarCurve(eng::Vec3 start, const eng::Transform& end,
+                                                     int smoothPoints = 30, float bazierCurveHeight = 30);
+  static std::vector<eng::Vec3> CalculateCubicBeziarCurve(eng::Vec3 start, const eng::Transform& end,
+                                                          int smoothPoints = 30,
+                                                          float bazierCurveHeight = 30);
 
  private:
   // A draw in [0, size) from a generator made for one call (seeded from the shared one).
