@@ -1,0 +1,84 @@
+#pragma once
+// The saved record of one map land.
+#include <cstdint>
+
+#include "core/save/BaseData.h"
+#include "core/save/BuildingHealthData.h"
+#include "core/save/KingdomFamily.h"
+#include "core/save/LandLevel.h"
+#include "core/save/LandType.h"
+#include "core/save/SaveTypes.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+
+class NodeData;
+
+class LandData : public BaseData {
+ public:
+  std::int32_t LandID = 0;
+  KingdomFamily Family = KingdomFamily::DERADUR;
+  save::Ptr<NodeData> LandOwner;
+  save::List<save::Ptr<NodeData>> LandPeopleList;
+  bool hasRVLandLord = false;
+  std::int32_t Population = 0;
+  std::int32_t Money = 0;
+  double PopulationDouble = 0;
+  double MoneyDouble = 0;
+  std::int32_t Happiness = 0;
+  std::int32_t Price = 0;
+  std::int32_t AttackChanceIncrease = 0;
+  std::int32_t RewardedNeeded = 0;
+  std::int32_t RewardedCollected = 0;
+  std::int32_t totalRewardedCollected = 0;
+  LandLevel Level = LandLevel::Level1;
+  bool IsCapturedOnce = false;
+  save::List<save::Ptr<BuildingHealthData>> buildingHealths;
+  std::int32_t DiplomacyAcceptCount = 0;
+  double AIStealMoeny = 0;
+  std::int64_t LastUpdatedUnix = 0;
+  float Attack = 0;
+  float Defence = 0;
+  std::int32_t IncomePerSecIncrease = 0;
+  std::int32_t PopulationPerSecIncrease = 0;
+  float Attack_Next = 0;
+  float Defence_Next = 0;
+  std::int32_t IncomePerSecIncrease_Next = 0;
+  std::int32_t PopulationPerSecIncrease_Next = 0;
+  bool IsLandInitialized = false;
+  std::int32_t BaseIncomePerSec = 0;
+  std::int32_t BasePopulationPerSec = 0;
+  std::int32_t TownHallLevel = 0;
+  std::int32_t AttackLevel = 0;
+  std::int32_t DefenceLevel = 0;
+  std::int32_t IncomeBoostLevel = 0;
+  std::int32_t PopulationBoostLevel = 0;
+  bool IsShielded = false;
+  float shieldedTime = 0;
+  ::LandType LandType = ::LandType::Village;
+
+  // Process-wide change events (not saved).
+  static inline eng::ProcessStatic<eng::Event<>> OnMoneyChanged{};
+  static inline eng::ProcessStatic<eng::Event<>> OnPopulationChanged{};
+  static inline eng::ProcessStatic<eng::Event<>> OnHappinessChanged{};
+  static inline eng::ProcessStatic<eng::Event<std::int32_t>> OnLandOwnerChanged{};
+
+  // All zero: the state of an object the save reader fills (the game always
+  // builds a land from its content row).
+  LandData() = default;
+  // A land from its content row; the rest as a new record has it (no owner,
+  // empty people and health lists, AIStealMoeny -1). Runs the migration.
+  LandData(std::int32_t landID, KingdomFamily family, double money, double population, std::int32_t happiness,
+           LandLevel level, std::int32_t price, std::int32_t baseIncomePerSec,
+           std::int32_t basePopulationPerSec, std::int32_t rewardedNeeded, std::int32_t attackLevel,
+           std::int32_t defenceLevel, std::int32_t incomeBoostLevel, std::int32_t populationBoostLevel,
+           ::LandType landType);
+
+  bool IsPlayer() const { return Family == KingdomFamily::DERADUR; }
+  // Adds the member to LandPeopleList unless it is there (same object).
+  void AddToLandList(const save::Ptr<NodeData>& node);
+  // Removes the member from LandPeopleList if it is there.
+  void RemoveFromLandList(const NodeData* node);
+
+  const eng::ClassInfo& RecordClass() const override;
+  const void* RecordObject() const override { return this; }
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The world map's saved state: every land record, kings and relations of the
+// kingdoms, diplomatic calls, the landlord pool and the current map stage.
+#include <cstdint>
+
+#include "core/save/BaseData.h"
+#include "core/save/CharacterData.h"
+#include "core/save/KingdomFamily.h"
+#include "core/save/LandData.h"
+#include "core/save/LandLevel.h"
+#include "core/save/NodeData.h"
+#include "core/save/SaveTypes.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+
+class MapData : public BaseData {
+ public:
+  static constexpr int kLandOwnerPoolSize = 50;
+
+  // Slots of an older save format; never read or written.
+  save::Ptr<LandData> Land_1, Land_2, Land_3, Land_4, Land_5, Land_6, Land_7, Land_8, Land_9, Land_10;
+  save::Ptr<LandData> Land_11, Land_12, Land_13, Land_14, Land_15, Land_16, Land_17, Land_18, Land_19,
+      Land_20;
+  save::Ptr<LandData> Land_21, Land_22, Land_23, Land_24, Land_25, Land_26, Land_27, Land_28, Land_29,
+      Land_30;
+  save::Ptr<LandData> Land_31, Land_32, Land_33, Land_34, Land_35, Land_36, Land_37, Land_38, Land_39;
+  save::Array<save::Ptr<LandData>> LandArray;
+  save::List<save::Ptr<LandData>> LandList;
+  save::List<save::Ptr<LandData>> OwnedLandList;
+  save::Dict<KingdomFamily, save::Ptr<CharacterData>> KingdomKingDictionary;
+  save::Dict<KingdomFamily, std::int32_t> KingdomRelationDictionary;
+  save::Dict<KingdomFamily, std::int32_t> KingdomDiplomaticCallDictionary;
+  save::Array<save::Ptr<NodeData>> LandOwnerArray;
+  std::int32_t LandOwnerCounter = 0;
+  std::int32_t FreeLandOwnerCounter = 0;
+  LandLevel CurrentLandLevel = LandLevel::Level1;
+  std::int32_t MapAttackDelay = 0;
+  std::int32_t LandWinCount = 0;
+  std::int32_t LandLoseCount = 0;
+  double totalStealMoney = 0;
+  double totalRaidMoney = 0;
+  std::int32_t TotalLandVillageUpgradeCount = 0;
+  std::int32_t TotalLandTownHallUpgradeCount = 0;
+  std::int32_t TotalLandBarracksUpgradeCount = 0;
+  std::int32_t TotalLandCityWallUpgradeCount = 0;
+
+  // Raised by SetCurrentLandLevel (not saved).
+  static inline eng::ProcessStatic<eng::Event<LandLevel>> OnLandLevelChanged{};
+
+  // A new map: relation 50 with every kingdom but DERADUR and FREE_LAND,
+  // diplomatic calls 0 for every kingdom but FREE_LAND, an empty king table,
+  // 50 empty landlord slots, MapAttackDelay 1, stage Level1. LandList stays
+  // missing. Does not run the migration. The constructor raises no event (the
+  // save reader and the migration construct maps too); the new game's
+  // GameData raises OnLandLevelChanged once through SetCurrentLandLevel.
+  MapData();
+
+  // Stores the level and raises OnLandLevelChanged with it.
+  void SetCurrentLandLevel(LandLevel level);
+  // The first land of LandList (the one that receives income and rewards); null when there is none.
+  save::Ptr<LandData> GetInitialLandData() const;
+
+  const eng::ClassInfo& RecordClass() const override;
+  const void* RecordObject() const override { return this; }
+};

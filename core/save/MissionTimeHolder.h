@@ -1,0 +1,14 @@
+#pragma once
+// A declined event mission waiting to be raised again.
+#include "core/save/MissionHolder.h"
+#include "core/save/SaveTypes.h"
+
+class MissionTimeHolder {
+ public:
+  save::Ptr<::MissionHolder> MissionHolder;
+  float Timer = 0;
+
+  MissionTimeHolder() = default;
+  MissionTimeHolder(save::Ptr<::MissionHolder> holder, float timer)
+      : MissionHolder(std::move(holder)), Timer(timer) {}
+};

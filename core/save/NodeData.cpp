@@ -1,0 +1,51 @@
+#include "core/save/NodeData.h"
+
+#include <algorithm>
+
+#include "core/save/GameData.h"
+#include "core/save/LandData.h"
+#include "core/save/MapData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/util/Utility.h"
+
+save::Ptr<NodeData> NodeData::Create(std::string name, std::string surname, bool isMale,
+                                     std::int32_t iconIndex, std::int32_t age, bool isKing, bool isDead,
+                                     bool isPartner, std::int32_t titleID, std::int32_t partnerID,
+                                     std::int32_t anchorLayer, std::int32_t childIndex, std::int32_t parent,
+                                     const std::vector<std::int32_t>& children, std::int32_t id,
+                                     bool isDuplicate) {
+  auto node = save::New<NodeData>();
+  node->Character = save::New<CharacterData>(std::move(name), std::move(surname), isMale, iconIndex, age,
+                                             isKing, isDead, isPartner, partnerID, titleID);
+  // Income, happiness, population, in that order.
+  const bool adult = age >= 18;
+  const int income = adult ? Utility::GetRandomInt(5, 15) : Utility::GetRandomInt(-7, -1);
+  const int happiness = Utility::GetRandomInt(-10, 20);
+  const int population = adult ? Utility::GetRandomInt(6, 12) : Utility::GetRandomInt(1, 4);
+  node->Resource = save::New<CharacterResourceData>(income, happiness, population);
+  node->AnchorLayer = anchorLayer;
+  node->ChildIndex = childIndex;
+  node->Parent = parent;
+  node->Children = save::New<std::vector<std::int32_t>>(children);
+  node->ID = id;
+  if (!isDuplicate) {
+    const auto& game = GlobalVariables::GameData.Get();
+    node->SetAssignedLand(game && game->Map ? game->Map->GetInitialLandData() : nullptr);
+  }
+  return node;
+}
+
+void NodeData::SetAssignedLand(const save::Ptr<LandData>& land) {
+  if (land && AssignedLand == land) return;
+  if (AssignedLand) AssignedLand->RemoveFromLandList(this);
+  save::Ptr<LandData> target = land;
+  if (!target) {
+    const auto& game = GlobalVariables::GameData.Get();
+    if (game && game->Map) target = game->Map->GetInitialLandData();
+  }
+  AssignedLand = target;
+  // A map without lands (a broken save) leaves the member unassigned.
+  if (!target) return;
+  if (auto self = weak_from_this().lock()) target->AddToLandList(self);
+  OnNewLandAssigned->Raise();
+}

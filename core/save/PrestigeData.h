@@ -1,0 +1,14 @@
+#pragma once
+// Prestige tuning of the save.
+#include "core/save/BaseData.h"
+
+class PrestigeData : public BaseData {
+ public:
+  float LAND_INCREASE = 0.15f;
+
+  // Does not run the migration.
+  PrestigeData() = default;
+
+  const eng::ClassInfo& RecordClass() const override;
+  const void* RecordObject() const override { return this; }
+};

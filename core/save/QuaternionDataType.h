@@ -1,0 +1,13 @@
+#pragma once
+// A saved rotation (a plain class in the save).
+
+class QuaternionDataType {
+ public:
+  float X = 0;
+  float Y = 0;
+  float Z = 0;
+  float W = 0;
+
+  QuaternionDataType() = default;
+  QuaternionDataType(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) {}
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Kingdom-wide saved values: the running loan, resource-mission counters and
+// the percentage bonuses of village technology.
+#include <cstdint>
+
+#include "core/save/BaseData.h"
+#include "engine/time/DateTime.h"
+
+class ResourceData : public BaseData {
+ public:
+  bool HasLoan = false;
+  eng::DateTime LoanEndData;
+  double LoanAmount = 0;
+  bool IsAdditionMoneyActive = false;
+  bool IsAdditionPopulationActive = false;
+  bool IsAdditionHappinessActive = false;
+  double AdditionMoney = 0;
+  double AdditionPopulation = 0;
+  std::int32_t AdditionHappiness = 0;
+  bool HasPopulationIncreaseEvent = false;
+  float IncomePerSecPercentageIncrease = 0;
+  float PopulationPerSecPercentageIncrease = 0;
+  float AttackChancePercentageIncrease = 0;
+
+  // All false, zero and the zero date; runs the migration.
+  ResourceData();
+
+  const eng::ClassInfo& RecordClass() const override;
+  const void* RecordObject() const override { return this; }
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A saved three-component vector (a plain class in the save).
+
+class Vector3DataType {
+ public:
+  float X = 0;
+  float Y = 0;
+  float Z = 0;
+
+  Vector3DataType() = default;
+  Vector3DataType(float x, float y, float z) : X(x), Y(y), Z(z) {}
+};

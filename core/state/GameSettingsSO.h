@@ -1,0 +1,35 @@
+#pragma once
+// The build switches of the game: the designer asset "GameSettings", loaded
+// from the resources on first use and kept for the process.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/res/Asset.h"
+
+class GameSettingsSO : public eng::Asset {
+ public:
+  static constexpr const char* kResourcePath = "GameSettings";
+
+  GameSettingsSO() : eng::Asset("GameSettings") {}
+
+  bool IsMissionLocalizationActive = true;
+  bool developementMode = false;
+  bool showOnlyMapAttackAction = false;
+  bool editorAdsDebug = false;
+  bool enableManualEconomyButton = false;
+  bool RefreshDataEveryOpening = false;
+  bool analyticsEventDebugLogs = false;
+  bool secondAnalyticsEventDebugLogs = false;
+  bool logEnabled = false;
+  bool hasABActive = false;
+  std::optional<std::string> AB_Key;
+  std::optional<std::string> ab_Control;
+  std::optional<std::string> ab_Variant1;
+  std::optional<std::string> ab_Variant2;
+
+  // The settings asset. When the resources hold none, the error below is
+  // logged once and an asset with the built-in defaults is kept instead, so
+  // that callers never meet a missing asset.
+  static std::shared_ptr<GameSettingsSO> Setting();
+};
