@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TimeMode.h"
 

@@ -1,0 +1,33 @@
+#pragma once
+// Drives an engine's frame loop in tests with a fixed frame time (dyadic by
+// default, so sums of frame times are exact).
+#include <functional>
+
+namespace eng {
+class Engine;
+}
+
+namespace eng::testing {
+
+class FrameDriver {
+ public:
+  explicit FrameDriver(Engine& engine, float defaultDt = 1.0f / 64);
+
+  void Frames(int n);
+  void Frames(int n, float dt);
+  // ceil(s / dt) frames.
+  void Seconds(double s);
+  // Runs frames until pred() is true (checked after every frame); false when
+  // maxSeconds of frames passed first. Never hangs.
+  bool Until(const std::function<bool()>& pred, double maxSeconds);
+
+  float Dt() const { return dt_; }
+  void SetDt(float dt) { dt_ = dt; }
+  void SetEngine(Engine& engine) { engine_ = &engine; }
+
+ private:
+  Engine* engine_;
+  float dt_;
+};
+
+}  // namespace eng::testing
