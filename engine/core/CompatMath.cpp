@@ -10,7 +10,7 @@ template <class I>
 I Saturate(double v) {
   if (std::isnan(v)) return 0;
   // Compare against the first value past the range, exact in double.
-  constexpr double kUpper = -2.0 * static_cast<double>(std::numeric_limits<I>::min());
+  constexpr double kUpper = -static_cast<double>(std::numeric_limits<I>::min());
   constexpr double kLower = static_cast<double>(std::numeric_limits<I>::min());
   if (v >= kUpper) return std::numeric_limits<I>::max();
   if (v <= kLower) return std::numeric_limits<I>::min();
