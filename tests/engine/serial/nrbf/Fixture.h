@@ -42,15 +42,16 @@ inline std::shared_ptr<ModelRoot> MakeFixture() {
   root->Time = std::make_shared<TimeData>();
   StampFieldLists(*root->Time, eng::ClassMap<TimeData>::Info());
   root->Time->TreeTime = 12.5f;
-  root->Offset = std::make_shared<Vector3DataType>(Vector3DataType{1.f, std::numeric_limits<float>::infinity(),
-                                                                   -std::numeric_limits<float>::infinity()});
+  root->Offset = std::make_shared<Vector3DataType>(
+      Vector3DataType{1.f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
   for (int i = 0; i < 3; ++i) {
     auto land = std::make_shared<LandData>();
     land->Id = 10 + i;
     land->Level = static_cast<LandLevel>(i);
     land->Owner = static_cast<KingdomFamily>(i + 1);
-    land->Gold = *eng::Decimal::Parse(i == 0 ? "-1.50" : i == 1 ? "0.0000000000000000000000000001"
-                                                                : "79228162514264337593543950335");
+    land->Gold = *eng::Decimal::Parse(i == 0   ? "-1.50"
+                                      : i == 1 ? "0.0000000000000000000000000001"
+                                               : "79228162514264337593543950335");
     if (i != 1) land->Title = "Land " + std::to_string(i);
     auto node = std::make_shared<NodeData>();
     node->Index = i;
@@ -63,14 +64,14 @@ inline std::shared_ptr<ModelRoot> MakeFixture() {
   root->Nodes.push_back(nullptr);
   root->Nodes.push_back(root->Nodes[0]);  // same node twice
   root->Numbers = {1, -2, 3};
-  root->Floats = {std::numeric_limits<float>::quiet_NaN(), -0.0f, std::numeric_limits<float>::infinity(), 1.5f};
+  root->Floats = {std::numeric_limits<float>::quiet_NaN(), -0.0f, std::numeric_limits<float>::infinity(),
+                  1.5f};
   root->IntArray = {5, 6};
   root->Flags = {true, false, true};
   root->Names = {std::string("a"), std::nullopt, std::string("ü")};
   root->Types = {eng::TypeRef{"System.Int32", eng::AssemblyFullName(eng::kCoreAssembly)},
                  eng::TypeRef{"LandData", eng::AssemblyFullName(eng::kGameAssembly)},
-                 eng::TypeRef{"System.Int32", eng::AssemblyFullName(eng::kCoreAssembly)},
-                 eng::TypeRef{}};
+                 eng::TypeRef{"System.Int32", eng::AssemblyFullName(eng::kCoreAssembly)}, eng::TypeRef{}};
   root->EmptyA = std::make_shared<std::vector<std::string>>();
   root->EmptyB = std::make_shared<std::vector<std::string>>();
   root->IntegerValues = {{"zeta", 1}, {"alpha", 2}, {"Ωmega", 3}};
@@ -107,7 +108,8 @@ inline std::shared_ptr<ModelRoot> MakeRealistic() {
     root->Nodes.push_back(node);
   }
   for (int i = 0; i < 200; ++i) root->IntegerValues.emplace_back("Key_" + std::to_string(i), i);
-  for (int i = 0; i < 20; ++i) root->DecimalValues.emplace_back("Dec_" + std::to_string(i), eng::Decimal::FromInt64(i));
+  for (int i = 0; i < 20; ++i)
+    root->DecimalValues.emplace_back("Dec_" + std::to_string(i), eng::Decimal::FromInt64(i));
   for (int i = 0; i < 500; ++i) root->Numbers.push_back(i * 7);
   return root;
 }

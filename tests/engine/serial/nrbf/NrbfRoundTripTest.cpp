@@ -59,7 +59,8 @@ TEST(NrbfRoundTripTest, StreamStartsWithHeaderAndGameLibrary) {
 }
 
 TEST(NrbfRoundTripTest, DecimalTextKeepsScaleAndRejectsOtherForms) {
-  for (const char* ok : {"1234.5600", "-1.50", "0.0000000000000000000000000001", "79228162514264337593543950335", "0"})
+  for (const char* ok :
+       {"1234.5600", "-1.50", "0.0000000000000000000000000001", "79228162514264337593543950335", "0"})
     EXPECT_EQ(eng::Decimal::Parse(ok)->ToString(), ok);
   EXPECT_EQ(eng::Decimal::Parse("-0")->ToString(), "0");
   for (const char* bad : {"1E5", "1.2.3", "79228162514264337593543950336", "", "-", "1.", ".5", "+1", " 1",
