@@ -1,14 +1,18 @@
-// The game's main program: runs the game headless.
+// The game's main program. Each subcommand lives in its own file and is added
+// here with one line.
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <vector>
+
+#include "app/Command.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Kingdom: the headless game"};
-  app.require_subcommand(1);
-  double seconds = 60;
-  auto* run = app.add_subcommand("run", "Run the game headless for a number of simulated seconds");
-  run->add_option("--seconds", seconds, "Simulated seconds to run");
-  CLI11_PARSE(app, argc, argv);
-  std::printf("frames=0 simulated=%.2fs\n", seconds);
+  CLI::App cli{"Kingdom: the headless game"};
+  cli.require_subcommand(1);
+  std::vector<app::Command> commands{
+      app::AddRunCommand(cli),
+  };
+  CLI11_PARSE(cli, argc, argv);
+  for (const auto& c : commands)
+    if (c.cli->parsed()) return c.run();
   return 0;
 }

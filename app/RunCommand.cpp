@@ -1,0 +1,87 @@
+// `kingdom run`: builds the registered scenes and runs them headless as fast
+// as possible at the game's 60 frames a second, then prints one summary line.
+// The exit code is non-zero when an error or an exception was logged.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Command.h"
+#include "app/scenes/AppScenes.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+struct RunOptions {
+  double seconds = 60;
+  std::uint64_t seed = 1;
+  std::string dataDir;
+};
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "kingdom";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "kingdom";
+  return std::filesystem::current_path() / "kingdom-data";
+}
+
+int Run(const RunOptions& opt) {
+  eng::StderrSink sink;
+  eng::Log::AddSink(&sink);
+  eng::Log::ResetCounters();
+  const auto wallStart = std::chrono::steady_clock::now();
+  long frames = 0;
+  double simulated = 0;
+  try {
+    eng::EngineConfig cfg;
+    cfg.dataDir = opt.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opt.dataDir);
+    cfg.contentDir = std::filesystem::path(KINGDOM_SOURCE_DIR) / "content";
+    cfg.seed = opt.seed;
+    auto engine = std::make_unique<eng::Engine>(cfg);
+    eng::SceneManager& scenes = engine->Scenes();
+    RegisterScenes(scenes);
+    if (scenes.SceneCountInBuild() > 0) {
+      scenes.LoadScene(scenes.RegisteredNames().front());
+    } else {
+      scenes.CreateScene("Empty");
+    }
+    const float dt = 1.0f / kFramesPerSecond;
+    const long total = static_cast<long>(std::ceil(opt.seconds * kFramesPerSecond - 1e-9));
+    for (long i = 0; i < total && !engine->HasQuit(); ++i) engine->Step(dt);
+    frames = engine->Clock().FrameCount();
+    simulated = engine->Clock().UnscaledNow();
+    engine->Quit();
+    engine.reset();
+  } catch (const std::exception& e) {
+    eng::Log::Exception(std::string("Run aborted: ") + e.what());
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  const int errors = eng::Log::ErrorCount();
+  eng::Log::RemoveSink(&sink);
+  std::printf("frames=%ld simulated=%.2fs wall=%.3fs fps=%.0f errors=%d\n", frames, simulated, wall,
+              wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+Command AddRunCommand(CLI::App& root) {
+  auto opt = std::make_shared<RunOptions>();
+  CLI::App* sub = root.add_subcommand("run", "Run the game headless for a number of simulated seconds");
+  sub->add_option("--seconds", opt->seconds, "Simulated seconds to run (60 frames a second)")
+      ->check(CLI::NonNegativeNumber);
+  sub->add_option("--seed", opt->seed, "Seed of every random generator");
+  sub->add_option("--data", opt->dataDir, "Persistent data folder");
+  return Command{sub, [opt] { return Run(*opt); }};
+}
+
+}  // namespace app
