@@ -21,67 +21,70 @@ std::shared_ptr<TweenCore> Tween::Controllable(const char* what) const {
   return core;
 }
 
-#define KINGDOM_TWEEN_SET(stmt)         \
-  if (auto core = core_.lock(); core) { \
-    stmt;                               \
-  }                                     \
-  return *this
-
 Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
-  KINGDOM_TWEEN_SET(core->ease = ease; core->overshootOrAmplitude = overshootOrAmplitude;
-                    core->period = period; core->customEase = nullptr);
+  return Set([&](TweenCore& c) {
+    c.ease = ease;
+    c.overshootOrAmplitude = overshootOrAmplitude;
+    c.period = period;
+    c.customEase = nullptr;
+  });
 }
 Tween& Tween::SetEase(EaseCurve curve) {
-  KINGDOM_TWEEN_SET(core->customEase = std::move(curve));
+  return Set([&](TweenCore& c) { c.customEase = std::move(curve); });
 }
 Tween& Tween::SetDelay(float seconds) {
-  KINGDOM_TWEEN_SET(core->delay = std::max(0.0f, seconds));
+  return Set([&](TweenCore& c) { c.delay = std::max(0.0f, seconds); });
 }
 Tween& Tween::SetLoops(int n, LoopType type) {
-  KINGDOM_TWEEN_SET(core->loops = (n < 0 ? -1 : std::max(1, n)); core->loopType = type);
+  return Set([&](TweenCore& c) {
+    c.loops = (n < 0 ? -1 : std::max(1, n));
+    c.loopType = type;
+  });
 }
 Tween& Tween::SetTimeMode(TimeMode mode) {
-  KINGDOM_TWEEN_SET(core->timeMode = mode);
+  return Set([&](TweenCore& c) { c.timeMode = mode; });
 }
 Tween& Tween::SetId(TweenId id) {
-  KINGDOM_TWEEN_SET(core->id = std::move(id));
+  return Set([&](TweenCore& c) { c.id = std::move(id); });
 }
 Tween& Tween::SetTarget(const Object& target) {
-  KINGDOM_TWEEN_SET(core->hasTarget = true; core->targetId = target.Id();
-                    core->target = target.weak_from_this(); core->targetTracked = !core->target.expired());
+  return Set([&](TweenCore& c) {
+    c.hasTarget = true;
+    c.targetId = target.Id();
+    c.target = target.weak_from_this();
+    c.targetTracked = !c.target.expired();
+  });
 }
 Tween& Tween::SetSpeedBased(bool speedBased) {
-  KINGDOM_TWEEN_SET(core->speedBased = speedBased);
+  return Set([&](TweenCore& c) { c.speedBased = speedBased; });
 }
 Tween& Tween::SetRelative(bool relative) {
-  KINGDOM_TWEEN_SET(core->relative = relative);
+  return Set([&](TweenCore& c) { c.relative = relative; });
 }
 Tween& Tween::From() {
-  KINGDOM_TWEEN_SET(core->isFrom = true);
+  return Set([&](TweenCore& c) { c.isFrom = true; });
 }
 Tween& Tween::SetAutoKill(bool autoKill) {
-  KINGDOM_TWEEN_SET(core->autoKill = autoKill);
+  return Set([&](TweenCore& c) { c.autoKill = autoKill; });
 }
 Tween& Tween::OnStart(Fn fn) {
-  KINGDOM_TWEEN_SET(core->onStart = std::move(fn));
+  return Set([&](TweenCore& c) { c.onStart = std::move(fn); });
 }
 Tween& Tween::OnUpdate(Fn fn) {
-  KINGDOM_TWEEN_SET(core->onUpdate = std::move(fn));
+  return Set([&](TweenCore& c) { c.onUpdate = std::move(fn); });
 }
 Tween& Tween::OnStepComplete(Fn fn) {
-  KINGDOM_TWEEN_SET(core->onStepComplete = std::move(fn));
+  return Set([&](TweenCore& c) { c.onStepComplete = std::move(fn); });
 }
 Tween& Tween::OnComplete(Fn fn) {
-  KINGDOM_TWEEN_SET(core->onComplete = std::move(fn));
+  return Set([&](TweenCore& c) { c.onComplete = std::move(fn); });
 }
 Tween& Tween::OnKill(Fn fn) {
-  KINGDOM_TWEEN_SET(core->onKill = std::move(fn));
+  return Set([&](TweenCore& c) { c.onKill = std::move(fn); });
 }
 Tween& Tween::OnWaypointChange(std::function<void(int)> fn) {
-  KINGDOM_TWEEN_SET(core->onWaypointChange = std::move(fn));
+  return Set([&](TweenCore& c) { c.onWaypointChange = std::move(fn); });
 }
-
-#undef KINGDOM_TWEEN_SET
 
 void Tween::Kill(bool complete) {
   auto core = Controllable("Kill");

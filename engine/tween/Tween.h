@@ -85,6 +85,12 @@ class Tween {
   std::shared_ptr<TweenCore> Core() const { return core_.lock(); }
 
  protected:
+  // Applies a setting to the tween when it is still there.
+  template <class F>
+  Tween& Set(F&& apply) {
+    if (auto core = core_.lock()) apply(*core);
+    return *this;
+  }
   // Null (with a warning for control calls) when the tween sits in a sequence.
   std::shared_ptr<TweenCore> Controllable(const char* what) const;
   std::weak_ptr<TweenCore> core_;
