@@ -1,0 +1,141 @@
+// The tables the game ships: every A/B group loads without a warning and holds
+// every key that play reads, for every land level and land group it appends.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/data/ABKeys.h"
+#include "core/data/SpreadsheetContainer.h"
+#include "core/save/KingdomFamily.h"
+#include "core/util/Utility.h"
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+using eng::LogLevel;
+
+std::filesystem::path TablesDir(eng::testing::TestWorld& w) {
+  return w.Engine().Paths().contentDir / "tables";
+}
+
+template <class T>
+bool HasId(const Page<T>& page, const std::string& id) {
+  for (const auto& row : page) {
+    if (row->Id == id) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Missing(const SpreadshetContent& c) {
+  std::vector<std::string> missing;
+  const auto needInt = [&](const std::string& id) {
+    if (!HasId(c.IntValue, id)) missing.push_back("IntValue " + id);
+  };
+  const auto needFloat = [&](const std::string& id) {
+    if (!HasId(c.FloatValue, id)) missing.push_back("FloatValue " + id);
+  };
+  const auto needString = [&](const std::string& id) {
+    if (!HasId(c.StringValue, id)) missing.push_back("StringValue " + id);
+  };
+  // Integer prefixes with the land level (1 to 6) appended.
+  for (const std::string& prefix :
+       {ABKeys::ConquerMultiplier, ABKeys::MoneyOfferMap, ABKeys::PopulationOfferMap, ABKeys::GoldCartOffer,
+        ABKeys::VipInvestorOffer, ABKeys::VipMerchantOffer, ABKeys::IncreaseChanceLow,
+        ABKeys::IncreaseChanceMiddle, ABKeys::IncreaseChanceHigh, ABKeys::RvQuestionPosition}) {
+    for (int level = 1; level <= 6; ++level) needInt(prefix + std::to_string(level));
+  }
+  // Integer prefixes with the land group (1 to 16) appended.
+  for (const std::string& prefix :
+       {ABKeys::EnemyMaxLandAmount, std::string("EnemyAttackRelationLimit_"),
+        std::string("EnemyAttackEventDelay_"), std::string("EnemyAttackRelationBoost_")}) {
+    for (int group = 1; group <= 16; ++group) needInt(prefix + std::to_string(group));
+  }
+  // Float prefixes with the land level appended, and the rival capture timer by land group.
+  for (const std::string& prefix :
+       {ABKeys::FreeLandMoney, ABKeys::FreeLandPopulation, ABKeys::EnemyLandMoney,
+        ABKeys::EnemyLandPopulation, std::string("IncomePerSecML_"), std::string("popPerSecML_")}) {
+    for (int level = 1; level <= 6; ++level) needFloat(prefix + std::to_string(level));
+  }
+  for (int group = 1; group <= 16; ++group) needFloat("AIAttackCounter_" + std::to_string(group));
+  for (const char* id : {"PostReward", "LandConquerDiceReward_Map1", "LandConquerDiceReward_Map2",
+                         "LandConquerDiceReward_Map3", "LandConquerDiceReward_Map4", "MissionDiceReward",
+                         "MissionAdReward", "MissionGemReward", "BaseDiceRollCount", "UnlockDiceboardCount",
+                         "NewbipackValidTime", "NewbipackTriggerCount", "RVLandlordActiveTime",
+                         "AdoptStartActiveTime", "AdoptRepeateActiveTime", "AdoptTotalActiveTime",
+                         "OfflineEarningAdReward", "OfflineEarningGemReward", "OfflineEarningGemNeeded"}) {
+    needInt(id);
+  }
+  needString("iAdDelay_Start");
+  needString("iAdDelay_Repeat");
+  return missing;
+}
+
+TEST(ShippedTables, EveryGroupLoadsWithoutAWarning) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    ASSERT_NE(container, nullptr);
+    const auto& c = container->Content();
+    EXPECT_FALSE(c.IntValue.empty()) << group;
+    EXPECT_FALSE(c.FloatValue.empty()) << group;
+    EXPECT_FALSE(c.StringValue.empty()) << group;
+    EXPECT_EQ(c.LandData.size(), 88u) << group;
+    EXPECT_FALSE(c.mapLandData.empty()) << group;
+    EXPECT_FALSE(c.lootEconomy.empty()) << group;
+    EXPECT_GE(c.diceBoard.size(), 6u) << group;
+    EXPECT_FALSE(c.DiceBoardBoost.empty()) << group;
+    EXPECT_FALSE(c.IAP.empty()) << group;
+    EXPECT_FALSE(c.MissionData.empty()) << group;
+    EXPECT_FALSE(c.InitialMissionData.empty()) << group;
+    EXPECT_FALSE(c.EventMissionData.empty()) << group;
+    EXPECT_FALSE(c.Buildings.empty()) << group;
+    EXPECT_FALSE(c.EarningUp.empty()) << group;
+    EXPECT_FALSE(c.Expand.empty()) << group;
+  }
+  EXPECT_EQ(w.Logs().Count(LogLevel::Warning), 0) << w.Logs().Dump();
+  EXPECT_EQ(w.Logs().Count(LogLevel::Error), 0) << w.Logs().Dump();
+}
+
+TEST(ShippedTables, EveryKeyPlayReadsExistsForEveryLevelAndGroup) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    const auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    EXPECT_EQ(Missing(container->Content()), std::vector<std::string>{}) << "A/B group " << group;
+  }
+}
+
+TEST(ShippedTables, LandsAndMissionsNameKnownKingdomsAndUniqueIds) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    const auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    const auto& c = container->Content();
+    std::set<int> ids;
+    for (const auto& land : c.LandData) {
+      EXPECT_TRUE(ParseKingdomFamily(land->Family).has_value()) << land->Id << " " << land->Family;
+      EXPECT_EQ(land->LandLevel, Utility::GetLandMapLevel(land->Id)) << land->Id;
+      EXPECT_GT(land->Money, 0.0);
+      EXPECT_TRUE(ids.insert(land->Id).second) << land->Id;
+    }
+    EXPECT_EQ(c.LandData.front()->Family, "DERADUR");
+    std::set<int> events;
+    for (const auto* page : {&c.InitialMissionData, &c.MissionData, &c.EventMissionData}) {
+      for (const auto& m : *page) {
+        EXPECT_TRUE(events.insert(m->EventId).second) << m->EventId;
+        EXPECT_GT(m->TargetCount, 0.0);
+        if (m->Family && !m->Family->empty()) {
+          EXPECT_TRUE(ParseKingdomFamily(*m->Family).has_value());
+        }
+      }
+    }
+    // Values the readers treat specially.
+    for (const auto& row : c.IntValue) {
+      if (row->Id.rfind("LandConquerDiceReward_", 0) == 0 || row->Id == "MissionDiceReward") {
+        EXPECT_GE(row->Value, 2) << row->Id;
+      }
+    }
+  }
+}
+
+}  // namespace
