@@ -127,8 +127,17 @@ void DataManager::Reset() {
   }
   eng::Ref<DataManager> self(this);
   importer->OnStartImport(Data, [self] {
-    if (self) self->OnDataLoaded();
+    if (!self) return;
+    self->OnDataLoaded();
+    OnEconomyLoaded->Raise();
   });
+}
+
+void DataManager::UseShippedContainers(const std::filesystem::path& tablesDir) {
+  Containers.clear();
+  for (int group = 0; group <= 2; ++group)
+    Containers.push_back(SpreadsheetContainer::LoadShipped(tablesDir, group));
+  DefaultData = Containers.front();
 }
 
 const SpreadshetContent* DataManager::Content() const {

@@ -3,6 +3,7 @@
 // group, pairs the mission rows with their texts, hands the land, loot and
 // board economies to their owners and answers lookups (rows by id, typed
 // values by key, the land-level multipliers).
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,12 @@ class DataManager : public eng::Component {
 
   MissionABData& MissionABDataSource();
 
+  // Sets Containers to the shipped containers of A/B groups 0, 1 and 2 read
+  // from "<tablesDir>/<group>/", and DefaultData to that of group 0.
+  void UseShippedContainers(const std::filesystem::path& tablesDir);
+
+  // Downloads the chosen container again; when done, feeds the economies again
+  // and raises OnEconomyLoaded.
   void Reset();
   void WrapMissions();
   eng::AssetRef<SpreadsheetContainer> GetSelectedContainer() const;

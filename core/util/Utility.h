@@ -24,6 +24,7 @@
 #include "engine/math/Vec3.h"
 
 namespace eng {
+class CanvasGroup;
 class Transform;
 class RectTransform;
 }  // namespace eng
@@ -251,6 +252,12 @@ class Utility {
   static eng::Color ConvertHDRColor(float intensity, eng::Color color);
 
   // ---- user interface ----
+  // True when the pointer (the mouse, or the first touch) is over any interface element.
+  static bool IsPointerOverUIObject();
+  static void ShowCanvasGroup(eng::CanvasGroup& group, float alpha = 1.0f, bool interactable = true,
+                              bool blocksRaycasts = true, bool ignoreParentGroup = false);
+  static void HideCanvasGroup(eng::CanvasGroup& group, float alpha = 0.0f, bool interactable = false,
+                              bool blocksRaycasts = false, bool ignoreParentGroup = false);
   // Places a marker at the end of a filled bar (Z does nothing).
   static void FollowAnchoredPosition(eng::RectTransform& edge, float fillAmount,
                                      const eng::RectTransform& fill, float endMargin, Axis axis);

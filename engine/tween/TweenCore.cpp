@@ -33,10 +33,23 @@ bool TweenCore::Fire(const std::function<void()>& fn) {
   return !killed;
 }
 
+void TweenCore::Fail(const char* what) {
+  Log::Exception(std::string("Tween stopped, its value step threw: ") + what);
+  KillNow(false);
+}
+
 bool TweenCore::EnsureStarted(bool fire) {
   if (!startedUp) {
     startedUp = true;
-    Startup();
+    try {
+      Startup();
+    } catch (const std::exception& e) {
+      Fail(e.what());
+      return false;
+    } catch (...) {
+      Fail("unknown exception");
+      return false;
+    }
   }
   if (fire && !startFired) {
     startFired = true;
@@ -70,7 +83,13 @@ void TweenCore::GotoPosition(double pos, bool fire) {
   const bool backwards = loopType == LoopType::Yoyo && loopIndex % 2 == 1;
   const float raw = static_cast<float>(backwards ? 1.0 - t : t);
   applyFires = fire;
-  Apply(EvaluateEase(raw), loopIndex, backwards);
+  try {
+    Apply(EvaluateEase(raw), loopIndex, backwards);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  } catch (...) {
+    Fail("unknown exception");
+  }
   applyFires = false;
   if (killed) return;
 

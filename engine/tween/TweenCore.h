@@ -93,6 +93,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 
   // Runs a callback (an escaping exception is logged); false when the tween got killed by it.
   bool Fire(const std::function<void()>& fn);
+  // A getter, setter or curve threw: logged, and the tween is dropped without callbacks.
+  void Fail(const char* what);
   // Captures start values on the first call; false when the tween got killed by OnStart.
   bool EnsureStarted(bool fire);
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/ABKeys.h"
+#include "core/data/DataManager.h"
 #include "core/data/EconomyDataUpdater.h"
 #include "core/data/SheetDataImporter.h"
 #include "core/state/GameSettingsSO.h"
+#include "core/state/GlobalVariables.h"
+#include "core/state/RemoteConfig.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/testing/TestWorld.h"
@@ -138,6 +142,53 @@ TEST(EconomyDataUpdater, RefreshOnDownloadsTheGroupAndShowsProgress) {
   EXPECT_EQ(toasts, (std::vector<std::string>{"Downloading Started...", "Economy Download Completed"}));
   ASSERT_FALSE(fills.empty());
   EXPECT_FLOAT_EQ(fills.back(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataManagerReset, ReimportsTheChosenContainerAndFeedsTheEconomiesAgain) {
+  RefreshFixture f;
+  auto config = std::make_shared<RemoteConfig>();
+  config->DefaultControlGroup = 0;
+  GlobalVariables::RemoteConfig = config;
+  auto& dm = f.w.NewScene("Game").CreateObject("Content").AddComponent<DataManager>();
+  dm.Containers = {f.container};
+  dm.Importer = f.importer;
+  int lootFeeds = 0;
+  dm.updateLootEconomy = [&](const Page<ContainerStringData>&) { ++lootFeeds; };
+  int raised = 0;
+  auto subscription = DataManager::OnEconomyLoaded->Add(std::function<void()>([&] { ++raised; }));
+  f.w.Frames(1);
+  EXPECT_EQ(lootFeeds, 1);
+  EXPECT_EQ(dm.GetIntData("PostReward")->Value, 3);
+  dm.Reset();
+  f.Pump();
+  EXPECT_EQ(dm.GetIntData("PostReward")->Value, 5);
+  EXPECT_EQ(lootFeeds, 2);
+  EXPECT_EQ(raised, 1);
+  DataManager::OnEconomyLoaded->Remove(subscription);
+}
+
+TEST(DataManagerReset, ShippedContainersServeEveryGroup) {
+  for (int group : {0, 1, 2}) {
+    eng::testing::TestWorld w;
+    auto config = std::make_shared<RemoteConfig>();
+    config->DefaultControlGroup = group;
+    GlobalVariables::RemoteConfig = config;
+    auto& dm = w.NewScene().CreateObject("Content").AddComponent<DataManager>();
+    dm.UseShippedContainers(w.Engine().Paths().contentDir / "tables");
+    w.Frames(1);
+    EXPECT_EQ(dm.Data, dm.Containers[static_cast<std::size_t>(group)]);
+    ASSERT_NE(dm.GetIntData(ABKeys::ConquerMultiplier + "6"), nullptr);
+    EXPECT_GT(dm.GetIncomePerSecML(), 0.0f);
+    EXPECT_EQ(dm.GetAllLandData().size(), 88u);
+    // The mission texts are scene data; without them only the pairing is reported.
+    EXPECT_EQ(w.Logs().Count(eng::LogLevel::Warning),
+              w.Logs().Count(eng::LogLevel::Warning, "Mismatch between"))
+        << w.Logs().Dump();
+  }
 }
 
 }  // namespace

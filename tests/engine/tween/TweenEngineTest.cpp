@@ -388,5 +388,20 @@ TEST(TweenEngine, ValueTweenAndCallbackExceptionsAreLogged) {
   EXPECT_TRUE(logs.Has(LogLevel::Exception, "boom"));
 }
 
+TEST(TweenEngine, AThrowingSetterStopsOnlyThatTween) {
+  ManualTweens m;
+  LogCapture logs;
+  int kills = 0;
+  float ok = 0.0f;
+  m.tweens.To<float>([] { return 0.0f; }, [](float) { throw MissingReference("gone"); }, 1.0f, 1.0f)
+      .OnKill([&] { ++kills; });
+  m.FloatTo(ok, 1.0f, 0.5f);
+  m.Steps(2);
+  EXPECT_TRUE(logs.Has(LogLevel::Exception, "gone"));
+  EXPECT_EQ(kills, 0);
+  EXPECT_FLOAT_EQ(ok, 1.0f);
+  EXPECT_EQ(m.tweens.ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace eng
