@@ -70,6 +70,7 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnStart() {
+  if (instance_->Get() != this) return;  // a duplicate on its way out
   if (handleLandData) handleLandData();
   if (const auto& game = GlobalVariables::GameData.Get(); game && game->progressData) {
     game->progressData->totalSessionCount += 1;

@@ -214,11 +214,39 @@ TEST(DataManager, SecondInstanceIsDestroyedWithAWarning) {
   eng::testing::TestWorld w;
   auto& scene = w.NewScene();
   DataManager& first = scene.CreateObject("A").AddComponent<DataManager>();
-  scene.CreateObject("B").AddComponent<DataManager>();
+  int starts = 0;
+  first.handleLandData = [&] { ++starts; };
+  DataManager& second = scene.CreateObject("B").AddComponent<DataManager>();
+  second.handleLandData = [&] { ++starts; };
   w.Frames(2);
   EXPECT_EQ(DataManager::GetInstance(), &first);
+  EXPECT_EQ(starts, 1);
   EXPECT_TRUE(w.Logs().Has(LogLevel::Warning,
                            "Another instance of DataManager was found. Destroying the duplicate on 'B'."));
+}
+
+TEST(SpreadshetContent, ResetCheckedClearsEveryMissionPage) {
+  auto container = MakeContainer({{"MissionData", MissionPage(2)},
+                                  {"InitialMissionData", MissionPage(1)},
+                                  {"EventMissionData", MissionPage(1)}});
+  auto& c = container->Content();
+  for (auto* page : {&c.MissionData, &c.InitialMissionData, &c.EventMissionData}) {
+    for (auto& row : *page) row->Checked = true;
+  }
+  c.ResetChecked();
+  for (auto* page : {&c.MissionData, &c.InitialMissionData, &c.EventMissionData}) {
+    for (auto& row : *page) EXPECT_FALSE(row->Checked);
+  }
+}
+
+TEST(SpreadshetContent, EighteenPagesImportedInFieldNameOrder) {
+  const auto pages = SpreadshetContent::PageFieldsByName();
+  ASSERT_EQ(pages.size(), 18u);
+  EXPECT_EQ(pages.front()->fieldName, "Buildings");
+  EXPECT_EQ(SpreadshetContent::FindPage("MapUpgrade")->fieldName, "mapLandData");
+  EXPECT_EQ(SpreadshetContent::FindPage("RaidAndSteal")->fieldName, "lootEconomy");
+  EXPECT_EQ(SpreadshetContent::FindPage("DiceBoard")->fieldName, "diceBoard");
+  EXPECT_EQ(SpreadshetContent::FindPage("Nope"), nullptr);
 }
 
 }  // namespace
