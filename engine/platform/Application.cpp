@@ -1,0 +1,82 @@
+#include "engine/platform/Application.h"
+
+#include "engine/platform/DeviceServices.h"
+
+namespace eng {
+
+const char* RuntimePlatformName(RuntimePlatform platform) {
+  switch (platform) {
+    case RuntimePlatform::Android:
+      return "Android";
+    case RuntimePlatform::Ios:
+      return "IPhonePlayer";
+    case RuntimePlatform::Desktop:
+      return "Desktop";
+  }
+  return "Unknown";
+}
+
+void ApplicationState::OpenUrl(const std::string& url) {
+  openedUrls_.push_back(url);
+  if (urlObserver_) urlObserver_(url);
+}
+
+void ApplicationState::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (pauseHandler_) pauseHandler_(paused);
+}
+
+void ApplicationState::Quit() {
+  quitRequested_ = true;
+  if (quitHandler_) quitHandler_();
+}
+
+namespace {
+ApplicationState& App() {
+  return DeviceServices::Current().App();
+}
+}  // namespace
+
+RuntimePlatform Application::Platform() {
+  return App().platform;
+}
+bool Application::IsEditor() {
+  return App().isEditor;
+}
+std::string Application::Version() {
+  return App().version;
+}
+std::string Application::SystemLanguage() {
+  return App().systemLanguage;
+}
+int Application::TargetFrameRate() {
+  return App().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  App().targetFrameRate = fps;
+}
+void Application::OpenUrl(const std::string& url) {
+  App().OpenUrl(url);
+}
+bool Application::IsPaused() {
+  return App().IsPaused();
+}
+void Application::SetPaused(bool paused) {
+  App().SetPaused(paused);
+}
+void Application::Quit() {
+  App().Quit();
+}
+
+int SystemInfo::MemoryMb() {
+  return DeviceServices::Current().System().memoryMb;
+}
+std::string SystemInfo::DeviceModel() {
+  return DeviceServices::Current().System().deviceModel;
+}
+std::string SystemInfo::OperatingSystem() {
+  return DeviceServices::Current().System().operatingSystem;
+}
+
+}  // namespace eng

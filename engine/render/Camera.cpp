@@ -1,0 +1,52 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneFunctions.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+float Camera::Aspect() const {
+  const int h = Screen::Height();
+  return h > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(h) : 1.0f;
+}
+
+Vec2 Camera::HalfExtents(float z) const {
+  const float halfH = orthographic_ ? orthographicSize_
+                                    : z * std::tan(fieldOfView_ * 0.5f * std::numbers::pi_v<float> / 180.0f);
+  return {halfH * Aspect(), halfH};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  const Transform& t = GetTransform();
+  const Vec3 local = Quat::Inverse(t.Rotation()) * (world - t.Position());
+  const Vec2 half = HalfExtents(local.z);
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  if (half.x == 0 || half.y == 0) return {w / 2, h / 2, local.z};
+  return {(local.x / half.x * 0.5f + 0.5f) * w, (local.y / half.y * 0.5f + 0.5f) * h, local.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+  const Transform& t = GetTransform();
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  const Vec2 half = HalfExtents(s.z);
+  const Vec3 local{(s.x / w * 2 - 1) * half.x, (s.y / h * 2 - 1) * half.y, s.z};
+  return t.Position() + t.Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vec3 s) const {
+  const Vec3 nearPoint = ScreenToWorldPoint({s.x, s.y, nearClip_});
+  if (orthographic_) return Ray(nearPoint, GetTransform().Forward());
+  return Ray(nearPoint, nearPoint - GetTransform().Position());
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+}  // namespace eng

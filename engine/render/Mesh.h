@@ -1,0 +1,51 @@
+#pragma once
+// Mesh data, materials and the components that hold them: enough to merge
+// meshes and to set blend-shape weights. Nothing is drawn.
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+#include "engine/res/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+class Mesh : public Asset {
+ public:
+  using Asset::Asset;
+  std::vector<Vec3> vertices;
+  std::vector<int> indices;
+  std::vector<std::string> blendShapeNames;
+  int VertexCount() const { return static_cast<int>(vertices.size()); }
+};
+
+class Material : public Asset {
+ public:
+  using Asset::Asset;
+  Color color = Color::White();
+};
+
+class MeshFilter : public Component {
+ public:
+  AssetRef<Mesh> mesh;
+};
+
+class MeshRenderer : public Component {
+ public:
+  std::vector<AssetRef<Material>> materials;
+  AssetRef<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+};
+
+// A mesh renderer whose mesh has blend shapes with weights 0..100.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  AssetRef<Mesh> sharedMesh;
+  float GetBlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight);
+
+ private:
+  std::vector<float> weights_;
+};
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Quality levels by name and the rendering pipeline assets with their render
+// scale; the game reads and sets them (device tiers). Data only.
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct RenderPipelineAsset {
+  std::string name;
+  float renderScale = 1;
+};
+
+class QualitySettings {
+ public:
+  QualitySettings();
+  const std::vector<std::string>& Names() const { return names_; }
+  int Level() const { return level_; }
+  // Out-of-range levels are clamped (and logged).
+  void SetLevel(int level);
+  RenderPipelineAsset& ActivePipeline() { return pipeline_; }
+  void SetActivePipeline(RenderPipelineAsset asset) { pipeline_ = std::move(asset); }
+  void SetNames(std::vector<std::string> names);
+
+ private:
+  std::vector<std::string> names_;
+  int level_ = 2;
+  RenderPipelineAsset pipeline_{"Default", 1};
+};
+
+class Quality {
+ public:
+  static int Level();
+  static void SetLevel(int level);
+  static const std::vector<std::string>& Names();
+  static RenderPipelineAsset& ActivePipeline();
+};
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace eng {
+
+void Button::OnPointerClick(const PointerEvent&) {
+  if (!IsInteractable()) return;
+  OnClick.Invoke();
+}
+
+}  // namespace eng

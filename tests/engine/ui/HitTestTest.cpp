@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Masks.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace eng::uitest {
+namespace {
+
+const Vec2 kCentre{540, 960};
+
+struct Case {
+  std::string name;
+  // Builds what covers or governs the target button; returns the covering button if any.
+  std::function<Button*(UiFixture&, SceneObject& target)> setup;
+  bool targetClicked;
+  bool coverClicked;
+};
+
+TEST(UiHitTest, WhatKeepsAPressFromAButton) {
+  const std::vector<Case> cases = {
+      {"plain", [](UiFixture&, SceneObject&) -> Button* { return nullptr; }, true, false},
+      {"group lets rays through",
+       [](UiFixture&, SceneObject& t) -> Button* {
+         t.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+         return nullptr;
+       },
+       false, false},
+      {"inactive parent",
+       [](UiFixture&, SceneObject& t) -> Button* {
+         t.GetTransform().Parent()->Owner().SetActive(false);
+         return nullptr;
+       },
+       false, false},
+      {"not a raycast target",
+       [](UiFixture&, SceneObject& t) -> Button* {
+         t.GetComponent<Image>()->SetRaycastTarget(false);
+         return nullptr;
+       },
+       false, false},
+      {"covered by a higher sorting order",
+       [](UiFixture& f, SceneObject&) -> Button* {
+         SceneObject& top = f.NewCanvas("Popup", 10);
+         return &f.ImageBox("Cover", &top).AddComponent<Button>();
+       },
+       false, true},
+      {"lower sorting order does not cover",
+       [](UiFixture& f, SceneObject&) -> Button* {
+         SceneObject& below = f.NewCanvas("Back", -1);
+         return &f.ImageBox("Cover", &below).AddComponent<Button>();
+       },
+       true, false},
+      {"later sibling covers",
+       [](UiFixture& f, SceneObject&) -> Button* {
+         return &f.ImageBox("Cover", nullptr).AddComponent<Button>();
+       },
+       false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFixture f;
+    SceneObject& parent = f.Box("Panel", nullptr);
+    SceneObject& target = f.ImageBox("Target", &parent);
+    int targetClicks = 0, coverClicks = 0;
+    target.AddComponent<Button>().OnClick.AddListener([&] { ++targetClicks; });
+    if (Button* cover = c.setup(f, target)) cover->OnClick.AddListener([&] { ++coverClicks; });
+    f.world.Frames(1);
+    f.ui.TapAt(kCentre);
+    EXPECT_EQ(targetClicks, c.targetClicked ? 1 : 0) << testing::UiActions::ScreenText();
+    EXPECT_EQ(coverClicks, c.coverClicked ? 1 : 0);
+  }
+}
+
+TEST(UiHitTest, CutoutHoleLetsATapThroughToTheWidgetBelow) {
+  UiFixture f;
+  int below = 0, other = 0;
+  SceneObject& target = f.ImageBox("Target", nullptr, {0, 0});
+  target.AddComponent<Button>().OnClick.AddListener([&] { ++below; });
+  f.ImageBox("Other", nullptr, {0, 500}).AddComponent<Button>().OnClick.AddListener([&] { ++other; });
+  SceneObject& tutorial = f.NewCanvas("Tutorial", 250);
+  SceneObject& mask = f.Box("Highlighter", &tutorial, {}, {1080, 1920});
+  mask.AddComponent<CutoutMask>().fitTarget = &UiFixture::RectOf(target);
+  f.ImageBox("Dim", &mask, {}, {1080, 1920}).GetComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+  f.world.Frames(1);
+
+  f.ui.TapAt(kCentre);                 // inside the hole
+  f.ui.TapAt(kCentre + Vec2{0, 500});  // outside: the dimming layer takes it
+  EXPECT_EQ(below, 1);
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(EventSystem::Current().RaycastTop(kCentre + Vec2{0, 500}).object->Name(), "Dim");
+}
+
+TEST(UiHitTest, RectMaskClipsChildrenAndPointerOverUiFollowsHits) {
+  UiFixture f;
+  SceneObject& clip = f.Box("Viewport", nullptr, {}, {200, 100});
+  clip.AddComponent<RectMask>();
+  f.ImageBox("Wide", &clip, {}, {800, 100});
+  f.world.Frames(1);
+  EXPECT_NE(EventSystem::Current().RaycastTop(kCentre).object, nullptr);
+  EXPECT_EQ(EventSystem::Current().RaycastTop(kCentre + Vec2{300, 0}).object, nullptr);
+  f.Device().Feed().PointerDown(kCentre);
+  f.world.Frames(1);
+  EXPECT_TRUE(EventSystem::Current().IsPointerOverUi(0));
+  f.Device().Feed().PointerMove(kCentre + Vec2{300, 0});
+  f.world.Frames(1);
+  EXPECT_FALSE(EventSystem::Current().IsPointerOverUi(0));
+}
+
+}  // namespace
+}  // namespace eng::uitest
