@@ -29,6 +29,8 @@
 //   enum E with eng::EnumOf<E>                      enum E (underlying int32_t -> Int32, uint8_t -> Byte)
 //   std::shared_ptr<R>, R described                 record / plain class (null allowed, identity kept:
 //                                                   an object reached twice is written once, read as one)
+//   std::weak_ptr<R>, R described                   the same, for a back reference that breaks a
+//                                                   cycle of shared pointers (another member owns it)
 //   std::vector<T>                                  List<T> (never null, never shared)
 //   std::shared_ptr<std::vector<T>>                 List<T> that may be null or shared by two fields
 //   eng::NetArray<T>, std::shared_ptr<NetArray<T>>  T[] (T: int, bool, string, described class, TypeRef)

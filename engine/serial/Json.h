@@ -11,10 +11,13 @@
 //   }
 //   LanguageFile file;
 //   if (!eng::Json::ReadRecord(text, file, "ActionLocalization_en")) return;
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +44,12 @@ class JsonRecord {
   bool Read(std::string_view field, T& out) const {
     const nlohmann::json* v = Find(field);
     if (!v || v->is_null()) return false;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      if (v->is_number() && !FitsIn<T>(*v)) {
+        Log::Warning(fmt::format("JSON: field \"{}\" of {} is out of range; default kept.", field, name_));
+        return false;
+      }
+    }
     T tmp = out;
     try {
       v->get_to(tmp);
@@ -54,6 +63,21 @@ class JsonRecord {
   }
 
  private:
+  // Whether a JSON number converts to the integer type without overflow
+  // (fractions are truncated, as the library does).
+  template <class T>
+  static bool FitsIn(const nlohmann::json& v) {
+    using L = std::numeric_limits<T>;
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(L::max());
+    if (v.is_number_integer()) {
+      auto n = v.get<std::int64_t>();
+      if constexpr (std::is_unsigned_v<T>) return n >= 0 && static_cast<std::uint64_t>(n) <= L::max();
+      return n >= static_cast<std::int64_t>(L::min()) && n <= static_cast<std::int64_t>(L::max());
+    }
+    double d = v.get<double>();
+    return d > static_cast<double>(L::min()) - 1.0 && d < static_cast<double>(L::max()) + 1.0;
+  }
+
   const nlohmann::json& value_;
   std::string_view name_;
 };

@@ -348,6 +348,26 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
   }
 };
 
+// A back reference that must not keep its object alive (it breaks a cycle of
+// shared pointers: a node and its land). Written like a shared pointer; after
+// a read it points at the object the graph's owning members hold.
+template <class T>
+struct ValueCodec<std::weak_ptr<T>> {
+  using Strong = ValueCodec<std::shared_ptr<T>>;
+  static const NetTypeInfo& Type() { return Strong::Type(); }
+  static void Write(nrbf::Writer& w, const std::weak_ptr<T>& v) { Strong::Write(w, v.lock()); }
+  static bool Read(nrbf::Binder& b, const nrbf::Value& v, std::weak_ptr<T>& out) {
+    std::shared_ptr<T> strong;
+    if (!Strong::Read(b, v, strong)) return false;
+    out = strong;
+    return true;
+  }
+  static void Dump(nrbf::Dumper& d, const std::string& path, const std::weak_ptr<T>& v) {
+    Strong::Dump(d, path, v.lock());
+  }
+  static std::pair<const ClassInfo*, void*> Held(const std::weak_ptr<T>& v) { return Strong::Held(v.lock()); }
+};
+
 // --- containers ---------------------------------------------------------------
 
 namespace nrbf {

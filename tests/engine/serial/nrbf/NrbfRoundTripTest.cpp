@@ -14,7 +14,7 @@ TEST(NrbfRoundTripTest, ReadBackGivesTheSameDumpAndKeepsSharingAndCycles) {
   const ModelRoot& r = *loaded.value;
   EXPECT_EQ(r.PreviousFieldNames, r.CurrentFieldNames);
   EXPECT_NE(r.EmptyA, r.EmptyB);
-  EXPECT_EQ(r.Lands[0]->Node->Land, r.Lands[0]);
+  EXPECT_EQ(r.Lands[0]->Node->Land.lock(), r.Lands[0]);
   EXPECT_EQ(r.Nodes[0], r.Lands[0]->Node);
   EXPECT_EQ(r.Nodes[4], r.Nodes[0]);
   EXPECT_EQ(r.Nodes[3], nullptr);

@@ -31,7 +31,7 @@ struct LandData;
 struct NodeData {
   std::int32_t Index = 0;
   std::string Name;
-  std::shared_ptr<LandData> Land;
+  std::weak_ptr<LandData> Land;  // back reference: the model's land list owns the land
 };
 
 struct LandData : BaseData {
