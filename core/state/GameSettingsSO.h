@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/res/Asset.h"
 
@@ -28,8 +29,12 @@ class GameSettingsSO : public eng::Asset {
   std::optional<std::string> ab_Variant1;
   std::optional<std::string> ab_Variant2;
 
-  // The settings asset. When the resources hold none, the error below is
-  // logged once and an asset with the built-in defaults is kept instead, so
-  // that callers never meet a missing asset.
+  // The settings asset: the one registered in the resources under
+  // "GameSettings", else the resource file "GameSettings.json" (fields by
+  // name; a missing field keeps its built-in default). When there is neither,
+  // "GameConfig not found! ..." is logged once and an asset with the built-in
+  // defaults is kept instead, so that callers never meet a missing asset.
   static std::shared_ptr<GameSettingsSO> Setting();
+  // Reads the fields of a settings file; false (logged) when it is no JSON object.
+  static bool ReadFromJson(std::string_view text, GameSettingsSO& out);
 };
