@@ -12,13 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TimeMode.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 
 class SceneObject;
 class Transform;
 class Collider;
-class Tween;
 class Lifecycle;
 
 class Component : public Object {

@@ -34,6 +34,8 @@ void Lifecycle::EndBuild() {
   if (--buildDepth_ > 0) return;
   std::vector<Component*> batch;
   batch.swap(pendingCreate_);
+  std::stable_sort(batch.begin(), batch.end(),
+                   [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
   Iterating guard(*this);
   for (Component* c : batch) {
     if (c->dead_) continue;
@@ -87,7 +89,13 @@ void Lifecycle::Disable(Component& c) {
 }
 
 void Lifecycle::ObjectActivated(SceneObject& root) {
-  if (InBuild()) return;
+  if (InBuild()) {
+    // Components made before this build scope: their steps run when it closes.
+    for (SceneObject* o : root.Subtree(false))
+      for (auto& c : o->components_)
+        if (!c->live_) pendingCreate_.push_back(c.get());
+    return;
+  }
   for (SceneObject* o : root.Subtree(false)) {
     // Copy: a hook may add components.
     std::vector<std::shared_ptr<Component>> comps = o->components_;
@@ -102,7 +110,8 @@ void Lifecycle::ObjectDeactivating(SceneObject& root) {
   // Called while the objects are still active: collect first, then flip.
   std::vector<SceneObject*> objects = root.Subtree(false);
   root.activeSelf_ = false;
-  if (InBuild()) return;
+  // Components that already had their enable step get their disable step even
+  // inside a build scope, so that no inactive object keeps enabled components.
   for (SceneObject* o : objects) {
     std::vector<std::shared_ptr<Component>> comps = o->components_;
     for (auto& c : comps) {
@@ -113,9 +122,13 @@ void Lifecycle::ObjectDeactivating(SceneObject& root) {
 }
 
 void Lifecycle::EnabledChanged(Component& c) {
-  if (InBuild() || c.dead_) return;
+  if (c.dead_) return;
   if (c.enabled_) {
-    if (c.owner_->ActiveInHierarchy()) CreateAndEnable(c);
+    if (InBuild()) {
+      if (!c.live_) pendingCreate_.push_back(&c);
+    } else if (c.owner_->ActiveInHierarchy()) {
+      CreateAndEnable(c);
+    }
   } else {
     Disable(c);
   }

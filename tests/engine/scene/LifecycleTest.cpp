@@ -239,3 +239,50 @@ TEST(Lifecycle, PauseAndQuitReachActiveComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, ActivatingAnOlderObjectInsideABuilderCreatesItWhenTheScopeCloses) {
+  Journal j;
+  TestWorld w;
+  eng::Scene& s = w.NewScene();
+  w.Frames(1);
+  auto& dormant = s.CreateObject("Dormant");
+  dormant.SetActive(false);
+  dormant.AddComponent<Recorder>(&j, "dormant");
+  auto& live = s.CreateObject("Live").AddComponent<Recorder>(&j, "live");
+  j.clear();
+  eng::ObjectTemplate tpl("T", [&](eng::Scene& sc, eng::Transform* parent) -> eng::SceneObject& {
+    auto& o = sc.CreateObject("New", parent);
+    o.AddComponent<Recorder>(&j, "new");
+    dormant.SetActive(true);
+    live.SetEnabled(false);  // an enabled component is disabled at once, even here
+    return o;
+  });
+  eng::Instantiate(tpl);
+  EXPECT_EQ(
+      j, (Journal{"live.OnDisable", "dormant.OnCreate", "dormant.OnEnable", "new.OnCreate", "new.OnEnable"}));
+}
+
+TEST(Lifecycle, DelayedCallOfAComponentDiesWithIt) {
+  TestWorld w;
+  struct Caller : eng::Component {
+    int* fired = nullptr;
+    void OnStart() override {
+      After(
+          0.5f, [f = fired] { ++*f; }, eng::TimeMode::Unscaled);
+    }
+  };
+  int fired = 0;
+  eng::Scene& s = w.NewScene();
+  auto& keep = s.CreateObject("Keep").AddComponent<Caller>();
+  keep.fired = &fired;
+  auto& gone = s.CreateObject("Gone").AddComponent<Caller>();
+  gone.fired = &fired;
+  w.Frames(1);
+  eng::Destroy(gone);
+  w.Seconds(1);
+  EXPECT_EQ(fired, 1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
@@ -93,6 +94,23 @@ TEST(RectTransform, AnchorsPlaceTheRectInItsParent) {
   bar.SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, 500);
   EXPECT_FLOAT_EQ(bar.GetRect().width, 500);
   EXPECT_FLOAT_EQ(bar.SizeDelta().x, -580);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Layers, NamesMasksAndReset) {
+  {
+    TestWorld w;
+    EXPECT_EQ(eng::Layers::NameToLayer("UI"), 5);
+    eng::Layers::SetName(8, "Land");
+    EXPECT_EQ(eng::LayerMask::GetMask({"UI", "Land"}).value, (1u << 5) | (1u << 8));
+    EXPECT_TRUE(eng::LayerMask::Of(8).Contains(8));
+    EXPECT_FALSE(eng::LayerMask::Of(8).Contains(5));
+  }
+  TestWorld w;
+  EXPECT_EQ(eng::Layers::NameToLayer("Land"), -1) << "layer names start over with the next engine";
 }
 
 }  // namespace
