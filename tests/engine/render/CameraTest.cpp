@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/DeviceServices.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/testing/TestWorld.h"
+
+namespace eng {
+namespace {
+
+struct CameraRig {
+  testing::TestWorld world;
+  std::unique_ptr<DeviceServices> own =
+      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
+  Camera* cam = nullptr;
+  explicit CameraRig(bool ortho = false) {
+    Scene& s = world.NewScene();
+    SceneObject& o = s.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    cam = &o.AddComponent<Camera>();
+    cam->SetOrthographic(ortho);
+    o.GetTransform().SetPosition({3, 10, -5});
+    o.GetTransform().SetEulerAngles({40, 30, 0});
+    world.Frames(1);
+  }
+};
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Camera, ScreenCentreCastsAlongForward) {
+  for (bool ortho : {false, true}) {
+    CameraRig rig(ortho);
+    ASSERT_EQ(Camera::Main(), rig.cam);
+    const Ray ray = rig.cam->ScreenPointToRay({540, 960, 0});
+    ExpectNear(ray.direction, rig.cam->GetTransform().Forward());
+  }
+}
+
+TEST(Camera, WorldToScreenAndBackRoundTripsAtTheSameDepth) {
+  for (bool ortho : {false, true}) {
+    CameraRig rig(ortho);
+    const Transform& t = rig.cam->GetTransform();
+    const Vec3 world = t.Position() + t.Forward() * 12 + Vec3{1.5f, -0.5f, 0.25f};
+    const Vec3 screen = rig.cam->WorldToScreenPoint(world);
+    EXPECT_GT(screen.z, 0);
+    ExpectNear(rig.cam->ScreenToWorldPoint(screen), world);
+    // The point in front of the camera's centre lands on the screen centre.
+    const Vec3 centre = rig.cam->WorldToScreenPoint(t.Position() + t.Forward() * 7);
+    EXPECT_NEAR(centre.x, 540, 1e-2);
+    EXPECT_NEAR(centre.y, 960, 1e-2);
+    EXPECT_NEAR(centre.z, 7, 1e-4);
+  }
+}
+
+TEST(Screen, SizeAndSafeAreaComeFromTheConfiguration) {
+  CameraRig rig;
+  EXPECT_EQ(Screen::Width(), 1080);
+  EXPECT_EQ(Screen::Height(), 1920);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1080, 1920));
+  EXPECT_FLOAT_EQ(rig.cam->Aspect(), 1080.0f / 1920.0f);
+  Screen::SetSafeArea({0, 60, 1080, 1800});
+  Screen::SetResolution(720, 1280);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 60, 1080, 1800));  // a notch area stays as set
+  DeviceServices other(nullptr, DeviceConfig{1242, 2688});
+  EXPECT_EQ(Screen::Width(), 1242);
+  EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1242, 2688));
+}
+
+TEST(Quality, LevelsByNameAndRenderScale) {
+  CameraRig rig;
+  EXPECT_EQ(Quality::Names().size(), 3u);
+  Quality::SetLevel(0);
+  EXPECT_EQ(Quality::Level(), 0);
+  Quality::SetLevel(9);
+  EXPECT_EQ(Quality::Level(), 2);
+  Quality::ActivePipeline().renderScale = 0.75f;
+  EXPECT_FLOAT_EQ(Quality::ActivePipeline().renderScale, 0.75f);
+}
+
+}  // namespace
+}  // namespace eng
