@@ -353,7 +353,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
           ok = number(two, 2, year);
           if (ok) year += year < 50 ? 2000 : 1900;  // two-digit years: 1950..2049
         } else {
-          ok = number(n, 4, year);
+          ok = number(n, n > 4 ? n : 4, year);
         }
         break;
       case 'M':

@@ -38,6 +38,13 @@ TEST(EngineRandom, SameSeedGivesSameSequence) {
   EXPECT_TRUE(differs);
 }
 
+TEST(EngineRandom, SequenceOfSeedOneIsFixed) {
+  // Pinned values: a change here changes every seeded test and replay of the game.
+  EngineRandom r(1);
+  for (int e : {51, 78, 36, 38, 10, 54}) EXPECT_EQ(r.Range(0, 100), e);
+  EXPECT_FLOAT_EQ(r.Value(), 0.473079264f);
+}
+
 TEST(EngineRandom, IntRangeExcludesMaxAndReachesEveryValue) {
   EngineRandom r(1);
   std::vector<int> seen(4, 0);

@@ -52,6 +52,12 @@ TEST(StdRandom, SameSeedSameSequence) {
   }
 }
 
+TEST(StdRandom, SequenceOfSeedOneIsFixed) {
+  StdRandom r(1);
+  for (int e : {95, 16, 77, 29, 1, 0}) EXPECT_EQ(r.Next(0, 100), e);
+  EXPECT_DOUBLE_EQ(r.NextDouble(), 0.52168645126790658);
+}
+
 TEST(StdRandom, MinAboveMaxLogsAnErrorAndGivesMin) {
   LogCapture logs;
   StdRandom r(3);

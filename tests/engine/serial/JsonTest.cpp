@@ -65,6 +65,18 @@ TEST(Json, FieldOfTheWrongTypeKeepsItsDefaultWithAWarning) {
   EXPECT_TRUE(logs.Has(eng::LogLevel::Warning, "\"Code\" of LanguageFile"));
 }
 
+TEST(Json, IntegersOutOfRangeKeepTheDefault) {
+  eng::LogCapture logs;
+  LanguageFile f;
+  ASSERT_TRUE(eng::Json::ReadRecord(R"({"Version": 1e12})", f, "test"));
+  EXPECT_EQ(f.Version, 1);
+  ASSERT_TRUE(eng::Json::ReadRecord(R"({"Version": 18446744073709551615})", f, "test"));
+  EXPECT_EQ(f.Version, 1);
+  ASSERT_TRUE(eng::Json::ReadRecord(R"({"Version": -2147483648.5})", f, "test"));
+  EXPECT_EQ(f.Version, INT32_MIN);
+  EXPECT_EQ(logs.Count(eng::LogLevel::Warning, "out of range"), 2);
+}
+
 TEST(Json, BadTextIsReportedAndTheRecordLeftAlone) {
   eng::LogCapture logs;
   LanguageFile f;

@@ -84,14 +84,14 @@ inline std::shared_ptr<ModelRoot> MakeFixture() {
   return root;
 }
 
-// About the size of a real save: 100 lands with their nodes, 50 family-like
-// records, 200 typed keys.
+// About the size of a real save (190 KB as .NET writes it): lands with their
+// nodes and field lists, 200 typed keys, mission-row strings and counters.
 inline std::shared_ptr<ModelRoot> MakeRealistic() {
   auto root = std::make_shared<ModelRoot>();
   StampFieldLists(*root, eng::ClassMap<ModelRoot>::Info());
   root->Time = std::make_shared<TimeData>();
   StampFieldLists(*root->Time, eng::ClassMap<TimeData>::Info());
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 250; ++i) {
     auto land = std::make_shared<LandData>();
     StampFieldLists(*land, eng::ClassMap<LandData>::Info());
     land->Id = i;
@@ -111,6 +111,8 @@ inline std::shared_ptr<ModelRoot> MakeRealistic() {
   for (int i = 0; i < 20; ++i)
     root->DecimalValues.emplace_back("Dec_" + std::to_string(i), eng::Decimal::FromInt64(i));
   for (int i = 0; i < 500; ++i) root->Numbers.push_back(i * 7);
+  for (int i = 0; i < 1200; ++i) root->Names.push_back("Mission row " + std::to_string(i));
+  for (int i = 0; i < 2000; ++i) root->Floats.push_back(static_cast<float>(i) * 0.25f);
   return root;
 }
 
