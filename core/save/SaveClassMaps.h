@@ -39,41 +39,122 @@ enum class LandLevel : std::uint8_t;
 enum class OrderState : std::int32_t;
 enum class MissionState : std::int32_t;
 
-#define KINGDOM_SAVE_CLASS(T)                  \
-  template <>                                  \
-  struct eng::ClassMapOf<T> {                  \
-    static void Describe(eng::ClassMap<T>& m); \
-  };
-KINGDOM_SAVE_CLASS(BaseData)
-KINGDOM_SAVE_CLASS(GameData)
-KINGDOM_SAVE_CLASS(SettingsData)
-KINGDOM_SAVE_CLASS(TimeData)
-KINGDOM_SAVE_CLASS(PrestigeData)
-KINGDOM_SAVE_CLASS(GameProgressData)
-KINGDOM_SAVE_CLASS(IAPOfferData)
-KINGDOM_SAVE_CLASS(DiceBoardData)
-KINGDOM_SAVE_CLASS(TycoonOrderData)
-KINGDOM_SAVE_CLASS(FamilyData)
-KINGDOM_SAVE_CLASS(NodeData)
-KINGDOM_SAVE_CLASS(CharacterData)
-KINGDOM_SAVE_CLASS(CharacterStat)
-KINGDOM_SAVE_CLASS(CharacterResourceData)
-KINGDOM_SAVE_CLASS(Job)
-KINGDOM_SAVE_CLASS(MinisterData)
-KINGDOM_SAVE_CLASS(MapData)
-KINGDOM_SAVE_CLASS(LandData)
-KINGDOM_SAVE_CLASS(BuildingHealthData)
-KINGDOM_SAVE_CLASS(ResourceData)
-KINGDOM_SAVE_CLASS(TutorialData)
-KINGDOM_SAVE_CLASS(MissionData)
-KINGDOM_SAVE_CLASS(MissionHolder)
-KINGDOM_SAVE_CLASS(MissionTimeHolder)
-KINGDOM_SAVE_CLASS(ContainerMissionData)
-KINGDOM_SAVE_CLASS(YarvDateTime)
-KINGDOM_SAVE_CLASS(Vector2DataType)
-KINGDOM_SAVE_CLASS(Vector3DataType)
-KINGDOM_SAVE_CLASS(QuaternionDataType)
-#undef KINGDOM_SAVE_CLASS
+template <>
+struct eng::ClassMapOf<BaseData> {
+  static void Describe(eng::ClassMap<BaseData>& m);
+};
+template <>
+struct eng::ClassMapOf<GameData> {
+  static void Describe(eng::ClassMap<GameData>& m);
+};
+template <>
+struct eng::ClassMapOf<SettingsData> {
+  static void Describe(eng::ClassMap<SettingsData>& m);
+};
+template <>
+struct eng::ClassMapOf<TimeData> {
+  static void Describe(eng::ClassMap<TimeData>& m);
+};
+template <>
+struct eng::ClassMapOf<PrestigeData> {
+  static void Describe(eng::ClassMap<PrestigeData>& m);
+};
+template <>
+struct eng::ClassMapOf<GameProgressData> {
+  static void Describe(eng::ClassMap<GameProgressData>& m);
+};
+template <>
+struct eng::ClassMapOf<IAPOfferData> {
+  static void Describe(eng::ClassMap<IAPOfferData>& m);
+};
+template <>
+struct eng::ClassMapOf<DiceBoardData> {
+  static void Describe(eng::ClassMap<DiceBoardData>& m);
+};
+template <>
+struct eng::ClassMapOf<TycoonOrderData> {
+  static void Describe(eng::ClassMap<TycoonOrderData>& m);
+};
+template <>
+struct eng::ClassMapOf<FamilyData> {
+  static void Describe(eng::ClassMap<FamilyData>& m);
+};
+template <>
+struct eng::ClassMapOf<NodeData> {
+  static void Describe(eng::ClassMap<NodeData>& m);
+};
+template <>
+struct eng::ClassMapOf<CharacterData> {
+  static void Describe(eng::ClassMap<CharacterData>& m);
+};
+template <>
+struct eng::ClassMapOf<CharacterStat> {
+  static void Describe(eng::ClassMap<CharacterStat>& m);
+};
+template <>
+struct eng::ClassMapOf<CharacterResourceData> {
+  static void Describe(eng::ClassMap<CharacterResourceData>& m);
+};
+template <>
+struct eng::ClassMapOf<Job> {
+  static void Describe(eng::ClassMap<Job>& m);
+};
+template <>
+struct eng::ClassMapOf<MinisterData> {
+  static void Describe(eng::ClassMap<MinisterData>& m);
+};
+template <>
+struct eng::ClassMapOf<MapData> {
+  static void Describe(eng::ClassMap<MapData>& m);
+};
+template <>
+struct eng::ClassMapOf<LandData> {
+  static void Describe(eng::ClassMap<LandData>& m);
+};
+template <>
+struct eng::ClassMapOf<BuildingHealthData> {
+  static void Describe(eng::ClassMap<BuildingHealthData>& m);
+};
+template <>
+struct eng::ClassMapOf<ResourceData> {
+  static void Describe(eng::ClassMap<ResourceData>& m);
+};
+template <>
+struct eng::ClassMapOf<TutorialData> {
+  static void Describe(eng::ClassMap<TutorialData>& m);
+};
+template <>
+struct eng::ClassMapOf<MissionData> {
+  static void Describe(eng::ClassMap<MissionData>& m);
+};
+template <>
+struct eng::ClassMapOf<MissionHolder> {
+  static void Describe(eng::ClassMap<MissionHolder>& m);
+};
+template <>
+struct eng::ClassMapOf<MissionTimeHolder> {
+  static void Describe(eng::ClassMap<MissionTimeHolder>& m);
+};
+template <>
+struct eng::ClassMapOf<ContainerMissionData> {
+  static void Describe(eng::ClassMap<ContainerMissionData>& m);
+};
+template <>
+struct eng::ClassMapOf<YarvDateTime> {
+  static void Describe(eng::ClassMap<YarvDateTime>& m);
+};
+template <>
+struct eng::ClassMapOf<Vector2DataType> {
+  static void Describe(eng::ClassMap<Vector2DataType>& m);
+};
+template <>
+struct eng::ClassMapOf<Vector3DataType> {
+  static void Describe(eng::ClassMap<Vector3DataType>& m);
+};
+template <>
+struct eng::ClassMapOf<QuaternionDataType> {
+  static void Describe(eng::ClassMap<QuaternionDataType>& m);
+};
 
 template <>
 struct eng::EnumOf<KingdomFamily> {
