@@ -1,0 +1,60 @@
+#pragma once
+// The decision engine of the court. For now it holds what the card assets and
+// the outcome amounts need: the three card queues that other parts fill, the
+// current card's subject, card, answer and result, and the money and
+// population snapshot of the pop-up. The timers, the card choice and the
+// pop-up come with the decision engine itself.
+#include <queue>
+
+#include "court/cards/MapQueueContainer.h"
+#include "court/cards/TreeQueueContainer.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Ref.h"
+#include "engine/res/Asset.h"
+#include "engine/scene/Component.h"
+
+class ActionSO;
+class Character;
+class Land;
+class OptionSO;
+class OutcomeSO;
+
+class ActionManager : public eng::Component {
+ public:
+  // A card sequence starts (before the camera moves).
+  static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpSequenceStart{};
+  // The pop-up has been shown.
+  static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpSequenceEnd{};
+  // The pop-up was hidden.
+  static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpClosed{};
+
+  // The registered instance, or none.
+  static ActionManager* Instance() { return instance_.Get().Get(); }
+
+  void OnCreate() override {
+    if (!instance_.Get()) instance_ = eng::Ref<ActionManager>(this);
+  }
+  void OnDestroy() override {
+    if (instance_.Get() == this) instance_.Get().Reset();
+  }
+
+  std::queue<TreeQueueContainer> ActionQueueTree;
+  std::queue<MapQueueContainer> ActionQueueMap;
+  std::queue<TreeQueueContainer> ActionQueueTycoon;
+
+  eng::Ref<Character> SelectedCharacter;
+  eng::Ref<Land> SelectedLand;
+  eng::AssetRef<ActionSO> SelectedAction;
+  eng::AssetRef<ActionSO> PreviousAction;
+  eng::AssetRef<OptionSO> SelectedOption;
+  eng::AssetRef<OutcomeSO> SelectedOutcome;
+
+  // The player's total money and population, taken whenever a card or result
+  // pop-up is built; the outcome amounts are computed from it.
+  double SavedMoney = 0;
+  double SavedPopulation = 0;
+
+ private:
+  static inline eng::ProcessStatic<eng::Ref<ActionManager>> instance_{};
+};
