@@ -17,6 +17,7 @@
 #include "engine/ui/Masks.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
 #include "engine/ui/UiTree.h"
 
@@ -26,12 +27,6 @@ namespace {
 InputFeed& Feed() {
   return DeviceServices::Current().Feed();
 }
-
-bool InSubtree(const SceneObject* o, const SceneObject& root) {
-  for (; o; o = o->ParentObject())
-    if (o == &root) return true;
-  return false;
-}
 }  // namespace
 
 std::string UiActions::ScreenText() {
@@ -39,33 +34,11 @@ std::string UiActions::ScreenText() {
 }
 
 Vec2 UiActions::CenterOf(const SceneObject& object) {
-  const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
-  if (!rect) return {};
-  auto r = UiTree::ScreenRect(object.GetComponentInParent<Canvas>(), *rect);
-  return r ? r->Center() : Vec2{};
+  return ScreenCenterOf(object);
 }
 
 bool UiActions::CanReach(const Selectable& widget, std::string* why) {
-  auto say = [&](std::string text) {
-    if (why) *why = std::move(text);
-    return false;
-  };
-  const SceneObject& o = widget.Owner();
-  if (!o.ActiveInHierarchy()) return say("it is hidden (inactive)");
-  if (!widget.Enabled()) return say("the widget is disabled");
-  const UiNode* node = nullptr;
-  auto nodes = UiTree::Collect(CurrentScenes());
-  for (const auto& n : nodes)
-    if (n.object == &o) node = &n;
-  if (!node) return say("it is not on a canvas");
-  if (!node->canvasEnabled) return say("its canvas is disabled");
-  if (node->groupAlpha <= 0) return say("it is hidden (alpha 0)");
-  if (!widget.IsInteractable()) return say("it is not interactable");
-  const Vec2 c = CenterOf(o);
-  const RaycastResult top = EventSystem::Current().RaycastTop(c);
-  if (!top.object) return say(fmt::format("nothing takes a press at its centre ({}, {})", c.x, c.y));
-  if (!InSubtree(top.object, o)) return say(fmt::format("it is covered by \"{}\"", top.object->Name()));
-  return true;
+  return eng::CanReach(widget, why);
 }
 
 bool UiActions::Fail(const Selectable& widget, const std::string& action, const std::string& why) {

@@ -1,0 +1,432 @@
+#include "app/PlayCommand.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "app/scenes/AppScenes.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiReach.h"
+#include "engine/ui/UiSnapshot.h"
+
+namespace app {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kDt = 1.0f / kFramesPerSecond;
+constexpr double kAfterTap = 0.5;
+
+std::filesystem::path ContentDir() {
+  return std::filesystem::path(KINGDOM_SOURCE_DIR) / "content";
+}
+
+eng::RuntimePlatform ParsePlatform(const std::string& p) {
+  if (p == "ios") return eng::RuntimePlatform::Ios;
+  if (p == "desktop") return eng::RuntimePlatform::Desktop;
+  return eng::RuntimePlatform::Android;
+}
+
+std::string LanguageName(const std::string& code) {
+  static const std::map<std::string, std::string> names = {{"en", "English"},
+                                                           {"de", "German"},
+                                                           {"fr", "French"},
+                                                           {"es", "Spanish"},
+                                                           {"it", "Italian"},
+                                                           {"pt", "Portuguese"},
+                                                           {"ru", "Russian"},
+                                                           {"tr", "Turkish"},
+                                                           {"ja", "Japanese"},
+                                                           {"ko", "Korean"},
+                                                           {"zh", "ChineseSimplified"},
+                                                           {"ar", "Arabic"},
+                                                           {"nl", "Dutch"},
+                                                           {"pl", "Polish"},
+                                                           {"id", "Indonesian"}};
+  auto it = names.find(code);
+  return it == names.end() ? code : it->second;
+}
+
+// The store catalogue of the local store: content/store/Products.json, a list
+// of {"id", "price", "currency", "priceText"}; none when the file is missing.
+std::vector<eng::LocalProduct> LoadCatalogue() {
+  std::vector<eng::LocalProduct> out;
+  std::ifstream in(ContentDir() / "store" / "Products.json");
+  if (!in) return out;
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_array()) {
+    eng::Log::Warning("content/store/Products.json is not a list of products; the store is empty.");
+    return out;
+  }
+  for (const auto& p : j) {
+    if (!p.is_object() || !p.contains("id") || !p["id"].is_string()) continue;
+    eng::LocalProduct lp;
+    lp.id = p["id"].get<std::string>();
+    if (p.contains("price") && p["price"].is_number()) lp.price = p["price"].get<double>();
+    if (p.contains("currency") && p["currency"].is_string()) lp.currency = p["currency"].get<std::string>();
+    if (p.contains("priceText") && p["priceText"].is_string())
+      lp.priceText = p["priceText"].get<std::string>();
+    out.push_back(std::move(lp));
+  }
+  return out;
+}
+
+// The remote key of the A/B value, as the settings asset names it.
+std::string AbKey() {
+  std::ifstream in(ContentDir() / "settings" / "GameSettings.json");
+  if (in) {
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_object() && j.contains("AB_Key") && j["AB_Key"].is_string())
+      return j["AB_Key"].get<std::string>();
+  }
+  return "AB_Key";
+}
+
+// --fresh: removes what the game wrote in the data folder (saves, key-value
+// file, analytics); nothing else, and nothing in sub-folders.
+void ClearSaves(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return;
+  for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    const auto ext = e.path().extension().string();
+    if (e.is_regular_file(ec) && (ext == ".yarv" || ext == ".json" || ext == ".jsonl" || ext == ".tmp"))
+      std::filesystem::remove(e.path(), ec);
+  }
+}
+
+// Keeps the log entries so the session can show what is new since the last command.
+class SessionLog : public eng::LogSink {
+ public:
+  void Write(const eng::LogEntry& e) override { entries.push_back(e); }
+  std::vector<eng::LogEntry> entries;
+  std::size_t shown = 0;
+};
+
+std::string ParamsJson(const eng::SdkParams& params) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : params) {
+    std::visit([&](const auto& x) { j[k] = x; }, v);
+  }
+  return j.dump();
+}
+
+class PlaySession {
+ public:
+  PlaySession(const PlayOptions& opt, std::ostream& out) : out_(out) {
+    eng::Log::AddSink(&log_);
+    eng::EngineConfig cfg;
+    cfg.dataDir = opt.dataDir;
+    cfg.contentDir = ContentDir();
+    cfg.seed = opt.seed;
+    // The wall clock moves with the frames only: time passes through commands.
+    cfg.manualWallClock = true;
+    cfg.wallFollowsFrames = true;
+    cfg.wallStart = eng::WallClock().UtcNow();
+    if (opt.fresh) ClearSaves(cfg.dataDir);
+    engine_ = std::make_unique<eng::Engine>(cfg);
+    eng::DeviceConfig dc;
+    dc.platform = ParsePlatform(opt.platform);
+    if (!opt.lang.empty()) dc.systemLanguage = LanguageName(opt.lang);
+    if (!eng::DeviceServices::HasCurrent())
+      device_ = std::make_unique<eng::DeviceServices>(engine_.get(), dc);
+    auto& dev = eng::DeviceServices::Current();
+    dev.App().platform = dc.platform;
+    dev.App().systemLanguage = dc.systemLanguage;
+    dev.App().targetFrameRate = kFramesPerSecond;
+    dev.Sdks().ConfigureForPlay(LoadCatalogue());
+    if (opt.ab >= 0) dev.Sdks().Publisher().Script().remoteInts[AbKey()] = opt.ab;
+    dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
+    analytics_.open(std::filesystem::path(opt.dataDir) / "analytics.jsonl", std::ios::app);
+    dev.Sdks().Publisher().Log().SetEventObserver(
+        [this](const eng::SdkEvent& e) { WriteEvent("publisher", e); });
+    dev.Sdks().Analytics().Log().SetEventObserver(
+        [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
+
+    eng::SceneManager& scenes = engine_->Scenes();
+    RegisterScenes(scenes);
+    if (scenes.SceneCountInBuild() > 0) {
+      scenes.LoadScene(scenes.RegisteredNames().front());
+    } else {
+      scenes.CreateScene("Empty");
+    }
+    Frames(1);
+  }
+
+  ~PlaySession() {
+    if (engine_ && !engine_->HasQuit()) engine_->Quit();
+    device_.reset();
+    engine_.reset();
+    eng::Log::RemoveSink(&log_);
+  }
+
+  bool Done() const { return engine_->HasQuit() || engine_->QuitRequested(); }
+
+  void PrintScreen() {
+    snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
+    out_ << fmt::format("-- frame {} time {:.2f}s\n", engine_->Clock().FrameCount(),
+                        engine_->Clock().UnscaledNow());
+    out_ << snapshot_.text;
+    for (; log_.shown < log_.entries.size(); ++log_.shown) {
+      const auto& e = log_.entries[log_.shown];
+      if (e.level >= eng::LogLevel::Warning)
+        out_ << "[" << eng::LogLevelName(e.level) << "] " << e.message << "\n";
+    }
+  }
+
+  // Runs one command line; prints the screen after it unless it only printed.
+  void Execute(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    if (cmd.empty() || cmd[0] == '#') return;
+    out_ << "> " << line << "\n";
+    if (cmd == "screen") return PrintScreen();
+    if (cmd == "log") return PrintLog();
+    if (cmd == "events") return PrintEvents();
+    if (!Command(cmd, in)) return;
+    if (!Done()) PrintScreen();
+  }
+
+ private:
+  void Frames(long n) {
+    for (long i = 0; i < n && !Done(); ++i) engine_->Step(kDt);
+  }
+  void Seconds(double s) { Frames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-9))); }
+  eng::InputFeed& Feed() { return eng::DeviceServices::Current().Feed(); }
+
+  void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
+
+  template <class W>
+  W* WidgetArg(std::istream& in, const char* kind) {
+    std::string token;
+    in >> token;
+    int n = 0;
+    try {
+      n = std::stoi(token);
+    } catch (...) {
+      Error(fmt::format("expected a widget number, got \"{}\"", token));
+      return nullptr;
+    }
+    eng::Selectable* s = snapshot_.Widget(n);
+    W* w = dynamic_cast<W*>(s);
+    if (!w) {
+      Error(fmt::format("[{}] is not a {} on screen", n, kind));
+      return nullptr;
+    }
+    std::string why;
+    if (!eng::CanReach(*w, &why)) {
+      Error(fmt::format("cannot reach [{}]: {}", n, why));
+      return nullptr;
+    }
+    return w;
+  }
+
+  void Tap(eng::Vec2 p) {
+    Feed().PointerDown(p);
+    Frames(1);
+    Feed().PointerUp(p);
+    Frames(1);
+  }
+
+  // False when the command was refused (nothing ran).
+  bool Command(const std::string& cmd, std::istream& in) {
+    if (cmd == "tap") {
+      std::string token;
+      in >> token;
+      if (!token.empty() && token[0] == 'w') {
+        Error("there are no tappable world objects");
+        return false;
+      }
+      std::istringstream arg(token);
+      auto* w = WidgetArg<eng::Selectable>(arg, "widget");
+      if (!w) return false;
+      Tap(eng::ScreenCenterOf(w->Owner()));
+      Seconds(kAfterTap);
+      return true;
+    }
+    if (cmd == "hold") {
+      auto* w = WidgetArg<eng::Selectable>(in, "widget");
+      double s = 0;
+      if (!w || !(in >> s) || s < 0) return w ? (Error("expected seconds"), false) : false;
+      const eng::Vec2 p = eng::ScreenCenterOf(w->Owner());
+      Feed().PointerDown(p);
+      Frames(1);
+      Seconds(s);
+      Feed().PointerUp(p);
+      Frames(1);
+      return true;
+    }
+    if (cmd == "slide") {
+      auto* w = WidgetArg<eng::Slider>(in, "slider");
+      float v = 0;
+      if (!w || !(in >> v)) return w ? (Error("expected a value"), false) : false;
+      const eng::Vec2 from = w->ScreenPointFor(w->Value()), to = w->ScreenPointFor(v);
+      if (eng::Vec2::Distance(from, to) < eng::EventSystem::Current().dragThreshold) {
+        Tap(to);
+      } else {
+        Feed().PointerDown(from);
+        Frames(1);
+        Feed().PointerMove(to);
+        Frames(1);
+        Feed().PointerUp(to);
+        Frames(1);
+      }
+      return true;
+    }
+    if (cmd == "type") {
+      auto* w = WidgetArg<eng::InputField>(in, "input field");
+      if (!w) return false;
+      std::string text;
+      std::getline(in >> std::ws, text);
+      Tap(eng::ScreenCenterOf(w->Owner()));
+      auto keyboard = eng::DeviceServices::Current().Keyboard().Active();
+      if (!keyboard) {
+        Error("no keyboard opened");
+        return true;
+      }
+      for (int i = eng::Utf8Length(keyboard.Text()); i > 0; --i) Feed().KeyboardBackspace();
+      Feed().KeyboardType(text);
+      Feed().KeyboardSubmit();
+      Frames(1);
+      return true;
+    }
+    if (cmd == "choose") {
+      auto* w = WidgetArg<eng::Dropdown>(in, "dropdown");
+      int i = 0;
+      if (!w || !(in >> i)) return w ? (Error("expected an option index"), false) : false;
+      if (!w->IsExpanded()) Tap(eng::ScreenCenterOf(w->Owner()));
+      auto items = w->Items();
+      if (i < 0 || i >= static_cast<int>(items.size())) {
+        Error(fmt::format("the dropdown has no option {}", i));
+        return true;
+      }
+      Tap(eng::ScreenCenterOf(items[i]->Owner()));
+      Seconds(kAfterTap);
+      return true;
+    }
+    if (cmd == "drag") {
+      float x1, y1, x2, y2;
+      if (!(in >> x1 >> y1 >> x2 >> y2)) return Error("expected X1 Y1 X2 Y2"), false;
+      Feed().PointerDown({x1, y1});
+      Frames(1);
+      for (int i = 1; i <= 4; ++i) {
+        Feed().PointerMove(eng::Vec2::Lerp({x1, y1}, {x2, y2}, i / 4.0f));
+        Frames(1);
+      }
+      Feed().PointerUp({x2, y2});
+      Frames(1);
+      return true;
+    }
+    if (cmd == "wait") {
+      double s = 0;
+      if (!(in >> s) || s < 0) return Error("expected seconds"), false;
+      Seconds(s);
+      return true;
+    }
+    if (cmd == "pause" || cmd == "resume") {
+      eng::DeviceServices::Current().App().SetPaused(cmd == "pause");
+      Frames(1);
+      return true;
+    }
+    if (cmd == "quit") {
+      eng::DeviceServices::Current().App().Quit();
+      Frames(1);
+      out_ << "quit\n";
+      return true;
+    }
+    Error(fmt::format(
+        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, screen, log, events, "
+        "pause, resume, quit)",
+        cmd));
+    return false;
+  }
+
+  void PrintLog() {
+    for (const auto& e : log_.entries)
+      out_ << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
+    log_.shown = log_.entries.size();
+  }
+
+  void PrintEvents() {
+    auto& sdks = eng::DeviceServices::Current().Sdks();
+    for (const auto& e : sdks.Publisher().Log().Events())
+      out_ << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, ParamsJson(e.params));
+    for (const auto& e : sdks.Analytics().Log().Events())
+      out_ << fmt::format("{:>6} analytics {} {}\n", e.at.frame, e.name, e.paramText);
+  }
+
+  void WriteEvent(const char* sdk, const eng::SdkEvent& e) {
+    if (!analytics_) return;
+    nlohmann::ordered_json j;
+    j["sdk"] = sdk;
+    j["frame"] = e.at.frame;
+    j["time"] = e.at.unscaledTime;
+    j["name"] = e.name;
+    if (std::string(sdk) == "publisher")
+      j["params"] = nlohmann::ordered_json::parse(ParamsJson(e.params));
+    else
+      j["params"] = e.paramText;
+    analytics_ << j.dump() << "\n";
+    analytics_.flush();
+  }
+
+  std::ostream& out_;
+  SessionLog log_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<eng::DeviceServices> device_;
+  eng::UiSnapshot snapshot_;
+  std::ofstream analytics_;
+};
+
+}  // namespace
+
+int RunPlayScript(const PlayOptions& options, std::istream& in, std::ostream& out, bool batch) {
+  eng::Log::ResetCounters();
+  int errors = 0;
+  try {
+    PlaySession session(options, out);
+    session.PrintScreen();
+    std::string line;
+    while (!session.Done() && std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      session.Execute(line);
+      out.flush();
+    }
+  } catch (const std::exception& e) {
+    eng::Log::Exception(std::string("Play aborted: ") + e.what());
+    out << "[Exception] Play aborted: " << e.what() << "\n";
+  }
+  errors = eng::Log::ErrorCount();
+  return batch && errors > 0 ? 1 : 0;
+}
+
+Command AddPlayCommand(CLI::App& root) {
+  auto opt = std::make_shared<PlayOptions>();
+  CLI::App* sub =
+      root.add_subcommand("play", "Play in the terminal, one command at a time (reads standard input)");
+  sub->add_option("--data", opt->dataDir, "Persistent data folder (default ./save)");
+  sub->add_option("--seed", opt->seed, "Seed of every random generator");
+  sub->add_option("--platform", opt->platform, "android, ios or desktop")
+      ->check(CLI::IsMember({"android", "ios", "desktop"}));
+  sub->add_option("--lang", opt->lang, "Device language code (en, de, ...)");
+  sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
+  sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
+      ->check(CLI::Range(0, 2));
+  return Command{sub, [opt] { return RunPlayScript(*opt, std::cin, std::cout, false); }};
+}
+
+}  // namespace app
