@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
+std::string_view TrimBlanks(std::string_view text) {
   const auto blank = [](char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
   };
@@ -18,7 +18,7 @@ std::string_view Trim(std::string_view text) {
 
 template <class T>
 bool ParseInteger(std::string_view cell, T& out) {
-  std::string_view text = Trim(cell);
+  std::string_view text = TrimBlanks(cell);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -32,7 +32,7 @@ bool ParseInteger(std::string_view cell, T& out) {
 
 template <class T>
 bool ParseReal(std::string_view cell, T& out) {
-  std::string text(Trim(cell));
+  std::string text(TrimBlanks(cell));
   std::replace(text.begin(), text.end(), ',', '.');
   std::string_view view = text;
   if (!view.empty() && view.front() == '+') view.remove_prefix(1);
@@ -46,7 +46,7 @@ bool ParseReal(std::string_view cell, T& out) {
   return true;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
@@ -65,13 +65,13 @@ bool CellConverter::Convert(std::string_view cell, std::optional<std::string>& o
 }
 
 bool CellConverter::Convert(std::string_view cell, bool& out) {
-  const std::string_view text = Trim(cell);
+  const std::string_view text = TrimBlanks(cell);
   out = false;
-  if (EqualsIgnoreCase(text, "true")) {
+  if (SameLetters(text, "true")) {
     out = true;
     return true;
   }
-  return EqualsIgnoreCase(text, "false");
+  return SameLetters(text, "false");
 }
 
 bool CellConverter::Convert(std::string_view cell, std::uint8_t& out) {
@@ -94,4 +94,11 @@ bool CellConverter::Convert(std::string_view cell, float& out) {
 }
 bool CellConverter::Convert(std::string_view cell, double& out) {
   return ParseReal(cell, out);
+}
+
+std::string_view CellConverter::Trim(std::string_view text) {
+  return TrimBlanks(text);
+}
+bool CellConverter::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return SameLetters(a, b);
 }

@@ -21,4 +21,7 @@ class CellConverter {
   static bool Convert(std::string_view cell, long long& out);
   static bool Convert(std::string_view cell, float& out);
   static bool Convert(std::string_view cell, double& out);
+
+  static std::string_view Trim(std::string_view text);
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 };

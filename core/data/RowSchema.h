@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data/CellConverter.h"
+#include "core/util/EnumValues.h"
 
 template <class T>
 class RowSchema {
@@ -24,6 +25,23 @@ class RowSchema {
   RowSchema& Add(std::string name, M T::*member) {
     fields_.push_back({std::move(name), [member](T& row, std::string_view cell) {
                          return CellConverter::Convert(cell, row.*member);
+                       }});
+    return *this;
+  }
+
+  // An enumeration column: the member whose name (from nameOf) equals the
+  // trimmed cell in any letter case; the first declared value's zero otherwise.
+  template <class E>
+  RowSchema& AddEnum(std::string name, E T::*member, std::string_view (*nameOf)(E)) {
+    fields_.push_back({std::move(name), [member, nameOf](T& row, std::string_view cell) {
+                         for (E value : EnumValues<E>::All()) {
+                           if (CellConverter::EqualsIgnoreCase(CellConverter::Trim(cell), nameOf(value))) {
+                             row.*member = value;
+                             return true;
+                           }
+                         }
+                         row.*member = E{};
+                         return false;
                        }});
     return *this;
   }

@@ -7,6 +7,7 @@
 #include "core/data/ContainerIntData.h"
 #include "core/data/PageReader.h"
 #include "core/data/PageText.h"
+#include "core/util/KingdomFamilyExtensions.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -109,6 +110,24 @@ TEST(PageReader, UnconvertibleAndMissingCellsGiveZero) {
 TEST(PageReader, HeaderOnlyOrEmptyPageGivesNoRows) {
   EXPECT_TRUE(PageReader::Read("\"ID\",\"Count\"\n", Schema()).empty());
   EXPECT_TRUE(PageReader::Read("", Schema()).empty());
+}
+
+struct OwnerRow {
+  std::string Id;
+  KingdomFamily Family = KingdomFamily::DERADUR;
+};
+
+TEST(PageReader, EnumerationsByMemberNameIgnoringCase) {
+  eng::LogCapture log;
+  const RowSchema<OwnerRow> schema = RowSchema<OwnerRow>("OwnerRow")
+                                         .Add("Id", &OwnerRow::Id)
+                                         .AddEnum("Family", &OwnerRow::Family, &KingdomFamilyName);
+  const auto rows =
+      PageReader::Read("\"Id\",\"Family\"\n\"a\",\"free_land\"\n\"b\",\"Nowhere\"\n", schema, "Owners");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->Family, KingdomFamily::FREE_LAND);
+  EXPECT_EQ(rows[1]->Family, KingdomFamily::DERADUR);
+  EXPECT_TRUE(log.Has(eng::LogLevel::Warning, "cell 'Nowhere' of column 'Family'"));
 }
 
 TEST(CellConverter, IntegersRejectFractionsAndOverflow) {
