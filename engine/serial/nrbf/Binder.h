@@ -21,7 +21,10 @@ namespace eng::nrbf {
 
 class Binder {
  public:
-  explicit Binder(const Graph& graph) : graph_(graph) {}
+  explicit Binder(const Graph& graph) : graph_(graph) {
+    objects_.reserve(graph.nodes.size());
+    jobs_.reserve(graph.nodes.size());
+  }
 
   const Graph& G() const { return graph_; }
   bool Failed() const { return !error_.empty(); }

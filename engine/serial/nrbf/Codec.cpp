@@ -214,7 +214,7 @@ void WriteTypeRef(Writer& w, const TypeRef& t) {
     w.Null();
     return;
   }
-  w.KeyedReference(t.fullName + "\n" + t.assemblyName, &WriteTypeHolder, &t, nullptr);
+  w.TypeReference(t.fullName, t.assemblyName, &WriteTypeHolder, &t);
 }
 
 void DumpTypeRef(Dumper& d, const std::string& path, const TypeRef& t) {

@@ -1,5 +1,7 @@
 #include "engine/serial/nrbf/Graph.h"
 
+#include <algorithm>
+
 namespace eng::nrbf {
 
 int ClassMeta::MemberIndex(std::string_view member) const {
@@ -8,9 +10,31 @@ int ClassMeta::MemberIndex(std::string_view member) const {
   return -1;
 }
 
+bool Graph::AddId(std::int32_t id, std::uint32_t position) {
+  std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::int64_t>(id) : static_cast<std::uint64_t>(id);
+  if (magnitude < denseLimit_) {
+    auto& v = id < 0 ? negative_ : positive_;
+    if (v.size() <= magnitude) v.resize(std::max<std::size_t>(magnitude + 1, v.size() * 2), kNone);
+    if (v[magnitude] != kNone) return false;
+    v[magnitude] = position;
+    return true;
+  }
+  return sparse_.emplace(id, position).second;
+}
+
 const Node* Graph::Find(std::int32_t id) const {
-  auto it = index.find(id);
-  return it == index.end() ? nullptr : &nodes[it->second];
+  std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::int64_t>(id) : static_cast<std::uint64_t>(id);
+  if (magnitude < denseLimit_) {
+    const auto& v = id < 0 ? negative_ : positive_;
+    if (magnitude >= v.size() || v[magnitude] == kNone) return nullptr;
+    return &nodes[v[magnitude]];
+  }
+  auto it = sparse_.find(id);
+  return it == sparse_.end() ? nullptr : &nodes[it->second];
+}
+
+void Graph::Seal() {
+  for (Node& n : nodes) n.values = std::span<const Value>(pool.data() + n.first, n.count);
 }
 
 const Value* Graph::Member(const Node& n, std::string_view name) const {

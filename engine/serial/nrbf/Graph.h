@@ -3,6 +3,7 @@
 // class and library names and its members by name. Built by nrbf::ReadGraph
 // (Reader.h); references are resolved and checked before a graph is handed out.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,14 +48,22 @@ struct Node {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
   std::int32_t id = 0;
-  std::uint32_t meta = 0;     // Class: index into Graph::metas
-  std::string text;           // String
-  MemberType element;         // Array: declared element type
-  std::vector<Value> values;  // Class: members in metadata order; Array: every slot
+  std::uint32_t meta = 0;         // Class: index into Graph::metas
+  std::string text;               // String
+  MemberType element;             // Array: declared element type
+  std::span<const Value> values;  // Class: members in metadata order; Array: every slot
+  std::uint32_t first = 0;        // position of the values in Graph::pool
+  std::uint32_t count = 0;
 };
 
 class Graph {
  public:
+  Graph() = default;
+  Graph(Graph&&) = default;
+  Graph& operator=(Graph&&) = default;
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
+
   std::int32_t rootId = 0;
   std::vector<Node> nodes;
   std::vector<ClassMeta> metas;
@@ -69,7 +78,21 @@ class Graph {
   // The node a value refers to (nullptr for null or non-reference values).
   const Node* Deref(const Value& v) const { return v.kind == Value::Kind::Reference ? Find(v.ref) : nullptr; }
 
-  std::unordered_map<std::int32_t, std::uint32_t> index;  // id -> position in nodes
+  // Registers node `position` under `id`; false when the id is taken.
+  bool AddId(std::int32_t id, std::uint32_t position);
+  // Ids below this magnitude are indexed by vector (set from the stream size).
+  void SetDenseIdLimit(std::size_t limit) { denseLimit_ = limit; }
+  // Points every node's values into the pool (after reading).
+  void Seal();
+
+  std::vector<Value> pool;
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  std::size_t denseLimit_ = 0;
+  std::vector<std::uint32_t> positive_;
+  std::vector<std::uint32_t> negative_;
+  std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
 
 }  // namespace eng::nrbf

@@ -16,6 +16,9 @@ class Parser {
  public:
   Parser(std::span<const std::uint8_t> data, Graph& g) : data_(data), g_(g) {
     slotBudget_ = data.size() * 64 + 4096;
+    g.SetDenseIdLimit(data.size() + 1024);
+    g.nodes.reserve(data.size() / 24 + 16);
+    g.pool.reserve(data.size() / 6 + 16);
   }
 
   bool Run() {
@@ -91,7 +94,7 @@ class Parser {
   // Registers a new node; false on a duplicate id.
   bool NewNode(std::int32_t id, Node::Kind kind, std::uint32_t& index) {
     index = static_cast<std::uint32_t>(g_.nodes.size());
-    if (!g_.index.emplace(id, index).second) return Fail("duplicate object id " + std::to_string(id));
+    if (!g_.AddId(id, index)) return Fail("duplicate object id " + std::to_string(id));
     Node& n = g_.nodes.emplace_back();
     n.id = id;
     n.kind = kind;
@@ -206,15 +209,25 @@ class Parser {
   }
 
   bool Members(std::uint32_t node, std::uint32_t meta, int depth) {
-    std::vector<Value> values(g_.metas[meta].memberTypes.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    std::size_t count = g_.metas[meta].memberTypes.size();
+    std::size_t first = Reserve(node, count);
+    for (std::size_t i = 0; i < count; ++i) {
       std::int64_t nulls = 0;
-      const MemberType t = g_.metas[meta].memberTypes[i];
-      if (!Slot(t, values[i], nulls, depth)) return false;
+      Value v;
+      if (!Slot(g_.metas[meta].memberTypes[i], v, nulls, depth)) return false;
       if (nulls != 0) return Fail("null run in a class member");
+      g_.pool[first + i] = v;
     }
-    g_.nodes[node].values = std::move(values);
     return true;
+  }
+
+  // Takes `count` null slots in the pool for a node's values.
+  std::size_t Reserve(std::uint32_t node, std::size_t count) {
+    std::size_t first = g_.pool.size();
+    g_.pool.resize(first + count);
+    g_.nodes[node].first = static_cast<std::uint32_t>(first);
+    g_.nodes[node].count = static_cast<std::uint32_t>(count);
+    return first;
   }
 
   bool ClassRecord(RecordType type, Value& v, int depth) {
@@ -250,19 +263,21 @@ class Parser {
     if (element.binaryType == BinaryType::Primitive &&
         static_cast<std::uint64_t>(length) > Left())  // every primitive takes at least one byte
       return Fail("array length " + std::to_string(length) + " is beyond the end of the stream");
-    std::vector<Value> values(static_cast<std::size_t>(length));
-    for (std::size_t i = 0; i < values.size();) {
+    auto count = static_cast<std::size_t>(length);
+    std::size_t first = Reserve(node, count);
+    for (std::size_t i = 0; i < count;) {
       std::int64_t nulls = 0;
-      if (!Slot(element, values[i], nulls, depth)) return false;
+      Value v;
+      if (!Slot(element, v, nulls, depth)) return false;
       if (nulls == 0) {
+        g_.pool[first + i] = v;
         ++i;
         continue;
       }
-      if (nulls < 0 || static_cast<std::uint64_t>(nulls) > values.size() - i)
+      if (nulls < 0 || static_cast<std::uint64_t>(nulls) > count - i)
         return Fail("null run of " + std::to_string(nulls) + " goes beyond the array's end");
       i += static_cast<std::size_t>(nulls);  // slots are already null
     }
-    g_.nodes[node].values = std::move(values);
     return true;
   }
 
@@ -388,12 +403,11 @@ class Parser {
   }
 
   bool Resolve() {
-    for (const Node& n : g_.nodes) {
-      for (const Value& v : n.values) {
-        if (v.kind == Value::Kind::Reference && !g_.index.count(v.ref))
-          return Fail("dangling reference to object id " + std::to_string(v.ref));
-      }
+    for (const Value& v : g_.pool) {
+      if (v.kind == Value::Kind::Reference && !g_.Find(v.ref))
+        return Fail("dangling reference to object id " + std::to_string(v.ref));
     }
+    g_.Seal();
     if (!g_.Find(g_.rootId)) return Fail("the root object " + std::to_string(g_.rootId) + " is missing");
     return true;
   }

@@ -5,9 +5,11 @@
 namespace eng::nrbf {
 
 Writer::Writer() {
-  bytes_.reserve(1 << 16);
-  objects_.reserve(1024);
-  strings_.reserve(1024);
+  bytes_.reserve(1 << 18);
+  objects_.reserve(4096);
+  strings_.reserve(4096);
+  shapes_.reserve(64);
+  queue_.reserve(4096);
 }
 
 void Writer::LengthPrefixed(std::string_view s) {
@@ -39,7 +41,7 @@ void Writer::Reference(std::int32_t id) {
 }
 
 void Writer::String(std::string_view s) {
-  auto [it, fresh] = strings_.try_emplace(std::string(s), 0);
+  auto [it, fresh] = strings_.try_emplace(s, 0);
   if (!fresh) {
     Reference(it->second);
     return;
@@ -67,6 +69,23 @@ void Writer::KeyedReference(const std::string& key, ObjectFn fn, const void* obj
     queue_.push_back(Pending{it->second, fn, object, extra});
   }
   Reference(it->second);
+}
+
+void Writer::TypeReference(std::string_view fullName, std::string_view assemblyName, ObjectFn fn,
+                           const void* object) {
+  auto it = types_.find(fullName);
+  if (it != types_.end() && it->second.first == assemblyName) {
+    Reference(it->second.second);
+    return;
+  }
+  if (it != types_.end()) {  // same name in another assembly: rare, keyed by both
+    KeyedReference(std::string(fullName) + "\n" + std::string(assemblyName), fn, object, nullptr);
+    return;
+  }
+  std::int32_t id = NewId();
+  types_.emplace(fullName, std::pair{assemblyName, id});
+  queue_.push_back(Pending{id, fn, object, nullptr});
+  Reference(id);
 }
 
 void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, const void* object,

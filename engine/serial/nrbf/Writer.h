@@ -42,8 +42,9 @@ class Writer {
   void F32(float v) { Raw(&v, 4); }
   void F64(double v) { Raw(&v, 8); }
   void Raw(const void* p, std::size_t n) {
-    auto* b = static_cast<const std::uint8_t*>(p);
-    bytes_.insert(bytes_.end(), b, b + n);
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + n);
+    std::memcpy(bytes_.data() + at, p, n);
   }
   void LengthPrefixed(std::string_view s);
 
@@ -52,7 +53,11 @@ class Writer {
   void Nulls(std::size_t count);
   void Reference(std::int32_t id);
   // A string value: inline at its first occurrence, a reference afterwards.
+  // The text must stay alive while the graph is written (it is a member of it).
   void String(std::string_view s);
+  // A System.Type value: one holder record per distinct type.
+  void TypeReference(std::string_view fullName, std::string_view assemblyName, ObjectFn fn,
+                     const void* object);
   // A reference to an object; the object is queued the first time.
   // `identity` + `tag` identify it (the same address may hold several kinds).
   void ObjectReference(const void* identity, const void* tag, ObjectFn fn, const void* object,
@@ -109,7 +114,8 @@ class Writer {
   std::int32_t libraryId_ = 0;
   std::unordered_map<ShapeKey, ShapeEntry, ShapeKeyHash> shapes_;
   std::unordered_map<ShapeKey, std::int32_t, ShapeKeyHash> objects_;
-  std::unordered_map<std::string, std::int32_t> strings_;
+  std::unordered_map<std::string_view, std::int32_t> strings_;
+  std::unordered_map<std::string_view, std::pair<std::string_view, std::int32_t>> types_;
   std::unordered_map<std::string, std::int32_t> keyed_;
   std::vector<Pending> queue_;
 };
