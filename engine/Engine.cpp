@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig cfg)
   tweens_ = std::make_unique<TweenEngine>();
   tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
   scenes_ = std::make_unique<SceneManager>(*routines_);
+  device_ = std::make_unique<DeviceServices>(this, cfg_.device);
 }
 
 Engine::~Engine() {
@@ -44,6 +45,7 @@ Engine::~Engine() {
   routines_->StopAll();
   tweens_->Clear();
   mainThread_.Clear();
+  device_.reset();
   scenes_.reset();
   tweens_.reset();
   routines_.reset();

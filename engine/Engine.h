@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/random/EngineRandom.h"
 #include "engine/random/SeedSource.h"
 #include "engine/res/Resources.h"
@@ -33,6 +34,7 @@ struct EngineConfig {
   bool wallFollowsFrames = false;
   float fixedDeltaTime = 0.02f;
   bool developmentBuild = true;  // release builds log errors and exceptions only
+  DeviceConfig device;           // screen, platform, system language of the simulated device
 };
 
 // Points of the frame loop where engine systems built on top of the core
@@ -67,6 +69,8 @@ class Engine {
   TweenEngine& Tweens();
   RoutineScheduler& Routines() { return *routines_; }
   MainThreadQueue& MainThread() { return mainThread_; }
+  // Screen, input, audio and haptics recorders, SDKs, web client, application state.
+  DeviceServices& Device() { return *device_; }
 
   // One frame in the documented order:
   //  1 clock  2 main-thread queue  3 scene switch  4 start pass  5 fixed steps
@@ -104,6 +108,7 @@ class Engine {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<DeviceServices> device_;
   struct System {
     int id;
     FrameStage stage;

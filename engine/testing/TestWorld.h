@@ -11,9 +11,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneFunctions.h"
 #include "engine/testing/FrameDriver.h"
 
 namespace eng::testing {
@@ -55,12 +59,41 @@ class TestWorld {
   // next frame (or Scene::FinishBuild()).
   Scene& NewScene(std::string name = "Test");
 
+  // The object at "Root/Child/..." in any loaded scene (inactive ones too), or
+  // its component T; null when missing.
+  template <class T = SceneObject>
+  T* Find(std::string_view path) const {
+    for (Scene* s : engine_->Scenes().LoadedScenes())
+      if (SceneObject* o = s->Find(path)) return Pick<T>(o);
+    return nullptr;
+  }
+  // Relative to `root`: "Panel/Button".
+  template <class T = SceneObject>
+  T* Find(SceneObject& root, std::string_view path) const {
+    Transform* t = root.GetTransform().Find(path);
+    return t ? Pick<T>(&t->Owner()) : nullptr;
+  }
+  // Every component T of the loaded scenes in creation order.
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = true) const {
+    return FindObjectsOfType<T>(includeInactive);
+  }
+
+  DeviceServices& Device() { return engine_->Device(); }
   LogCapture& Logs() { return logs_; }
   const std::filesystem::path& DataDir() const { return dataDir_; }
   bool DataFileExists(const std::string& name) const;
 
  private:
   EngineConfig MakeConfig(DateTime wallStart) const;
+  template <class T>
+  static T* Pick(SceneObject* o) {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+      return o;
+    } else {
+      return o->GetComponent<T>();
+    }
+  }
 
   TestWorldOptions options_;
   std::filesystem::path dataDir_;

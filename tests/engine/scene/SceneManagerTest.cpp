@@ -102,3 +102,24 @@ TEST(SceneManager, FindQueriesSkipInactiveUnlessAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestWorldQueries, FindByPathAndFindAll) {
+  Journal j;
+  TestWorld w;
+  eng::Scene& s = w.NewScene();
+  auto& bar = s.CreateObject("ViewBar");
+  auto& button = s.CreateObject("MapButton", &bar.GetTransform());
+  button.AddComponent<Recorder>(&j, "map");
+  button.SetActive(false);
+  EXPECT_EQ(w.Find("ViewBar/MapButton"), &button);
+  EXPECT_EQ(w.Find<Recorder>("ViewBar/MapButton")->label, "map");
+  EXPECT_EQ(w.Find<Recorder>(bar, "MapButton")->label, "map");
+  EXPECT_EQ(w.Find("ViewBar/Nothing"), nullptr);
+  EXPECT_EQ(w.FindAll<Recorder>().size(), 1u);
+  EXPECT_TRUE(w.FindAll<Recorder>(false).empty());
+  EXPECT_EQ(w.Device().Screen().width, 1080);
+}
+
+}  // namespace
