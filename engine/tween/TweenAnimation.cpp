@@ -34,10 +34,10 @@ void TweenAnimation::Rebuild() {
       tween_ = tw::MoveLocal(*target, endValue, duration);
       break;
     case TweenAnimationKind::Rotate:
-      tween_ = tw::Rotate(*target, endValue, duration);
+      tween_ = tw::Rotate(*target, endValue, duration, rotateMode);
       break;
     case TweenAnimationKind::LocalRotate:
-      tween_ = tw::RotateLocal(*target, endValue, duration);
+      tween_ = tw::RotateLocal(*target, endValue, duration, rotateMode);
       break;
     case TweenAnimationKind::Scale:
       tween_ = tw::Scale(*target, endValue, duration);

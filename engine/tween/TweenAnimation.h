@@ -13,6 +13,7 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TimeMode.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenModes.h"
 
 namespace eng {
 
@@ -49,8 +50,9 @@ class TweenAnimation : public Component {
   TimeMode timeMode = TimeMode::Scaled;
   std::string id;
   Ref<Transform> targetOverride;
-  int vibrato = 10;         // punch kinds
-  float elasticity = 1.0f;  // punch kinds
+  RotateMode rotateMode = RotateMode::Fast;  // rotate kinds
+  int vibrato = 10;                          // punch kinds
+  float elasticity = 1.0f;                   // punch kinds
   std::function<Tween(TweenAnimation&)> customBuilder;
   SceneEvent<> onComplete;
 
