@@ -46,4 +46,12 @@ bool IsTweening(const Object& target) {
   return Tweens().IsTweening(target);
 }
 
+bool IsTweening(const TweenId& id) {
+  return Tweens().IsTweeningId(id);
+}
+
+void SetCapacity(int tweens, int sequences) {
+  Tweens().SetCapacity(tweens, sequences);
+}
+
 }  // namespace eng::tw

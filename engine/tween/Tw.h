@@ -42,6 +42,9 @@ int Kill(const Object& target, bool complete = false);
 int KillById(const TweenId& id, bool complete = false);
 int KillAll(bool complete = false);
 bool IsTweening(const Object& target);
+bool IsTweening(const TweenId& id);
+// Capacity hints of the tween engine (tweens, sequences): recorded, storage grows as needed.
+void SetCapacity(int tweens, int sequences);
 
 // --- transforms ---------------------------------------------------------------
 Tween Move(Transform& t, Vec3 end, float duration);

@@ -51,5 +51,19 @@ TEST(GenericTweens, OverloadsPickTheValueTypeAndValueReportsEachStep) {
   EXPECT_EQ(tw::KillAll(), 1);
 }
 
+TEST(GenericTweens, IdsAndCapacityThroughTheShortcuts) {
+  testing::TestWorld w;
+  tw::SetCapacity(500, 50);
+  EXPECT_EQ(w.Engine().Tweens().TweenCapacity(), 500);
+  EXPECT_EQ(w.Engine().Tweens().SequenceCapacity(), 50);
+  tw::DelayedCall(
+      1.0f, [] {}, TimeMode::Unscaled)
+      .SetId(42);
+  EXPECT_TRUE(tw::IsTweening(42));
+  EXPECT_FALSE(tw::IsTweening("42"));
+  EXPECT_EQ(tw::KillById(42), 1);
+  EXPECT_FALSE(tw::IsTweening(42));
+}
+
 }  // namespace
 }  // namespace eng
