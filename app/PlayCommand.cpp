@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <fmt/format.h>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,8 @@ class PlaySession {
   }
 
   bool Done() const { return engine_->HasQuit() || engine_->QuitRequested(); }
+  long FrameCount() const { return engine_->Clock().FrameCount(); }
+  double SimulatedSeconds() const { return engine_->Clock().UnscaledNow(); }
 
   void PrintScreen() {
     snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
@@ -396,7 +399,9 @@ class PlaySession {
 
 int RunPlayScript(const PlayOptions& options, std::istream& in, std::ostream& out, bool batch) {
   eng::Log::ResetCounters();
-  int errors = 0;
+  const auto wallStart = std::chrono::steady_clock::now();
+  long frames = 0;
+  double simulated = 0;
   try {
     PlaySession session(options, out);
     session.PrintScreen();
@@ -406,12 +411,19 @@ int RunPlayScript(const PlayOptions& options, std::istream& in, std::ostream& ou
       session.Execute(line);
       out.flush();
     }
+    frames = session.FrameCount();
+    simulated = session.SimulatedSeconds();
   } catch (const std::exception& e) {
     eng::Log::Exception(std::string("Play aborted: ") + e.what());
     out << "[Exception] Play aborted: " << e.what() << "\n";
   }
-  errors = eng::Log::ErrorCount();
-  return batch && errors > 0 ? 1 : 0;
+  const int errors = eng::Log::ErrorCount();
+  if (!batch) return 0;
+  // Batch runs end with the summary line of `run`; only here does wall time appear.
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  out << fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
+                     wall, wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
+  return errors > 0 ? 1 : 0;
 }
 
 Command AddPlayCommand(CLI::App& root) {
