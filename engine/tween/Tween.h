@@ -96,6 +96,9 @@ class Tween {
   std::weak_ptr<TweenCore> core_;
 };
 
+// A timeline of tweens, intervals and callbacks, played as one tween. Its ease
+// (linear unless set, so the timings play as authored) and loops apply to the
+// whole timeline.
 class Sequence : public Tween {
  public:
   Sequence() = default;
