@@ -61,20 +61,12 @@ std::string Exe() {
   return (WorkDir() / (std::string(eng::kGameAssembly) + ".exe")).string();
 }
 
-// Compiles the mirror once per test program (mcs -out:<Library>.exe).
+// Compiles the mirror into the test's folder (mcs -out:<Library>.exe).
 bool Mirror(std::string& error) {
-  static bool done = false;
-  static bool ok = false;
-  static std::string message;
-  if (!done) {
-    done = true;
-    fs::create_directories(WorkDir());
-    Output r = Shell(std::string(KINGDOM_MCS_PATH) + " -out:" + Exe() + " " + KINGDOM_NRBF_MIRROR_SOURCE);
-    ok = r.status == 0;
-    message = r.out;
-  }
-  error = message;
-  return ok;
+  fs::create_directories(WorkDir());
+  Output r = Shell(std::string(KINGDOM_MCS_PATH) + " -out:" + Exe() + " " + KINGDOM_NRBF_MIRROR_SOURCE);
+  error = r.out;
+  return r.status == 0;
 }
 
 void WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
