@@ -227,7 +227,7 @@ std::string CompatFormat::ArgText(const Arg& arg, std::string_view format) {
     }
     std::string operator()(float v) const { return Number(v, format, true); }
     std::string operator()(double v) const { return Number(v, format); }
-    std::string operator()(const std::string& v) const { return v; }
+    std::string operator()(std::string_view v) const { return std::string(v); }
     std::string operator()(bool v) const { return v ? "True" : "False"; }
   };
   return std::visit(Visitor{format}, arg.value);

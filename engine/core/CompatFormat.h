@@ -26,9 +26,10 @@ class CompatFormat {
   static std::string Number(double v, std::string_view format, bool isFloat = false);
   static std::string Integer(std::int64_t v, std::string_view format = {});
 
-  // One argument of a composite format.
+  // One argument of a composite format. Text arguments refer to the caller's
+  // text, which must outlive the formatting call (as it does in Format(...)).
   struct Arg {
-    std::variant<std::int64_t, std::uint64_t, float, double, std::string, bool> value;
+    std::variant<std::int64_t, std::uint64_t, float, double, std::string_view, bool> value;
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) Arg(T v) {
       if constexpr (std::is_signed_v<T>)
@@ -39,9 +40,9 @@ class CompatFormat {
     Arg(bool v) : value(v) {}
     Arg(float v) : value(v) {}
     Arg(double v) : value(v) {}
-    Arg(std::string v) : value(std::move(v)) {}
-    Arg(std::string_view v) : value(std::string(v)) {}
-    Arg(const char* v) : value(std::string(v)) {}
+    Arg(const std::string& v) : value(std::string_view(v)) {}
+    Arg(std::string_view v) : value(v) {}
+    Arg(const char* v) : value(std::string_view(v)) {}
   };
   // "{index[,alignment][:format]}" items, "{{" and "}}" for braces. An index
   // without an argument or a malformed item is logged and written as it stands.
