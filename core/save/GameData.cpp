@@ -1,6 +1,8 @@
 #include "core/save/GameData.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "core/save/SaveClassMaps.h"
 #include "core/state/GameStateQuery.h"
@@ -81,6 +83,58 @@ GameData::GameData(float freeCameraCameraMoveFactor, float freeCameraMoveFactor,
   purchaseOfferData = save::New<IAPOfferData>();
   newbieOfferData = save::New<IAPOfferData>();
   progressData = save::New<GameProgressData>();
+}
+
+GameData::~GameData() {
+  // Walk every member and land that the graph reaches, then cut the links from
+  // lands to members: that breaks every member <-> land cycle.
+  std::vector<save::Ptr<NodeData>> nodes;
+  std::vector<save::Ptr<LandData>> lands;
+  std::unordered_set<const void*> seen;
+  auto addNode = [&](const save::Ptr<NodeData>& n) {
+    if (n && seen.insert(n.get()).second) nodes.push_back(n);
+  };
+  auto addLand = [&](const save::Ptr<LandData>& l) {
+    if (l && seen.insert(l.get()).second) lands.push_back(l);
+  };
+  if (Family && Family->Nodes)
+    for (const auto& n : *Family->Nodes) addNode(n);
+  if (Minister)
+    for (const auto* post : {&Minister->Economy, &Minister->Military, &Minister->Interior,
+                             &Minister->Diplomacy, &Minister->Religion})
+      addNode(*post);
+  if (Map) {
+    for (const auto* list : {&Map->LandList, &Map->OwnedLandList})
+      if (*list)
+        for (const auto& l : **list) addLand(l);
+    if (Map->LandArray)
+      for (const auto& l : *Map->LandArray) addLand(l);
+    if (Map->LandOwnerArray)
+      for (const auto& n : *Map->LandOwnerArray) addNode(n);
+    for (const auto* slot :
+         {&Map->Land_1,  &Map->Land_2,  &Map->Land_3,  &Map->Land_4,  &Map->Land_5,  &Map->Land_6,
+          &Map->Land_7,  &Map->Land_8,  &Map->Land_9,  &Map->Land_10, &Map->Land_11, &Map->Land_12,
+          &Map->Land_13, &Map->Land_14, &Map->Land_15, &Map->Land_16, &Map->Land_17, &Map->Land_18,
+          &Map->Land_19, &Map->Land_20, &Map->Land_21, &Map->Land_22, &Map->Land_23, &Map->Land_24,
+          &Map->Land_25, &Map->Land_26, &Map->Land_27, &Map->Land_28, &Map->Land_29, &Map->Land_30,
+          &Map->Land_31, &Map->Land_32, &Map->Land_33, &Map->Land_34, &Map->Land_35, &Map->Land_36,
+          &Map->Land_37, &Map->Land_38, &Map->Land_39})
+      addLand(*slot);
+  }
+  for (std::size_t ni = 0, li = 0; ni < nodes.size() || li < lands.size();) {
+    if (ni < nodes.size()) {
+      addLand(nodes[ni++]->AssignedLand);
+    } else {
+      const auto& land = lands[li++];
+      addNode(land->LandOwner);
+      if (land->LandPeopleList)
+        for (const auto& n : *land->LandPeopleList) addNode(n);
+    }
+  }
+  for (const auto& land : lands) {
+    land->LandOwner.reset();
+    land->LandPeopleList.reset();
+  }
 }
 
 void GameData::IncreaseActionCount() {

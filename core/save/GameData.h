@@ -81,6 +81,10 @@ class GameData : public BaseData {
            const Vector3DataType& targetCameraLookOffset, float targetCameraFollowSpeed,
            float targetCameraLookSpeed);
 
+  // Members and lands point at each other (a member's land, a land's owner and
+  // people); the destructor unlinks them so that the graph is freed.
+  ~GameData() override;
+
   // A decision card was prepared: counts it in ActionCount and the current
   // view's counter; every fifth card raises the balance ratios by 0.125 (the
   // diplomacy ratio only while the map is active).

@@ -32,10 +32,12 @@ class NodeData : public std::enable_shared_from_this<NodeData> {
   // All zero: the state of an object the save reader fills.
   NodeData() = default;
 
-  // A new member record: its person (rolled stats and death age), its rolled
-  // per-second contributions, the tree position and id. The object must then
-  // be entered in the first land of the saved map (Initialize), unless it is a
-  // duplicate (a fake land owner); Create does both.
+  // The game's constructor of a member record (a factory, because the record
+  // enters its land's people list as a shared object): its person (rolled
+  // stats and death age), its rolled per-second contributions (income,
+  // happiness, population), the tree position, a copy of children and the id;
+  // then, unless isDuplicate (a fake land owner), it is assigned to the first
+  // land of the published save's map. Note titleID comes before partnerID.
   static save::Ptr<NodeData> Create(std::string name, std::string surname, bool isMale,
                                     std::int32_t iconIndex, std::int32_t age, bool isKing, bool isDead,
                                     bool isPartner, std::int32_t titleID, std::int32_t partnerID,
