@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace eng::uitest {
@@ -117,6 +118,38 @@ TEST(UiPointer, HoldKeepsThePressUntilRelease) {
   EXPECT_TRUE(Input::PointerUp());
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(EventSystem::Current().SelectedObject(), &button.Owner());
+}
+
+}  // namespace
+}  // namespace eng::uitest
+
+namespace eng::uitest {
+namespace {
+
+TEST(UiPointer, ADragTakenByAScrollViewCancelsTheButtonPress) {
+  UiFixture f;
+  SceneObject& view = f.ImageBox("Shop", nullptr, {}, {600, 600});
+  auto& scroll = view.AddComponent<ScrollRect>();
+  SceneObject& content = f.Box("Content", &view, {}, {600, 1800});
+  auto& crect = UiFixture::RectOf(content);
+  crect.SetAnchorMin({0, 1});
+  crect.SetAnchorMax({0, 1});
+  crect.SetPivot({0, 1});
+  crect.SetAnchoredPosition({0, 0});
+  scroll.content = &crect;
+  auto& buy = f.ImageBox("Buy", &content, {0, 600}).AddComponent<Button>();  // under the view's centre
+  int clicks = 0;
+  buy.OnClick.AddListener([&] { ++clicks; });
+  f.world.Frames(1);
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+  f.ui.TapAt(kCentre);
+  EXPECT_EQ(clicks, 1);
+  f.ui.Drag(kCentre, kCentre + Vec2{0, 400});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(crect.AnchoredPosition().y, 400);
+  EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1 - 400.0f / 1200, 1e-5);
+  scroll.SetVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(crect.AnchoredPosition().y, 1200);
 }
 
 }  // namespace
