@@ -6,6 +6,20 @@
 
 namespace eng {
 
+void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances) {
+  std::vector<Vec3> v;
+  std::vector<int> idx;
+  for (const auto& ci : instances) {
+    if (!ci.mesh) continue;
+    const int base = static_cast<int>(v.size());
+    for (const Vec3& p : ci.mesh->vertices) v.push_back(ci.transform.MultiplyPoint3x4(p));
+    for (int i : ci.mesh->indices) idx.push_back(base + i);
+  }
+  vertices = std::move(v);
+  indices = std::move(idx);
+  blendShapeNames.clear();
+}
+
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
   return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[index] : 0.0f;
 }

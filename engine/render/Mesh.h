@@ -5,11 +5,20 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 #include "engine/res/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+class Mesh;
+
+// One mesh to merge and the matrix that takes its vertices into the merged mesh's space.
+struct CombineInstance {
+  std::shared_ptr<Mesh> mesh;
+  Mat4 transform = Mat4::Identity();
+};
 
 class Mesh : public Asset {
  public:
@@ -18,6 +27,9 @@ class Mesh : public Asset {
   std::vector<int> indices;
   std::vector<std::string> blendShapeNames;
   int VertexCount() const { return static_cast<int>(vertices.size()); }
+  // Replaces this mesh by the instances merged into one sub-mesh (vertices
+  // transformed, indices offset); instances without a mesh are skipped.
+  void CombineMeshes(const std::vector<CombineInstance>& instances);
 };
 
 class Material : public Asset {
