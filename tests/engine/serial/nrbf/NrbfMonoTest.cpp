@@ -53,8 +53,11 @@ Output Capture(const std::string& command) {
   return r;
 }
 
+// One folder per test: CTest runs the tests of this file side by side, each
+// compiling its own mirror.
 fs::path WorkDir() {
-  return fs::path(KINGDOM_NRBF_WORK_DIR) / "mono";
+  return fs::path(KINGDOM_NRBF_WORK_DIR) / "mono" /
+         ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 std::string Exe() {
