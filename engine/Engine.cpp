@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "engine/core/ProcessStatic.h"
@@ -81,19 +83,25 @@ void Engine::RemoveSystem(int id) {
     if (s.id == id) s.fn = nullptr;
 }
 
+template <class F>
+void Engine::Guarded(const char* what, F&& f) {
+  // The frame goes on whatever a step lets escape.
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Exception(std::string(what) + ": " + e.what());
+  } catch (...) {
+    Log::Exception(std::string(what) + ": unknown exception");
+  }
+}
+
 void Engine::RunSystems(FrameStage stage) {
   // Index loop: a system may add another (it runs from the next frame).
   const std::size_t n = systems_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (systems_[i].stage != stage || !systems_[i].fn) continue;
     auto fn = systems_[i].fn;
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Engine system: ") + e.what());
-    } catch (...) {
-      Log::Exception("Engine system: unknown exception");
-    }
+    Guarded("Engine system", fn);
   }
 }
 
@@ -122,9 +130,10 @@ void Engine::Step(float dt) {
   // 7. Per-frame steps.
   life.Update();
   // 8. Tweens and delayed calls.
-  tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount());
+  Guarded("Tweens",
+          [this] { tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount()); });
   // 9. Routines.
-  routines_->Update();
+  Guarded("Routines", [this] { routines_->Update(); });
   // 10. Animators, particle systems, audio.
   RunSystems(FrameStage::Animation);
   // 11. Late steps.

@@ -94,6 +94,8 @@ class Engine {
 
  private:
   void RunSystems(FrameStage stage);
+  template <class F>
+  static void Guarded(const char* what, F&& f);
   void DoQuit();
 
   EngineConfig cfg_;

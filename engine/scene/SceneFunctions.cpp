@@ -67,6 +67,17 @@ void DontDestroyOnLoad(SceneObject& object) {
   object.OwnerScene().Manager().DontDestroyOnLoad(object);
 }
 
+SceneObject* FindObject(std::string_view nameOrPath) {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    for (Scene* s : CurrentScenes().LoadedScenes())
+      if (SceneObject* o = s->Find(nameOrPath); o && o->ActiveInHierarchy()) return o;
+    return nullptr;
+  }
+  for (SceneObject* o : CurrentScenes().AllObjects())
+    if (o->ActiveInHierarchy() && o->Name() == nameOrPath) return o;
+  return nullptr;
+}
+
 SceneObject* FindWithTag(std::string_view tag) {
   for (SceneObject* o : CurrentScenes().AllObjects())
     if (o->ActiveInHierarchy() && o->Tag() == tag) return o;

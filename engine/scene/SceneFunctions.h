@@ -26,6 +26,9 @@ SceneObject& Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation
 
 void DontDestroyOnLoad(SceneObject& object);
 
+// An active object by name ("Name") or by path from a root ("Root/Child"), or null.
+SceneObject* FindObject(std::string_view nameOrPath);
+
 // An active object with this tag (creation order), or null.
 SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -99,6 +99,8 @@ TEST(SceneManager, FindQueriesSkipInactiveUnlessAsked) {
   EXPECT_EQ(eng::FindObjectOfType<Recorder>(true)->label, "first");
   EXPECT_EQ(eng::FindObjectsOfType<Recorder>(true).size(), 2u);
   EXPECT_EQ(eng::FindWithTag("Player"), s.Find("second"));
+  EXPECT_EQ(eng::FindObject("second"), s.Find("second"));
+  EXPECT_EQ(eng::FindObject("first"), nullptr) << "inactive objects are not found by name";
 }
 
 }  // namespace
