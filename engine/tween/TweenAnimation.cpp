@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tw.h"
+#include "engine/tween/TweenCore.h"
 
 namespace eng {
 
@@ -81,7 +82,13 @@ void TweenAnimation::Rebuild() {
   if (isRelative) tween_.SetRelative();
   if (isFrom) tween_.From();
   if (!id.empty()) tween_.SetId(id);
-  tween_.OnComplete([this] { onComplete.Invoke(); });
+  if (auto core = tween_.Core()) {
+    // A custom builder's own completion callback runs first.
+    core->onComplete = [this, own = std::move(core->onComplete)] {
+      if (own) own();
+      onComplete.Invoke();
+    };
+  }
   tween_.Pause();
 }
 
