@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/Transform.h"
@@ -83,6 +86,24 @@ TEST(TweenAnimation, CustomKindAndDestroyKillsTheTween) {
   w.Seconds(1.0);
   EXPECT_LT(fill, 1.0f);
   EXPECT_EQ(completes, 0);
+}
+
+TEST(TweenAnimation, CustomBuilderCompletionRunsBeforeTheSceneEvent) {
+  testing::TestWorld w;
+  auto& anim = w.NewScene().CreateObject("Fill").AddComponent<TweenAnimation>();
+  std::vector<std::string> order;
+  float v = 0.0f;
+  anim.kind = TweenAnimationKind::Custom;
+  anim.duration = 0.25f;
+  anim.customBuilder = [&](TweenAnimation& a) {
+    return tw::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, a.duration).OnComplete([&] {
+      order.push_back("builder");
+    });
+  };
+  anim.onComplete.AddListener([&] { order.push_back("event"); });
+  w.Frames(1);
+  w.Seconds(0.25);
+  EXPECT_EQ(order, (std::vector<std::string>{"builder", "event"}));
 }
 
 TEST(TweenAnimation, MissingBuilderOrRectIsReportedNotCrashing) {
