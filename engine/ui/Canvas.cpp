@@ -44,9 +44,10 @@ void Canvas::FitToScreen() {
   if (!rect) return;
   const float s = ScaleFactor();
   const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-  rect->SetLocalScale({s, s, 1});
-  rect->SetSizeDelta({w / s, h / s});
-  rect->SetPosition({w / 2, h / 2, 0});
+  // Only on a change: every set lays the whole canvas out again.
+  if (rect->LocalScale() != Vec3{s, s, 1}) rect->SetLocalScale({s, s, 1});
+  if (rect->SizeDelta() != Vec2{w / s, h / s}) rect->SetSizeDelta({w / s, h / s});
+  if (rect->Position() != Vec3{w / 2, h / 2, 0}) rect->SetPosition({w / 2, h / 2, 0});
 }
 
 Camera* Canvas::ProjectingCamera() const {

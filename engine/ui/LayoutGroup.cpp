@@ -44,18 +44,21 @@ float LayoutGroup::Arrange() {
     const eng::Rect r = c->GetRect();
     const Vec2 size{r.width, r.height};
     const Vec2 pivot = c->Pivot();
-    c->SetAnchorMin({0, 1});
-    c->SetAnchorMax({0, 1});
-    c->SetSizeDelta(size);
+    // Sets only what changed: each set lays the child's subtree out again.
+    if (c->AnchorMin() != Vec2{0, 1}) c->SetAnchorMin({0, 1});
+    if (c->AnchorMax() != Vec2{0, 1}) c->SetAnchorMax({0, 1});
+    if (c->SizeDelta() != size) c->SetSizeDelta(size);
     if (v) {
       const float avail = area.width - padding.left - padding.right;
       const float x = padding.left + (col == 0 ? 0 : (col == 1 ? (avail - size.x) / 2 : avail - size.x));
-      c->SetAnchoredPosition({x + pivot.x * size.x, -(cursor + (1 - pivot.y) * size.y)});
+      const Vec2 p{x + pivot.x * size.x, -(cursor + (1 - pivot.y) * size.y)};
+      if (c->AnchoredPosition() != p) c->SetAnchoredPosition(p);
       cursor += size.y + spacing;
     } else {
       const float avail = area.height - padding.top - padding.bottom;
       const float y = padding.top + (row == 0 ? 0 : (row == 1 ? (avail - size.y) / 2 : avail - size.y));
-      c->SetAnchoredPosition({cursor + pivot.x * size.x, -(y + (1 - pivot.y) * size.y)});
+      const Vec2 p{cursor + pivot.x * size.x, -(y + (1 - pivot.y) * size.y)};
+      if (c->AnchoredPosition() != p) c->SetAnchoredPosition(p);
       cursor += size.x + spacing;
     }
   }
@@ -72,11 +75,17 @@ void RebuildLayouts(Transform& root) {
     auto* rect = dynamic_cast<RectTransform*>(&root);
     if (rect) {
       const float size = group->PreferredSize();
-      if (group->IsVertical() && fitter->verticalFit == FitMode::PreferredSize)
+      const eng::Rect now = rect->GetRect();
+      bool changed = false;
+      if (group->IsVertical() && fitter->verticalFit == FitMode::PreferredSize && now.height != size) {
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size);
-      if (!group->IsVertical() && fitter->horizontalFit == FitMode::PreferredSize)
+        changed = true;
+      }
+      if (!group->IsVertical() && fitter->horizontalFit == FitMode::PreferredSize && now.width != size) {
         rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size);
-      group->Arrange();
+        changed = true;
+      }
+      if (changed) group->Arrange();
     }
   }
 }
