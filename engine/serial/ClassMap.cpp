@@ -142,7 +142,7 @@ void* ClassInfo::Upcast(void* object, const ClassInfo& target) const {
 }
 
 std::shared_ptr<void> ClassInfo::NewZeroed() const {
-  auto p = NewDefault();
+  auto p = create_ ? create_() : nullptr;
   if (p) {
     for (const auto& f : fields_) f->Zero(p.get());
   }

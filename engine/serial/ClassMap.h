@@ -197,8 +197,12 @@ class ClassInfo {
 
   // A default-constructed instance (its constructor runs; the migration's
   // "fresh parameterless instance"). Null for interfaces.
-  std::shared_ptr<void> NewDefault() const { return create_ ? create_() : nullptr; }
-  // An instance as the reader makes one: constructed, then every described field zeroed.
+  // Null for interfaces and for types marked NoParameterlessConstructor().
+  std::shared_ptr<void> NewDefault() const { return create_ && parameterless_ ? create_() : nullptr; }
+  bool HasParameterlessConstructor() const { return create_ && parameterless_; }
+  // An instance as the reader makes one: constructed, then every described field
+  // zeroed (the C++ type needs a default constructor for this even when the
+  // .NET class has none).
   std::shared_ptr<void> NewZeroed() const;
   // Copies field `name` from `from` to `to` (both objects of this class).
   bool CopyField(std::string_view name, const void* from, void* to) const;
@@ -229,6 +233,7 @@ class ClassInfo {
   std::vector<PublicField> ownNames_;  // own public fields, instance and static, in declaration order
   std::vector<DerivedEntry> derived_;
   std::shared_ptr<void> (*create_)() = nullptr;
+  bool parameterless_ = true;
   std::type_index cppType_;
 };
 
@@ -292,6 +297,12 @@ class ClassMap {
                        std::string_view library = kCoreAssembly) {
     info_.ownNames_.push_back(
         PublicField{std::move(name), TypeRef{std::move(netType), AssemblyFullName(library)}, true});
+    return *this;
+  }
+  // The .NET class has no parameterless constructor: the migration cannot make
+  // a fresh instance (NewDefault() is null); reading still works.
+  ClassMap& NoParameterlessConstructor() {
+    info_.parameterless_ = false;
     return *this;
   }
   // A concrete class that a std::shared_ptr<T> member may hold.

@@ -74,3 +74,29 @@ TEST(ClassMapTest, HeldObjectGivesTheRecordInAFieldForTheMigrationWalk) {
   EXPECT_EQ(info.FindField("NoTime")->HeldObject(&root).first, nullptr);
   EXPECT_EQ(info.FindField("LevelNumber")->HeldObject(&root).first, nullptr);
 }
+
+namespace {
+struct NoDefault {
+  std::int32_t Year = 600;
+};
+}  // namespace
+template <>
+struct eng::ClassMapOf<NoDefault> {
+  static void Describe(ClassMap<NoDefault>& m) {
+    m.Type("NoDefault").NoParameterlessConstructor().Field("Year", &NoDefault::Year);
+  }
+};
+
+TEST(ClassMapTest, ATypeWithoutParameterlessConstructorIsStillReadable) {
+  const auto& info = eng::ClassMap<NoDefault>::Info();
+  EXPECT_FALSE(info.HasParameterlessConstructor());
+  EXPECT_EQ(info.NewDefault(), nullptr);
+  auto zeroed = eng::ClassMap<NoDefault>::NewZeroed();
+  ASSERT_NE(zeroed, nullptr);
+  EXPECT_EQ(zeroed->Year, 0);
+  NoDefault d;
+  d.Year = 1024;
+  auto r = eng::nrbf::Deserialize<NoDefault>(eng::nrbf::Serialize(d));
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.value->Year, 1024);
+}
