@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Masks.h"
@@ -54,6 +55,17 @@ TEST(UiHitTest, WhatKeepsAPressFromAButton) {
          return &f.ImageBox("Cover", &below).AddComponent<Button>();
        },
        true, false},
+      {"nested canvas with its own sorting order covers",
+       [](UiFixture& f, SceneObject& t) -> Button* {
+         SceneObject& nested = f.Box("Tutorial", nullptr, {}, {1080, 1920});
+         auto& c = nested.AddComponent<Canvas>();
+         c.SetOverrideSorting(true);
+         c.SetSortingOrder(250);
+         UiFixture::RectOf(nested).SetSiblingIndex(0);  // drawn first, sorted on top
+         (void)t;
+         return &f.ImageBox("Cover", &nested).AddComponent<Button>();
+       },
+       false, true},
       {"later sibling covers",
        [](UiFixture& f, SceneObject&) -> Button* {
          return &f.ImageBox("Cover", nullptr).AddComponent<Button>();
@@ -108,6 +120,26 @@ TEST(UiHitTest, RectMaskClipsChildrenAndPointerOverUiFollowsHits) {
   f.Device().Feed().PointerMove(kCentre + Vec2{300, 0});
   f.world.Frames(1);
   EXPECT_FALSE(EventSystem::Current().IsPointerOverUi(0));
+}
+
+TEST(UiHitTest, WorldCanvasesAreHitThroughTheMainCamera) {
+  UiFixture f;
+  SceneObject& camObj = f.scene->CreateObject("Main Camera");
+  camObj.SetTag("MainCamera");
+  camObj.AddComponent<Camera>();
+  SceneObject& world = f.scene->CreateRectObject("Label Canvas");
+  world.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+  UiFixture::RectOf(world).SetSizeDelta({4, 4});
+  world.GetTransform().SetPosition({0, 0, 10});
+  SceneObject& b = f.scene->CreateRectObject("Bubble", &world.GetTransform());
+  UiFixture::RectOf(b).SetSizeDelta({2, 2});
+  b.AddComponent<Image>();
+  int clicks = 0;
+  b.AddComponent<Button>().OnClick.AddListener([&] { ++clicks; });
+  f.world.Frames(1);
+  f.ui.TapAt(kCentre);
+  f.ui.TapAt({100, 100});
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
