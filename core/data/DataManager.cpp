@@ -48,15 +48,8 @@ int DataManager::CurrentLandLevel() {
 }
 
 void DataManager::OnCreate() {
-  if (!*instance_) {
-    instance_ = eng::Ref<DataManager>(this);
-  } else if (instance_->Get() != this) {
-    eng::Log::Warning("[Singleton] Another instance of DataManager was found. Destroying the duplicate on '" +
-                          Owner().Name() + "'.",
-                      this);
-    eng::Destroy(Owner());
-    return;
-  }
+  Singleton<DataManager>::OnCreate();
+  if (IsDuplicate()) return;
   abGroup_ = ReadAbGroup();
   if (abGroup_ < 0 || abGroup_ > 2) {
     eng::Log::Error("DataManager: A/B group " + std::to_string(abGroup_) +
@@ -70,7 +63,7 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::OnStart() {
-  if (instance_->Get() != this) return;  // a duplicate on its way out
+  if (IsDuplicate()) return;  // a duplicate on its way out
   if (handleLandData) handleLandData();
   if (const auto& game = GlobalVariables::GameData.Get(); game && game->progressData) {
     game->progressData->totalSessionCount += 1;
@@ -79,7 +72,7 @@ void DataManager::OnStart() {
 }
 
 void DataManager::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
+  Singleton<DataManager>::OnDestroy();
 }
 
 eng::AssetRef<SpreadsheetContainer> DataManager::GetSelectedContainer() const {

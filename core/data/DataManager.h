@@ -15,15 +15,15 @@
 #include "core/data/SheetDataImporter.h"
 #include "core/data/SpreadsheetContainer.h"
 #include "core/data/WrapperMission.h"
+#include "core/singleton/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
-class DataManager : public eng::Component {
+class DataManager : public Singleton<DataManager> {
  public:
-  // Single-instance access: the instance registered by its creation step.
-  static DataManager* GetInstance() { return instance_->Get(); }
+  // Single-instance access (Singleton<DataManager>::GetInstance).
   static DataManager* Instance() { return GetInstance(); }
 
   std::vector<eng::AssetRef<SpreadsheetContainer>> Containers;  // by A/B group
@@ -93,6 +93,5 @@ class DataManager : public eng::Component {
   float Multiplier(float& cache, const std::string& prefix);
   const SpreadshetContent* Content() const;
 
-  static inline eng::ProcessStatic<eng::Ref<DataManager>> instance_{};
   int abGroup_ = 0;
 };

@@ -1,0 +1,49 @@
+#pragma once
+// Every view switch goes through ChangeState, which applies the machine's
+// rules and remembers the view to return to (PreviousState: the last of
+// MAP_VIEW, TREE_VIEW and TYCOON that was left). Nothing here is saved: each
+// scene start begins in MAIN_MENU.
+#include <functional>
+
+#include "core/state/GameStateFacade.h"
+#include "core/state/GameStateFactory.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+class GameStateManager : public eng::Component {
+ public:
+  // The manager set by the latest creation step (null once it is destroyed).
+  static GameStateManager* Instance();
+
+  // The camera rig's CacheStateData for the state being left; the scene binds
+  // it to the rig. Unset skips the step.
+  std::function<void(GameStates)> CacheCameraStateData;
+
+  GameStates PreviousState = GameStates::MAIN_MENU;
+
+  // The guarded change: ignored when new is the current state; remembers a
+  // left MAP_VIEW, TREE_VIEW or TYCOON; refused out of LEVEL_COMPLETE and
+  // LEVEL_FAIL; lets the camera rig cache the old state; then notifies.
+  void ChangeState(GameStates newGameState);
+  GameStates GetCurrentGameState() const { return adapter_.GetCurrentGameState(); }
+  bool CheckGameState(GameStates state) const { return adapter_.CheckGameState(state); }
+  // The controller's previous state.
+  GameStates GetPreviousGameState() const { return adapter_.GetPreviousGameState(); }
+
+  // The first ruler's gender was confirmed: to TREE_VIEW.
+  void StartGameAfterGenderSelection() { ChangeState(GameStates::TREE_VIEW); }
+  // The cabinet panel's close control: back to PreviousState.
+  void OnMinisterClose() { ChangeState(PreviousState); }
+
+  void OnCreate() override;
+  // MAIN_MENU at once (no rules, no camera caching); with a saved family,
+  // TREE_VIEW one frame later so that objects subscribing in their own start
+  // step receive it.
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  GameStateAdapter adapter_;
+  static inline eng::ProcessStatic<eng::Ref<GameStateManager>> instance_{};
+};
