@@ -109,6 +109,8 @@ void Engine::Step(float dt) {
   if (quit_) return;
   inFrame_ = true;
   Lifecycle& life = scenes_->Life();
+  // Objects destroyed during the frame are released when it ends.
+  Lifecycle::ReleaseGuard releases(life);
   // 1. Clock.
   clock_.Advance(dt);
   wall_.OnFrame(clock_.UnscaledDeltaTime());

@@ -36,18 +36,18 @@ void Lifecycle::EndBuild() {
   batch.swap(pendingCreate_);
   std::stable_sort(batch.begin(), batch.end(),
                    [](const Component* a, const Component* b) { return a->seq_ < b->seq_; });
-  Iterating guard(*this);
+  ReleaseGuard guard(*this);
   for (Component* c : batch) {
     if (c->dead_) continue;
     if (c->owner_->ActiveInHierarchy()) CreateAndEnable(*c);
   }
 }
 
-Lifecycle::Iterating::Iterating(Lifecycle& l) : life(l) {
+Lifecycle::ReleaseGuard::ReleaseGuard(Lifecycle& l) : life(l) {
   ++life.iterating_;
 }
 
-Lifecycle::Iterating::~Iterating() {
+Lifecycle::ReleaseGuard::~ReleaseGuard() {
   if (--life.iterating_ > 0) return;
   life.PurgeDead();
   life.graveyard_.clear();
@@ -135,7 +135,7 @@ void Lifecycle::EnabledChanged(Component& c) {
 }
 
 void Lifecycle::StartPass() {
-  Iterating guard(*this);
+  ReleaseGuard guard(*this);
   while (!startQueue_.empty()) {
     std::vector<Component*> batch;
     batch.swap(startQueue_);
@@ -174,7 +174,7 @@ void Lifecycle::Tick(std::vector<Component*>& list, const char* hook, F&& call) 
   MergeAdded();
   // The list does not change while it runs: new components wait in added_,
   // destroyed ones leave it at the end of the frame.
-  Iterating guard(*this);
+  ReleaseGuard guard(*this);
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];

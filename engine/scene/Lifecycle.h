@@ -49,6 +49,17 @@ class Lifecycle {
   std::size_t UpdateListSize() const { return updates_.size(); }
   std::size_t PendingStartCount() const { return startQueue_.size(); }
 
+  // While a guard lives, destroyed objects keep their memory (they are already
+  // dead and out of every list walk) and are released when the last guard
+  // ends: no walk over components, routine or hook on the stack can meet freed memory.
+  struct ReleaseGuard {
+    explicit ReleaseGuard(Lifecycle& l);
+    ~ReleaseGuard();
+    ReleaseGuard(const ReleaseGuard&) = delete;
+    ReleaseGuard& operator=(const ReleaseGuard&) = delete;
+    Lifecycle& life;
+  };
+
   // Calls a hook; an escaping exception is logged with the component's name.
   template <class F>
   static void Call(Component& c, const char* hook, F&& f) {
@@ -71,12 +82,6 @@ class Lifecycle {
   static void Insert(std::vector<Component*>& list, Component* c);
   template <class F>
   void Tick(std::vector<Component*>& list, const char* hook, F&& call);
-
-  struct Iterating {
-    explicit Iterating(Lifecycle& l);
-    ~Iterating();
-    Lifecycle& life;
-  };
 
   RoutineScheduler& routines_;
   int iterating_ = 0;

@@ -209,3 +209,31 @@ TEST(Routine, StartOnInactiveObjectIsRefusedWithError) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfUnloader : eng::Component {
+  bool* reachedEnd = nullptr;
+  int steps = 0;
+  eng::Routine Body() {
+    co_await eng::NextFrame();
+    eng::Engine::Current().Scenes().UnloadScene(Owner().OwnerScene());
+    ++steps;  // the owner is torn down but its memory lasts until the frame ends
+    *reachedEnd = true;
+    co_await eng::NextFrame();
+    ++steps;
+  }
+  void OnStart() override { StartRoutine(Body()); }
+};
+
+TEST(Routine, RoutineThatUnloadsItsOwnSceneEndsAtItsNextWait) {
+  bool reachedEnd = false;
+  TestWorld w;
+  auto& c = w.NewScene().CreateObject("U").AddComponent<SelfUnloader>();
+  c.reachedEnd = &reachedEnd;
+  w.Frames(4);
+  EXPECT_TRUE(reachedEnd);
+  EXPECT_EQ(w.Engine().Routines().Count(), 0u);
+}
+
+}  // namespace
