@@ -357,7 +357,7 @@ class Reader {
       if (t.is_string()) type = ParseActionType(t.get<std::string>());
       if (t.is_number_integer()) {
         const auto v = t.get<long long>();
-        if (!ActionTypeName(static_cast<ActionType>(v)).empty() && v >= 0) type = static_cast<ActionType>(v);
+        if (v >= 0 && v <= static_cast<long long>(ActionType::DICE)) type = static_cast<ActionType>(v);
       }
       if (type)
         a->TYPE = *type;
