@@ -81,6 +81,32 @@ TEST_F(FamilyRecordsTest, NewMembersJoinTheFirstLandButFakeOwnersDoNot) {
   EXPECT_EQ(moves, 2);
 }
 
+TEST_F(FamilyRecordsTest, ADroppedGameFreesItsMembersAndLands) {
+  std::weak_ptr<NodeData> member;
+  std::weak_ptr<LandData> land, farLand;
+  {
+    auto game = NewGame();
+    game->Map->LandList = save::NewList<save::Ptr<LandData>>();
+    game->Map->LandList->push_back(Land(1));
+    GlobalVariables::GameData = game;
+    auto m = Member(30, 1);
+    game->Family->Nodes->push_back(m);
+    game->Map->LandList->at(0)->LandOwner = m;
+    auto hidden = Land(2);  // reached only through a member of the first land
+    auto wanderer = Member(20, 2, true);
+    wanderer->SetAssignedLand(hidden);
+    hidden->LandOwner = wanderer;
+    game->Map->LandList->at(0)->AddToLandList(wanderer);
+    member = m;
+    land = game->Map->LandList->at(0);
+    farLand = hidden;
+    GlobalVariables::GameData = nullptr;
+  }
+  EXPECT_TRUE(member.expired());
+  EXPECT_TRUE(land.expired());
+  EXPECT_TRUE(farLand.expired());
+}
+
 TEST_F(FamilyRecordsTest, AMapWithoutLandsLeavesTheMemberUnassigned) {
   GlobalVariables::GameData = NewGame();
   auto member = Member(30, 1);
