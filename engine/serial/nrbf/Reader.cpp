@@ -15,7 +15,7 @@ constexpr const char* kTruncated = "End of Stream encountered before parsing was
 class Parser {
  public:
   Parser(std::span<const std::uint8_t> data, Graph& g) : data_(data), g_(g) {
-    slotBudget_ = data.size() * 64 + 4096;
+    slotBudget_ = data.size() * 16 + 4096;  // null runs may fill many slots with few bytes
     g.SetDenseIdLimit(data.size() + 1024);
     g.nodes.reserve(data.size() / 24 + 16);
     g.pool.reserve(data.size() / 6 + 16);
