@@ -6,6 +6,7 @@
 // pop-up come with the decision engine itself.
 #include <queue>
 
+#include "core/singleton/Singleton.h"
 #include "court/cards/MapQueueContainer.h"
 #include "court/cards/TreeQueueContainer.h"
 #include "engine/core/Event.h"
@@ -20,7 +21,7 @@ class Land;
 class OptionSO;
 class OutcomeSO;
 
-class ActionManager : public eng::Component {
+class ActionManager : public Singleton<ActionManager> {
  public:
   // A card sequence starts (before the camera moves).
   static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpSequenceStart{};
@@ -28,16 +29,6 @@ class ActionManager : public eng::Component {
   static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpSequenceEnd{};
   // The pop-up was hidden.
   static inline eng::ProcessStatic<eng::Event<>> OnActionPopUpClosed{};
-
-  // The registered instance, or none.
-  static ActionManager* Instance() { return instance_.Get().Get(); }
-
-  void OnCreate() override {
-    if (!instance_.Get()) instance_ = eng::Ref<ActionManager>(this);
-  }
-  void OnDestroy() override {
-    if (instance_.Get() == this) instance_.Get().Reset();
-  }
 
   std::queue<TreeQueueContainer> ActionQueueTree;
   std::queue<MapQueueContainer> ActionQueueMap;
@@ -54,7 +45,4 @@ class ActionManager : public eng::Component {
   // pop-up is built; the outcome amounts are computed from it.
   double SavedMoney = 0;
   double SavedPopulation = 0;
-
- private:
-  static inline eng::ProcessStatic<eng::Ref<ActionManager>> instance_{};
 };

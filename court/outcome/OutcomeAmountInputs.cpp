@@ -8,7 +8,7 @@
 
 OutcomeAmountInputs OutcomeAmountInputs::Current() {
   OutcomeAmountInputs in;
-  if (const ActionManager* am = ActionManager::Instance()) {
+  if (const ActionManager* am = ActionManager::RegisteredInstance()) {
     in.savedMoney = am->SavedMoney;
     in.savedPopulation = am->SavedPopulation;
     in.selectedAction = am->SelectedAction.get();

@@ -3,10 +3,7 @@
 #include "presentation/localization/LocalizationLoader.h"
 
 void LocalizationManager::OnCreate() {
-  if (!instance_.Get()) instance_ = eng::Ref<LocalizationManager>(this);
+  Singleton<LocalizationManager>::OnCreate();
+  if (IsDuplicate()) return;
   LocalizationLoader::LoadLocalization(LocalizationLoader::GetSavedCurrentLanguage());
-}
-
-void LocalizationManager::OnDestroy() {
-  if (instance_.Get() == this) instance_.Get().Reset();
 }

@@ -3,23 +3,13 @@
 // that replaces "*" in card and tutorial texts, the dice roll word of answer
 // labels, the vehicle and worker names of the village's selection panel and
 // the accept word of an outcome.
-#include "engine/core/ProcessStatic.h"
-#include "engine/core/Ref.h"
+#include "core/singleton/Singleton.h"
 #include "engine/res/Asset.h"
 #include "engine/scene/Component.h"
 #include "presentation/localization/TextSO.h"
 
-class TextManager : public eng::Component {
+class TextManager : public Singleton<TextManager> {
  public:
-  static TextManager* Instance() { return instance_.Get().Get(); }
-
-  void OnCreate() override {
-    if (!instance_.Get()) instance_ = eng::Ref<TextManager>(this);
-  }
-  void OnDestroy() override {
-    if (instance_.Get() == this) instance_.Get().Reset();
-  }
-
   eng::AssetRef<TextSO> KingText;
   eng::AssetRef<TextSO> QueenText;
   eng::AssetRef<TextSO> DiceRollText;
@@ -32,7 +22,4 @@ class TextManager : public eng::Component {
   eng::AssetRef<TextSO> Rancher;
   eng::AssetRef<TextSO> Agriculturist;
   eng::AssetRef<TextSO> GreatText;
-
- private:
-  static inline eng::ProcessStatic<eng::Ref<TextManager>> instance_{};
 };

@@ -65,7 +65,8 @@ TEST(OutcomeMoney, ScaledByTheBalanceRatioAndHeldInsideTheBand) {
 
 TEST(OutcomeMoney, RatioChangeIsAShareOfTheMoney) {
   EXPECT_DOUBLE_EQ(Money(10, true)->GetIncomeChangeAmount(Inputs(2000)), 200);
-  EXPECT_DOUBLE_EQ(Money(-25, true)->GetIncomeChangeAmount(Inputs(2000, 0, 3.0f)), -500);  // no ratio, no band
+  EXPECT_DOUBLE_EQ(Money(-25, true)->GetIncomeChangeAmount(Inputs(2000, 0, 3.0f)),
+                   -500);  // no ratio, no band
 }
 
 // The loan offer comes up exactly when the kingdom's money is below zero: a
@@ -219,7 +220,7 @@ TEST(OutcomeAmounts, CurrentInputsComeFromTheDecisionEngineAndTheGameRecord) {
   card->TYPE = ActionType::WARLOST;
   ActionManager& am = w.NewScene().CreateObject("Actions").AddComponent<ActionManager>();
   w.Frames(1);
-  ASSERT_EQ(ActionManager::Instance(), &am);
+  ASSERT_EQ(ActionManager::GetInstance(), &am);
   am.SavedMoney = 1234;
   am.SavedPopulation = 567;
   am.SelectedAction = card;

@@ -11,6 +11,7 @@
 #include "presentation/localization/InitialLanguage.h"
 #include "presentation/localization/LanguageTable.h"
 #include "presentation/localization/LocalizationJsonWrapper.h"
+#include "presentation/localization/LocalizationManager.h"
 #include "presentation/localization/TextSO.h"
 
 namespace {
@@ -209,6 +210,20 @@ TEST_F(LocalizationLoaderTest, StartStepReadsTheDeviceLanguage) {
   world_.Frames(1);
   EXPECT_EQ(Prefs().GetString("LocalizationSave"), "pt-BR");
   EXPECT_EQ(Prefs().GetInt("LocalizationSaveValue"), 2);
+}
+
+TEST_F(LocalizationLoaderTest, SceneCreationAppliesTheStoredLanguageWithoutStoring) {
+  WriteLanguage("fr", R"({"entries": [{"key": "TXT_KING", "value": "Roi"}]})");
+  auto king = AddText("TXT_KING", "King");
+  Prefs().SetString("LocalizationSave", "fr");
+
+  world_.NewScene().CreateObject("Localization").AddComponent<LocalizationManager>();
+  world_.Frames(1);
+
+  EXPECT_EQ(king->Text, "Roi");
+  EXPECT_EQ(loads_, 1);
+  EXPECT_FALSE(Prefs().HasKey("LocalizationSaveValue"));
+  EXPECT_NE(LocalizationManager::RegisteredInstance(), nullptr);
 }
 
 TEST(LanguageTable, FifteenLanguagesInIndexOrder) {
