@@ -42,6 +42,7 @@ class Writer {
   void F32(float v) { Raw(&v, 4); }
   void F64(double v) { Raw(&v, 8); }
   void Raw(const void* p, std::size_t n) {
+    if (n == 0) return;
     std::size_t at = bytes_.size();
     bytes_.resize(at + n);
     std::memcpy(bytes_.data() + at, p, n);

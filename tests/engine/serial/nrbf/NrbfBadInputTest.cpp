@@ -387,3 +387,25 @@ TEST(NrbfBadInputTest, MissingFieldsStayZeroAndExtraFieldsAreIgnored) {
   ASSERT_TRUE(b) << b.error;
   EXPECT_EQ(b.value->TycoonEventRaiseTime, 60.f);
 }
+
+TEST(NrbfBadInputTest, CorruptedBytesNeverCrashAndFailuresCarryAMessage) {
+  Bytes good = eng::nrbf::Serialize(*MakeFixture());
+  std::uint32_t state = 12345;  // fixed seed: the same corruptions every run
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int round = 0; round < 1500; ++round) {
+    Bytes b = good;
+    int flips = 1 + static_cast<int>(next() % 4);
+    for (int i = 0; i < flips; ++i) b[next() % b.size()] = static_cast<std::uint8_t>(next());
+    auto r = eng::nrbf::Deserialize<ModelRoot>(b);
+    if (!r) {
+      EXPECT_FALSE(r.error.empty()) << round;
+    }
+    std::string text, error;
+    if (!eng::nrbf::DumpBytes(b, text, error)) {
+      EXPECT_FALSE(error.empty()) << round;
+    }
+  }
+}
