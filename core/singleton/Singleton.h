@@ -58,7 +58,8 @@ class Singleton : public eng::Component {
   void OnCreate() override {
     T* self = static_cast<T*>(this);
     T* current = RegisteredInstance();
-    if (!current || current == self) {
+    // An instance already on its way out (destroyed this frame) gives way.
+    if (!current || current == self || Leaving(*current)) {
       instance_ = eng::Ref<T>(self);
       *isQuitting_ = false;
       return;
@@ -82,10 +83,12 @@ class Singleton : public eng::Component {
   bool IsDuplicate() const { return duplicate_; }
 
  private:
+  // Destroyed this frame: the component or its scene object.
+  static bool Leaving(const T& t) { return t.IsDestroyPending() || t.Owner().IsDestroyPending(); }
   static T* SearchScene() {
     if (!eng::Engine::HasCurrent()) return nullptr;
     for (T* t : eng::FindObjectsOfType<T>(false)) {
-      if (t->IsAlive() && !t->IsDestroyPending()) return t;
+      if (t->IsAlive() && !Leaving(*t)) return t;
     }
     return nullptr;
   }

@@ -9,7 +9,7 @@
 bool PopulationPopUpManager::_CanActivatePopUp() const {
   const eng::SceneObject* popUp = _populationPopUp.Get();
   if (!popUp || popUp->ActiveSelf()) return false;
-  const PopUpManager* popUps = PopUpManager::GetInstance();
+  const PopUpManager* popUps = PopUpManager::RegisteredInstance();
   if (popUps ? popUps->IsPopUpActive() : *PopUpManager::IsTransactionActive) return false;
   const auto& game = GlobalVariables::GameData.Get();
   if (!game || !game->Tutorial) return false;

@@ -99,6 +99,47 @@ TEST(Singleton, DestroyedInstanceIsNeverHandedOutAndANewOneRegisters) {
   EXPECT_FALSE(w.Logs().Has(LogLevel::Warning, "Another instance"));
 }
 
+TEST(Singleton, InstanceMadeInTheFrameTheOldOneIsDestroyedTakesOver) {
+  eng::testing::TestWorld w;
+  auto& scene = w.NewScene();
+  Probe& old = scene.CreateObject("old").AddComponent<Probe>();
+  w.Frames(1);
+  eng::Destroy(old.Owner());
+  Probe& next = scene.CreateObject("next").AddComponent<Probe>();
+  scene.FinishBuild();
+  EXPECT_EQ(Probe::GetInstance(), &next);
+  w.Frames(1);
+  EXPECT_EQ(Probe::GetInstance(), &next);
+  EXPECT_NE(w.Find("next"), nullptr);
+  EXPECT_FALSE(w.Logs().Has(LogLevel::Warning, "Another instance"));
+}
+
+TEST(Singleton, SceneLoadedAgainHandsOutItsNewManagers) {
+  eng::testing::TestWorld w;
+  w.Engine().Scenes().Register("Game", [](eng::Scene& scene) {
+    scene.CreateObject("probe").AddComponent<Probe>();
+    scene.CreateObject("own").AddComponent<OwnDestroy>();
+  });
+  w.Engine().Scenes().LoadScene("Game");
+  w.Frames(1);
+  Probe* first = Probe::GetInstance();
+  OwnDestroy* firstOwn = OwnDestroy::GetInstance();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(firstOwn, nullptr);
+  w.Engine().Scenes().LoadScene("Game");
+  w.Frames(1);
+  Probe* second = Probe::GetInstance();
+  OwnDestroy* secondOwn = OwnDestroy::GetInstance();
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(secondOwn, nullptr);
+  EXPECT_TRUE(second->IsAlive());
+  EXPECT_TRUE(secondOwn->IsAlive());
+  EXPECT_EQ(w.FindAll<Probe>().size(), 1u);
+  EXPECT_EQ(second, w.FindAll<Probe>()[0]);
+  EXPECT_EQ(w.Logs().Count(LogLevel::Error), 0);
+  EXPECT_EQ(w.Logs().Count(LogLevel::Warning), 0);
+}
+
 // Mended: only the application's quit marks the type as quitting, and an
 // instance that registers afterwards clears the mark.
 TEST(Singleton, QuittingAnswersNothingUntilANewInstanceRegisters) {
