@@ -21,7 +21,11 @@ class Ref {
     Assign(other.Get());
   }
 
-  T* Get() const { return (ptr_ && !weak_.expired()) ? ptr_ : nullptr; }
+  // Null once the object was released or marked dead at the end of its frame.
+  T* Get() const {
+    if (!ptr_ || weak_.expired()) return nullptr;
+    return static_cast<const Object*>(ptr_)->IsAlive() ? ptr_ : nullptr;
+  }
   T* operator->() const {
     T* p = Get();
     if (!p) throw MissingReference("The object of type " + std::string(typeid(T).name()) +
