@@ -138,15 +138,10 @@ class PlaySession {
     cfg.wallFollowsFrames = true;
     cfg.wallStart = eng::WallClock().UtcNow();
     if (opt.fresh) ClearSaves(cfg.dataDir);
+    cfg.device.platform = ParsePlatform(opt.platform);
+    if (!opt.lang.empty()) cfg.device.systemLanguage = LanguageName(opt.lang);
     engine_ = std::make_unique<eng::Engine>(cfg);
-    eng::DeviceConfig dc;
-    dc.platform = ParsePlatform(opt.platform);
-    if (!opt.lang.empty()) dc.systemLanguage = LanguageName(opt.lang);
-    if (!eng::DeviceServices::HasCurrent())
-      device_ = std::make_unique<eng::DeviceServices>(engine_.get(), dc);
-    auto& dev = eng::DeviceServices::Current();
-    dev.App().platform = dc.platform;
-    dev.App().systemLanguage = dc.systemLanguage;
+    auto& dev = engine_->Device();
     dev.App().targetFrameRate = kFramesPerSecond;
     dev.Sdks().ConfigureForPlay(LoadCatalogue());
     if (opt.ab >= 0) dev.Sdks().Publisher().Script().remoteInts[AbKey()] = opt.ab;
@@ -169,7 +164,6 @@ class PlaySession {
 
   ~PlaySession() {
     if (engine_ && !engine_->HasQuit()) engine_->Quit();
-    device_.reset();
     engine_.reset();
     eng::Log::RemoveSink(&log_);
   }
@@ -209,7 +203,7 @@ class PlaySession {
     for (long i = 0; i < n && !Done(); ++i) engine_->Step(kDt);
   }
   void Seconds(double s) { Frames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-9))); }
-  eng::InputFeed& Feed() { return eng::DeviceServices::Current().Feed(); }
+  eng::InputFeed& Feed() { return engine_->Device().Feed(); }
 
   void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
 
@@ -296,7 +290,7 @@ class PlaySession {
       std::string text;
       std::getline(in >> std::ws, text);
       Tap(eng::ScreenCenterOf(w->Owner()));
-      auto keyboard = eng::DeviceServices::Current().Keyboard().Active();
+      auto keyboard = engine_->Device().Keyboard().Active();
       if (!keyboard) {
         Error("no keyboard opened");
         return true;
@@ -341,12 +335,12 @@ class PlaySession {
       return true;
     }
     if (cmd == "pause" || cmd == "resume") {
-      eng::DeviceServices::Current().App().SetPaused(cmd == "pause");
+      engine_->Device().App().SetPaused(cmd == "pause");
       Frames(1);
       return true;
     }
     if (cmd == "quit") {
-      eng::DeviceServices::Current().App().Quit();
+      engine_->Device().App().Quit();
       Frames(1);
       out_ << "quit\n";
       return true;
@@ -365,7 +359,7 @@ class PlaySession {
   }
 
   void PrintEvents() {
-    auto& sdks = eng::DeviceServices::Current().Sdks();
+    auto& sdks = engine_->Device().Sdks();
     for (const auto& e : sdks.Publisher().Log().Events())
       out_ << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, ParamsJson(e.params));
     for (const auto& e : sdks.Analytics().Log().Events())
@@ -390,7 +384,6 @@ class PlaySession {
   std::ostream& out_;
   SessionLog log_;
   std::unique_ptr<eng::Engine> engine_;
-  std::unique_ptr<eng::DeviceServices> device_;
   eng::UiSnapshot snapshot_;
   std::ofstream analytics_;
 };
