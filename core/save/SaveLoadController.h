@@ -1,0 +1,115 @@
+#pragma once
+// The one component of the game scene that creates, loads, publishes and
+// writes the saved game. Its creation step copies the A/B group ("AB_Key")
+// into the remote defaults before the content tables pick their asset; its
+// start step (which runs before every other start step that reads the save)
+// loads the main save, falls back to the backup and otherwise starts a new
+// game, publishes the graph in GlobalVariables::GameData, starts the periodic
+// save (after 10 s, then every 30 s of game time) and raises OnGameDataLoaded.
+// It also saves when the app is paused and at quit, and resets all progress.
+//
+// A write never loses the player's data: files are replaced through a
+// temporary file, a failed write is logged as an error and leaves the graph in
+// memory (the next save tries again), and an unreadable save that a new game is
+// about to replace is first kept aside as "<name>.yarv.corrupt".
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "core/inventory/CorePluginInfoConfig.h"
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/singleton/Singleton.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/res/Asset.h"
+#include "engine/routine/Routine.h"
+
+class GameData;
+
+class SaveLoadController : public Singleton<SaveLoadController> {
+ public:
+  // The start step runs before the other start steps of the scene.
+  static constexpr int ExecutionOrder = -1000;
+
+  static constexpr std::string_view kMainFile = "GameData";
+  static constexpr std::string_view kBackupFile = "GameDataBackup";
+  static constexpr double kFirstSaveDelay = 10;
+  static constexpr double kSaveInterval = 30;
+
+  // What a new game reads of the camera; the camera rig, its follow camera
+  // and the target camera's follow preset implement these.
+  class IFreeCameraRig {
+   public:
+    virtual ~IFreeCameraRig() = default;
+    virtual float MoveFactor() const = 0;
+  };
+  class IFreeCameraFollow {
+   public:
+    virtual ~IFreeCameraFollow() = default;
+    virtual eng::Vec3 PositionOffset() const = 0;
+    virtual eng::Vec3 Angles() const = 0;
+    virtual float Speed() const = 0;
+  };
+  class ITargetCameraState {
+   public:
+    virtual ~ITargetCameraState() = default;
+    virtual eng::Vec3 PosOffset() const = 0;
+    virtual eng::Vec3 LookOffset() const = 0;
+    virtual float FollowSpeed() const = 0;
+    virtual float LookSpeed() const = 0;
+  };
+
+  // The registered instance, or null (no scene search, no message).
+  static SaveLoadController* Instance() { return RegisteredInstance(); }
+
+  // Scene settings.
+  bool SaveSecondData = false;                                 // the backup file is written and used
+  eng::Ref<eng::Component> FreeCameraParentController;         // an IFreeCameraRig
+  eng::Ref<eng::Component> FreeCameraCameraFollow;             // an IFreeCameraFollow
+  std::shared_ptr<const eng::Asset> TargetCameraRunningState;  // an ITargetCameraState
+  std::shared_ptr<const Wrenfall::Plugins::Core::CorePluginInfoConfig> corePluginList;
+
+  // Raised once per scene start, after the graph is published and the
+  // periodic save has started. Listeners subscribe in their creation step.
+  static inline eng::ProcessStatic<eng::Event<>> OnGameDataLoaded{};
+
+  DataManagerFacadeAdapter Facade;
+  // The graph last loaded, created or saved.
+  std::shared_ptr<GameData> _gameData;
+
+  // Set by the boot scene's developer controls; they stay set for the process.
+  static inline eng::ProcessStatic<std::int32_t> forcedEconomyChangeIndex{0};
+  static inline eng::ProcessStatic<bool> forcedResetGameProgress{false};
+  static inline eng::ProcessStatic<bool> forcedEconomyChangeDetected{false};
+
+  // Remembers the published graph and writes it to "GameData" (nothing while
+  // none is published).
+  void SaveGameData();
+  // With backups on, writes the published graph to "GameDataBackup".
+  void SaveBackUpData();
+  // The developer record or slot, else "GameData" (a failed slot falls back to
+  // it), else (with backups on) "GameDataBackup", each migrated; else a new
+  // game. No read failure reaches the caller.
+  std::shared_ptr<GameData> LoadGameData();
+  // A new game's graph; with isReset and a published graph that has settings,
+  // the camera values come from those settings' defaults, otherwise from the
+  // scene's camera. Nothing is written.
+  std::shared_ptr<GameData> CreateInitialGameData(bool isReset);
+  // A new graph (isReset) published and written to both files, then every
+  // entry of the engine's key-value store deleted.
+  void ResetAllProgress();
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnAppPause(bool paused) override;
+  void OnAppQuit() override;
+
+ private:
+  eng::Routine PeriodicSave();
+  // Writes the graph; a failure is logged as an error and the game goes on.
+  void Write(const GameData& game, std::string_view fileName);
+  std::shared_ptr<GameData> ReadMigrated(std::string_view fileName);
+  void KeepUnreadableAside(std::string_view fileName);
+};

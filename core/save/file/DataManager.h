@@ -1,0 +1,65 @@
+#pragma once
+// Writes and reads one record graph per file in the persistent data folder:
+// "<folder>/<file name>.yarv", MS-NRBF. A write replaces the file as a whole
+// through a temporary file in the same folder (flushed, then renamed over the
+// old one), so an interrupted write leaves the previous file intact. A read
+// takes the graph up to its end record (later bytes are ignored) and checks
+// that the root has the requested class. Every failure throws SaveFileError.
+//
+//   Wrenfall::SaveLoadManager::DataManager files;
+//   files.SaveData(*gameData, "GameData");
+//   std::shared_ptr<GameData> g = files.LoadData<GameData>("GameData");
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save/file/SaveFileError.h"
+#include "engine/serial/nrbf/Nrbf.h"
+
+namespace Wrenfall::SaveLoadManager {
+
+class DataManager {
+ public:
+  static constexpr std::string_view kExtension = ".yarv";
+
+  // Files in the running engine's persistent data folder.
+  DataManager() = default;
+  // Files in this folder (tools and tests).
+  explicit DataManager(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  template <class T>
+  void SaveData(const T& data, std::string_view fileName) const {
+    WriteFile(PathOf(fileName), eng::nrbf::Serialize(data));
+  }
+
+  template <class T>
+  std::shared_ptr<T> LoadData(std::string_view fileName) const {
+    const std::filesystem::path path = PathOf(fileName);
+    const std::vector<std::uint8_t> bytes = ReadFile(path);
+    eng::nrbf::Loaded<T> loaded = eng::nrbf::Deserialize<T>(bytes);
+    if (!loaded) throw SaveFileError("Cannot read \"" + path.string() + "\": " + loaded.error);
+    return std::move(loaded.value);
+  }
+
+  // "<folder>/<fileName>.yarv".
+  std::filesystem::path PathOf(std::string_view fileName) const;
+  bool Exists(std::string_view fileName) const;
+  // Moves an existing file aside as "<name>.yarv.corrupt" (".corrupt.1", ...
+  // when that name is taken) and returns the new path; nullopt when there is
+  // no file or it cannot be moved (logged).
+  std::optional<std::filesystem::path> KeepAside(std::string_view fileName) const;
+
+ private:
+  std::filesystem::path Folder() const;
+  static void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+  static std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
+
+  std::optional<std::filesystem::path> folder_;
+};
+
+}  // namespace Wrenfall::SaveLoadManager

@@ -1,0 +1,34 @@
+#pragma once
+// Forwards to the file layer's DataManager, which it holds.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/save/file/DataManager.h"
+
+namespace Wrenfall::SaveLoadManager {
+
+class DataManagerFacade {
+ public:
+  DataManagerFacade() = default;
+  explicit DataManagerFacade(std::filesystem::path folder) : dataManager_(std::move(folder)) {}
+
+  template <class T>
+  void Save(const T& data, std::string_view fileName) const {
+    dataManager_.SaveData(data, fileName);
+  }
+  template <class T>
+  std::shared_ptr<T> Load(std::string_view fileName) const {
+    return dataManager_.template LoadData<T>(fileName);
+  }
+  bool Exists(std::string_view fileName) const { return dataManager_.Exists(fileName); }
+  std::optional<std::filesystem::path> KeepAside(std::string_view fileName) const {
+    return dataManager_.KeepAside(fileName);
+  }
+
+ private:
+  DataManager dataManager_;
+};
+
+}  // namespace Wrenfall::SaveLoadManager
