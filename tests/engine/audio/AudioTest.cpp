@@ -13,8 +13,6 @@ namespace {
 
 struct AudioRig {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> own =
-      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
   AudioSource* source = nullptr;
   AssetRef<AudioClip> clip = std::make_shared<AudioClip>("Coin", 0.5f);
   AudioRig() {

@@ -11,8 +11,6 @@ namespace {
 
 struct InputRig {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> own =
-      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
   InputFeed& Feed() { return DeviceServices::Current().Feed(); }
 };
 

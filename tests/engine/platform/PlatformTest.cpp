@@ -12,8 +12,6 @@ namespace {
 
 struct PlatformRig {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> own =
-      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
 };
 
 class PauseProbe : public Component {

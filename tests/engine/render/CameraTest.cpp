@@ -15,8 +15,6 @@ namespace {
 
 struct CameraRig {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> own =
-      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
   Camera* cam = nullptr;
   explicit CameraRig(bool ortho = false) {
     Scene& s = world.NewScene();

@@ -10,8 +10,6 @@ namespace {
 
 TEST(SdkFrameLoop, PublisherIsReadyOnTheFrameLoopAfterItsDelay) {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> own =
-      DeviceServices::HasCurrent() ? nullptr : std::make_unique<DeviceServices>(&world.Engine());
   auto& pub = DeviceServices::Current().Sdks().Publisher();
   long readyFrame = -1;
   pub.AddOnReadyListener([&] { readyFrame = world.Engine().Clock().FrameCount(); });

@@ -16,13 +16,11 @@ namespace eng::uitest {
 
 struct UiFixture {
   testing::TestWorld world;
-  std::unique_ptr<DeviceServices> ownDevice;
   testing::UiActions ui{world.Driver()};
   Scene* scene = nullptr;
   SceneObject* canvas = nullptr;
 
   UiFixture() {
-    if (!DeviceServices::HasCurrent()) ownDevice = std::make_unique<DeviceServices>(&world.Engine());
     scene = &world.NewScene();
     canvas = &scene->CreateRectObject("Canvas");
     canvas->AddComponent<Canvas>();
