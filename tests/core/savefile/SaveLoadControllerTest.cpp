@@ -156,6 +156,19 @@ TEST_F(SaveFileTest, ARootWithoutTheNewerSubRecordsGetsNewOnes) {
   EXPECT_NE(loaded->purchaseOfferData, loaded->newbieOfferData);
 }
 
+TEST_F(SaveFileTest, TheLoadedRecordIsMigrated) {
+  auto g = MarkedGame(2);
+  // As an older version saved it: the calendar record did not have the field yet.
+  g->Time->TycoonEventRaiseTime = 0;
+  auto older = save::NewList<save::String>();
+  for (const auto& name : *g->Time->CurrentFieldNames)
+    if (name != "TycoonEventRaiseTime") older->push_back(name);
+  g->Time->PreviousFieldNames = older;
+  Store(*g, "GameData");
+  Start(false);
+  EXPECT_FLOAT_EQ(GlobalVariables::GameData.Get()->Time->TycoonEventRaiseTime, 120);
+}
+
 TEST_F(SaveFileTest, AFileOfAnotherRootClassIsAFailedRead) {
   auto other = std::make_shared<SettingsData>();
   Files().SaveData(*other, "GameData");
