@@ -250,6 +250,20 @@ TEST(GameStateController, ChangeWithoutAControllerIsLoggedAndDropped) {
   EXPECT_EQ(GameStateFacade().GetCurrentGameState(), S::MAIN_MENU);
 }
 
+TEST(GameStateDataScriptable, EditorHelpersSetTheStateWithAndWithoutNotifying) {
+  eng::testing::TestWorld w;
+  Machine m = Build(w);
+  GameStateDataScriptable& data = *m.controller->GameStateData;
+  data.ChangeState(S::SHOPING);
+  EXPECT_EQ(data.CurrentGameState, S::SHOPING);
+  EXPECT_EQ(data.PrevGameState, S::MAIN_MENU);
+  EXPECT_TRUE(m.recorder->seen.empty());
+  data.TestGameState = S::TUTORIAL;
+  data.TestState();
+  EXPECT_EQ(m.recorder->seen, (std::vector<std::string>{"state TUTORIAL", "Tutorial"}));
+  EXPECT_EQ(m.manager->GetPreviousGameState(), S::SHOPING);
+}
+
 TEST(GameStateQuery, ViewFollowsTheStateMachine) {
   eng::testing::TestWorld w;
   Machine m = Build(w);
