@@ -97,3 +97,22 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameScene, LoadedAgainItBootsAgain) {
+  eng::testing::TestWorld w;
+  GameScene g;
+  Load(w, g);
+  w.Seconds(15);
+  w.Engine().Scenes().LoadScene("GameScene");
+  w.Seconds(15);
+  EXPECT_EQ(w.FindAll<SaveLoadController>().size(), 1u);
+  EXPECT_EQ(w.FindAll<DataManager>().size(), 1u);
+  EXPECT_EQ(w.FindAll<Wrenfall::InventoryPlugin::InventoryController>().size(), 1u);
+  EXPECT_EQ(State(), S::MAIN_MENU);
+  EXPECT_EQ(g.time, TimeManager::GetInstance());
+  EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
+}
+
+}  // namespace
