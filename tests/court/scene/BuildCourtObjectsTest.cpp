@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,27 @@ TEST(GameScene, LoadedAgainItBootsAgain) {
   EXPECT_EQ(State(), S::MAIN_MENU);
   EXPECT_EQ(g.time, TimeManager::GetInstance());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScene, CardContentWithoutTheSceneFieldsIsReported) {
+  eng::testing::TestWorld w;
+  const std::filesystem::path empty = w.DataDir() / "no-cards";
+  std::filesystem::create_directories(empty);
+  eng::Scene& scene = w.NewScene("GameScene");
+  CoreObjects core = BuildCoreObjects(scene);
+  PresentationObjects view = BuildPresentationObjects(scene, core);
+  CourtObjects court = BuildCourtObjects(scene, core, view, {.cardsDir = empty});
+  w.Seconds(5);
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TimeManager.LoanFailed"));
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TextManager.KingText"));
+  EXPECT_FALSE(core.time.LoanFailed);
+  EXPECT_FALSE(view.texts.KingText);
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Exception), 0) << w.Logs().Dump();
+  EXPECT_EQ(State(), S::MAIN_MENU) << "the game goes on";
 }
 
 }  // namespace
