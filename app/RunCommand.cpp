@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/Command.h"
+#include "app/PlayCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -24,6 +27,7 @@ struct RunOptions {
   double seconds = 60;
   std::uint64_t seed = 1;
   std::string dataDir;
+  std::string script;  // a command script in the play language, run in batch
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -81,7 +85,16 @@ Command AddRunCommand(CLI::App& root) {
       ->check(CLI::NonNegativeNumber);
   sub->add_option("--seed", opt->seed, "Seed of every random generator");
   sub->add_option("--data", opt->dataDir, "Persistent data folder");
-  return Command{sub, [opt] { return Run(*opt); }};
+  sub->add_option("--script", opt->script, "Run a command script (the play command language) in batch")
+      ->check(CLI::ExistingFile);
+  return Command{sub, [opt] {
+                   if (opt->script.empty()) return Run(*opt);
+                   std::ifstream in(opt->script);
+                   PlayOptions play;
+                   play.dataDir = opt->dataDir.empty() ? DefaultDataDir().string() : opt->dataDir;
+                   play.seed = opt->seed;
+                   return RunPlayScript(play, in, std::cout, true);
+                 }};
 }
 
 }  // namespace app

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/Command.h"
+#include "app/PlayCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Kingdom: the headless game"};
   cli.require_subcommand(1);
   std::vector<app::Command> commands{
       app::AddRunCommand(cli),
+      app::AddPlayCommand(cli),
   };
   CLI11_PARSE(cli, argc, argv);
   for (const auto& c : commands)

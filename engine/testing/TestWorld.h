@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/FrameDriver.h"
+#include "engine/ui/UiSnapshot.h"
 
 namespace eng::testing {
 
@@ -80,6 +81,11 @@ class TestWorld {
   }
 
   DeviceServices& Device() { return engine_->Device(); }
+  // What is on screen (the interactive mode's listing), for assertions and failure messages.
+  UiSnapshot Snapshot() const { return UiSnapshot::Take(engine_->Scenes()); }
+  eng::Sdks& Sdk() { return engine_->Device().Sdks(); }
+  AudioLog& Audio() { return engine_->Device().Audio(); }
+  eng::Haptics& Haptics() { return engine_->Device().Haptics(); }
   LogCapture& Logs() { return logs_; }
   const std::filesystem::path& DataDir() const { return dataDir_; }
   bool DataFileExists(const std::string& name) const;

@@ -21,7 +21,7 @@ struct AudioRig {
     source->SetClip(clip);
     world.Frames(1);
   }
-  AudioLog& Log() { return DeviceServices::Current().Audio(); }
+  AudioLog& Log() { return world.Audio(); }
 };
 
 TEST(AudioSource, EveryCallIsLoggedWithClipVolumeAndFrame) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(SdkFrameLoop, PublisherIsReadyOnTheFrameLoopAfterItsDelay) {
   testing::TestWorld world;
-  auto& pub = DeviceServices::Current().Sdks().Publisher();
+  auto& pub = world.Sdk().Publisher();
   long readyFrame = -1;
   pub.AddOnReadyListener([&] { readyFrame = world.Engine().Clock().FrameCount(); });
   pub.Start();

@@ -46,6 +46,7 @@ TEST(UiSnapshot, ListsWhatIsShownPerCanvasInDrawingOrder) {
             "  [4] button \"Map\" (not interactable)\n");
   EXPECT_EQ(snap.Widget(3), shop.GetComponent<Button>());
   EXPECT_EQ(snap.Widget(5), nullptr);
+  EXPECT_EQ(f.world.Snapshot().text, snap.text);
 }
 
 }  // namespace

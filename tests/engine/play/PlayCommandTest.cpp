@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The main program beside the test programs in the build tree.
+std::filesystem::path GameBinary() {
+  const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
+  return dir ? std::filesystem::path(dir) / "app" / "kingdom" : std::filesystem::path();
+}
+
+struct GameRun {
+  std::string out;
+  int exitCode = -1;
+};
+
+GameRun RunGame(const std::string& args, const std::filesystem::path& script) {
+  GameRun r;
+  const std::string cmd = GameBinary().string() + " " + args + " < " + script.string() + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class PlayCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (GameBinary().empty() || !std::filesystem::exists(GameBinary()))
+      GTEST_SKIP() << "main program not built";
+    dir_ = std::filesystem::temp_directory_path() / ("kingdom-play-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    script_ = dir_ / "script.txt";
+    std::ofstream(script_) << "screen\n"
+                              "wait 1.5\n"
+                              "tap 999\n"
+                              "hold 1 0.5\n"
+                              "drag 100 100 500 900\n"
+                              "events\n"
+                              "log\n"
+                              "pause\n"
+                              "resume\n"
+                              "quit\n";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_, script_;
+};
+
+TEST_F(PlayCommand, PipedScriptPrintsTheScreenAfterEachCommandAndReplaysExactly) {
+  const std::string args = "play --fresh --seed 7 --data " + (dir_ / "save").string();
+  const GameRun first = RunGame(args, script_);
+  const GameRun second = RunGame(args, script_);
+  EXPECT_EQ(first.exitCode, 0) << first.out;
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(first.out, second.out);
+  // The screen follows every command that lets time pass; refused ones say why.
+  EXPECT_NE(first.out.find("> wait 1.5\n-- frame 91 time 1.52s\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("> tap 999\nerror: "), std::string::npos);
+  EXPECT_NE(first.out.find("> pause\n-- frame"), std::string::npos);
+  EXPECT_NE(first.out.find("> quit\nquit\n"), std::string::npos);
+}
+
+TEST_F(PlayCommand, RunScriptIsTheSameLanguageInBatch) {
+  const GameRun r =
+      RunGame("run --script " + script_.string() + " --data " + (dir_ / "batch").string(), script_);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("> wait 1.5\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("frames="), std::string::npos);
+}
+
+}  // namespace
