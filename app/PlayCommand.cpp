@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/scenes/AppScenes.h"
+#include "core/state/GameStateManager.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceServices.h"
@@ -176,6 +177,8 @@ class PlaySession {
     snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
     out_ << fmt::format("-- frame {} time {:.2f}s\n", engine_->Clock().FrameCount(),
                         engine_->Clock().UnscaledNow());
+    if (const GameStateManager* states = GameStateManager::Instance())
+      out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
     out_ << snapshot_.text;
     for (; log_.shown < log_.entries.size(); ++log_.shown) {
       const auto& e = log_.entries[log_.shown];
