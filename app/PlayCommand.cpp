@@ -89,7 +89,7 @@ std::vector<eng::LocalProduct> LoadCatalogue() {
 
 // The remote key of the A/B value, as the settings asset names it.
 std::string AbKey() {
-  std::ifstream in(ContentDir() / "settings" / "GameSettings.json");
+  std::ifstream in(ContentDir() / "resources" / "GameSettings.json");
   if (in) {
     auto j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_object() && j.contains("AB_Key") && j["AB_Key"].is_string())
