@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +29,8 @@ struct RunOptions {
   std::string script;  // a command script in the play language, run in batch
 };
 
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return std::filesystem::path(xdg) / "kingdom";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "kingdom";
-  return std::filesystem::current_path() / "kingdom-data";
-}
+// The data folder when --data is not given: ./save, as for play.
+std::filesystem::path DefaultDataDir() { return std::filesystem::current_path() / "save"; }
 
 int Run(const RunOptions& opt) {
   eng::StderrSink sink;
