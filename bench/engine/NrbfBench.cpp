@@ -82,7 +82,9 @@ void BM_MonoFormatter(benchmark::State& state) {
     o.write(reinterpret_cast<const char*>(RealisticBytes().data()),
             static_cast<std::streamsize>(RealisticBytes().size()));
   }
-  Output("mcs -out:" + exe + " " KINGDOM_SOURCE_DIR "/tests/engine/serial/nrbf/Mirror.cs >/dev/null 2>&1",
+  Output("mcs -out:" + exe +
+             " " KINGDOM_SOURCE_DIR "/tests/engine/serial/nrbf/Mirror.cs " KINGDOM_SOURCE_DIR
+             "/tests/engine/serial/nrbf/dotnet/CanonicalDump.cs >/dev/null 2>&1",
          status);
   std::string text;
   for (auto _ : state) text = Output("mono " + exe + " bench 20 " + file, status);

@@ -9,8 +9,8 @@
 #include "core/inventory/InventoryController.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/nrbf/Nrbf.h"
+#include "engine/testing/DotNetProgram.h"
 #include "engine/testing/TestWorld.h"
-#include "tests/core/savefile/DotNetRunner.h"
 
 namespace {
 
@@ -20,9 +20,10 @@ using Wrenfall::InventoryPlugin::InventoryController;
 class InventoryInteropTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    program_ = std::make_unique<savefiletest::DotNetProgram>(
+    program_ = std::make_unique<eng::testing::DotNetProgram>(
         "inventory-interop", std::vector<std::string>{"tests/core/inventory/dotnet/Inventory.cs",
-                                                      "tests/core/inventory/dotnet/InventoryInterop.cs"});
+                                                      "tests/core/inventory/dotnet/InventoryInterop.cs",
+                                                      "tests/engine/serial/nrbf/dotnet/CanonicalDump.cs"});
   }
   static void TearDownTestSuite() { program_.reset(); }
   void SetUp() override {
@@ -36,14 +37,14 @@ class InventoryInteropTest : public ::testing::Test {
   }
 
   eng::testing::TestWorld w;
-  static inline std::unique_ptr<savefiletest::DotNetProgram> program_;
+  static inline std::unique_ptr<eng::testing::DotNetProgram> program_;
 };
 
 TEST_F(InventoryInteropTest, OurFileIsReadByDotNet) {
   InventoryController& inv = Start();
   inv.AddItem(T::WOOD, 3);
   inv.AddItem(T::FOOD, -10);
-  savefiletest::CommandOutput r = program_->Run("dump", w.DataDir() / "Inventory.yarv");
+  eng::testing::CommandOutput r = program_->Run("dump", w.DataDir() / "Inventory.yarv");
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out, eng::nrbf::DumpObject(*inv.inventory));
   EXPECT_NE(r.out.find("root.items[5].name string \"FOOD\"\nroot.items[5].quantity int -5\n"),
@@ -53,7 +54,7 @@ TEST_F(InventoryInteropTest, OurFileIsReadByDotNet) {
 }
 
 TEST_F(InventoryInteropTest, DotNetFileIsReadByUs) {
-  savefiletest::CommandOutput written = program_->Run("write", w.DataDir() / "Inventory.yarv");
+  eng::testing::CommandOutput written = program_->Run("write", w.DataDir() / "Inventory.yarv");
   ASSERT_EQ(written.status, 0) << written.out;
   InventoryController& inv = Start();
   EXPECT_FALSE(w.Logs().Has(eng::LogLevel::Warning, "Could not load inventory file")) << w.Logs().Dump();

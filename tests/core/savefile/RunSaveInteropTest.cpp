@@ -12,12 +12,15 @@
 #include "core/save/SaveClassMaps.h"
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
-#include "tests/core/savefile/DotNetRunner.h"
+#include "engine/testing/DotNetProgram.h"
 
 namespace savefiletest {
 namespace {
 
 namespace fs = std::filesystem;
+using eng::testing::CommandOutput;
+using eng::testing::DotNetProgram;
+using eng::testing::RunShell;
 
 fs::path MainProgram() {
   const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
@@ -28,7 +31,8 @@ TEST(RunSaveInterop, TheRunningGamesSaveIsReadByDotNetAndShowsTheNewGame) {
   const fs::path kingdom = MainProgram();
   if (kingdom.empty() || !fs::exists(kingdom)) GTEST_SKIP() << "the main program is not built";
   DotNetProgram program("run-save-interop",
-                        {"tests/core/save/dotnet/SaveRecords.cs", "tests/core/save/dotnet/SaveInterop.cs"});
+                        {"tests/core/save/dotnet/SaveRecords.cs", "tests/core/save/dotnet/SaveInterop.cs",
+                         "tests/engine/serial/nrbf/dotnet/CanonicalDump.cs"});
   if (!program.Available()) GTEST_SKIP() << "mcs or mono not found";
   ASSERT_TRUE(program.Compiled()) << program.CompileLog();
 

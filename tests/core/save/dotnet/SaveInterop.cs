@@ -1,36 +1,15 @@
 // Test program of the save interop tests, compiled with the saved classes of
-// SaveRecords.cs under the game's library name:
+// SaveRecords.cs and the shared dumper (tests/engine/serial/nrbf/dotnet/
+// CanonicalDump.cs) under the game's library name:
 //   dump FILE          reads FILE with .NET's formatter and prints the canonical dump
 //   write-played FILE  writes a played-looking game and prints its dump
 //   write-old-time FILE writes a game whose TimeData lacks TycoonEventRaiseTime
 //                      (as an older version wrote it) and prints its dump
-// The dump is the same text our own dumper prints: one line per value, depth
-// first, fields in declaration order (own fields, then the base's), dictionary
-// entries sorted by key, floats as bit patterns.
 using System;
-using System.Collections;
 using System.Collections.Generic;
-using System.Globalization;
-using System.IO;
 using System.Reflection;
-using System.Runtime.CompilerServices;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
-using System.Text;
-
-class RefEq : IEqualityComparer<object> {
-  public new bool Equals(object a, object b) { return ReferenceEquals(a, b); }
-  public int GetHashCode(object o) { return RuntimeHelpers.GetHashCode(o); }
-}
-
-class Utf8Order : IComparer<string> {
-  public int Compare(string a, string b) {
-    byte[] x = Encoding.UTF8.GetBytes(a), y = Encoding.UTF8.GetBytes(b);
-    for (int i = 0; i < x.Length && i < y.Length; ++i)
-      if (x[i] != y[i]) return x[i].CompareTo(y[i]);
-    return x.Length.CompareTo(y.Length);
-  }
-}
 
 // Writes a TimeData without one field, as a version before that field did.
 class TimeDataWithoutField : ISerializationSurrogate {
@@ -46,94 +25,6 @@ class TimeDataWithoutField : ISerializationSurrogate {
 }
 
 static class Program {
-  static StringBuilder output = new StringBuilder();
-  static Dictionary<object, string> seen = new Dictionary<object, string>(new RefEq());
-
-  static void Line(string path, string value) { output.Append(path).Append(' ').Append(value).Append('\n'); }
-
-  static string Quote(string s) {
-    var b = new StringBuilder("\"");
-    foreach (char c in s) {
-      if (c == '"' || c == '\\') b.Append('\\').Append(c);
-      else if (c < 0x20 || c == 0x7F) b.Append("\\x").Append(((int)c).ToString("X2"));
-      else b.Append(c);
-    }
-    return b.Append('"').ToString();
-  }
-
-  static bool Visit(string path, object v) {
-    string first;
-    if (seen.TryGetValue(v, out first)) {
-      Line(path, "ref " + first);
-      return false;
-    }
-    seen[v] = path;
-    return true;
-  }
-
-  static void Dump(string path, object v) {
-    if (v == null) { Line(path, "null"); return; }
-    Type t = v.GetType();
-    if (v is string) { Line(path, "string " + Quote((string)v)); return; }
-    if (v is int) { Line(path, "int " + ((int)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is long) { Line(path, "long " + ((long)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is byte) { Line(path, "byte " + ((byte)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is bool) { Line(path, (bool)v ? "bool true" : "bool false"); return; }
-    if (v is float) { Line(path, "float 0x" + BitConverter.ToUInt32(BitConverter.GetBytes((float)v), 0).ToString("X8")); return; }
-    if (v is double) { Line(path, "double 0x" + BitConverter.DoubleToInt64Bits((double)v).ToString("X16")); return; }
-    if (v is decimal) { Line(path, "decimal " + ((decimal)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is DateTime) {
-      var d = (DateTime)v;
-      Line(path, "datetime " + d.Ticks.ToString(CultureInfo.InvariantCulture) + " " + d.Kind);
-      return;
-    }
-    if (t.IsEnum) { Line(path, "enum " + t.FullName + " " + Convert.ToInt64(v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is Type) {
-      if (!Visit(path, v)) return;
-      var ty = (Type)v;
-      Line(path, "type " + ty.FullName + ", " + ty.Assembly.GetName().Name);
-      return;
-    }
-    if (!Visit(path, v)) return;
-    if (v is Array) {
-      var a = (Array)v;
-      Line(path, "array " + a.Length);
-      for (int i = 0; i < a.Length; ++i) Dump(path + "[" + i + "]", a.GetValue(i));
-      return;
-    }
-    if (t.IsGenericType && t.GetGenericTypeDefinition() == typeof(List<>)) {
-      var l = (IList)v;
-      Line(path, "list " + l.Count);
-      for (int i = 0; i < l.Count; ++i) Dump(path + "[" + i + "]", l[i]);
-      return;
-    }
-    if (v is IDictionary) {
-      var d = (IDictionary)v;
-      Line(path, "dict " + d.Count);
-      var keys = new List<object>();
-      foreach (object k in d.Keys) keys.Add(k);
-      if (keys.Count > 0 && keys[0] is string) {
-        var order = new Utf8Order();
-        keys.Sort((a, b) => order.Compare((string)a, (string)b));
-      } else {
-        keys.Sort((a, b) => Convert.ToInt64(a).CompareTo(Convert.ToInt64(b)));
-      }
-      foreach (object k in keys) {
-        string text = k is string ? Quote((string)k) : Convert.ToInt64(k).ToString(CultureInfo.InvariantCulture);
-        Dump(path + "[" + text + "]", d[k]);
-      }
-      return;
-    }
-    Line(path, "object " + t.FullName);
-    for (Type c = t; c != null && c != typeof(object); c = c.BaseType) {
-      foreach (FieldInfo f in c.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic |
-                                          BindingFlags.DeclaredOnly)) {
-        if (f.IsNotSerialized) continue;
-        Dump(path + "." + f.Name, f.GetValue(v));
-      }
-    }
-  }
-
   static T Record<T>(T r) where T : BaseData { r.FillFieldInfos(); return r; }
 
   static NodeData Member(string name, int id, int age, LandData land) {
@@ -228,38 +119,27 @@ static class Program {
     return g;
   }
 
+  // A played game whose TimeData lacks TycoonEventRaiseTime, written by `formatter` from now on
+  // as an older version did.
+  static GameData OldTime(BinaryFormatter formatter) {
+    var root = Played();
+    root.Time.TycoonEventRaiseTime = 0;
+    root.Time.CurrentFieldNames.Remove("TycoonEventRaiseTime");
+    var selector = new SurrogateSelector();
+    selector.AddSurrogate(typeof(TimeData), new StreamingContext(StreamingContextStates.All),
+                          new TimeDataWithoutField { Missing = "TycoonEventRaiseTime" });
+    formatter.SurrogateSelector = selector;
+    return root;
+  }
+
   static int Main(string[] args) {
-    try {
-      var formatter = new BinaryFormatter();
-      if (args.Length == 2 && args[0] == "dump") {
-        object root;
-        using (var s = File.OpenRead(args[1])) root = formatter.Deserialize(s);
-        Dump("root", root);
-      } else if (args.Length == 2 && args[0] == "write-played") {
-        var root = Played();
-        using (var s = File.Create(args[1])) formatter.Serialize(s, root);
-        Dump("root", root);
-      } else if (args.Length == 2 && args[0] == "write-old-time") {
-        var root = Played();
-        root.Time.TycoonEventRaiseTime = 0;
-        root.Time.CurrentFieldNames.Remove("TycoonEventRaiseTime");
-        var selector = new SurrogateSelector();
-        selector.AddSurrogate(typeof(TimeData), new StreamingContext(StreamingContextStates.All),
-                              new TimeDataWithoutField { Missing = "TycoonEventRaiseTime" });
-        formatter.SurrogateSelector = selector;
-        using (var s = File.Create(args[1])) formatter.Serialize(s, root);
-        Dump("root", root);
-      } else {
-        Console.Error.WriteLine("usage: dump FILE | write-played FILE | write-old-time FILE");
-        return 2;
-      }
-    } catch (Exception e) {
-      Console.Error.WriteLine(e.GetType().Name + ": " + e.Message);
-      return 1;
-    }
-    var o = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false));
-    o.Write(output.ToString());
-    o.Flush();
-    return 0;
+    var formatter = new BinaryFormatter();
+    if (args.Length == 2 && args[0] == "dump") return CanonicalDump.Run(() => CanonicalDump.OfFile(formatter, args[1]));
+    if (args.Length == 2 && args[0] == "write-played")
+      return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], Played()));
+    if (args.Length == 2 && args[0] == "write-old-time")
+      return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], OldTime(formatter)));
+    Console.Error.WriteLine("usage: dump FILE | write-played FILE | write-old-time FILE");
+    return 2;
   }
 }

@@ -1,19 +1,17 @@
 // .NET mirror of the save codec's test model (tests/engine/serial/nrbf/TestModel.h).
 // Compiled by the interop tests with mcs under the game's library name, so that
-// the formatter resolves both the classes and the System.Type values.
+// the formatter resolves both the classes and the System.Type values, together
+// with dotnet/CanonicalDump.cs.
 //   dump FILE      read FILE with BinaryFormatter and print the canonical dump
 //   write FILE     write this program's fixture to FILE and print its dump
 //   bench N FILE   read FILE, then time N writes and N reads of that graph
 using System;
-using System.Collections;
 using System.Collections.Generic;
 using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Reflection;
-using System.Runtime.CompilerServices;
 using System.Runtime.Serialization.Formatters.Binary;
-using System.Text;
 
 public enum KingdomFamily { None = 0, Red = 1, Blue = 2, Green = 3 }
 public enum LandLevel : byte { Village = 0, Town = 1, City = 2 }
@@ -114,109 +112,7 @@ public class ModelRoot : BaseData {
   public Dictionary<int, Inventory.IInventoryItem> Items;
 }
 
-class RefEq : IEqualityComparer<object> {
-  public new bool Equals(object a, object b) { return ReferenceEquals(a, b); }
-  public int GetHashCode(object o) { return RuntimeHelpers.GetHashCode(o); }
-}
-
-class Utf8Order : IComparer<string> {
-  public int Compare(string a, string b) {
-    byte[] x = Encoding.UTF8.GetBytes(a), y = Encoding.UTF8.GetBytes(b);
-    for (int i = 0; i < x.Length && i < y.Length; ++i)
-      if (x[i] != y[i]) return x[i].CompareTo(y[i]);
-    return x.Length.CompareTo(y.Length);
-  }
-}
-
 static class Program {
-  static StringBuilder output = new StringBuilder();
-  static Dictionary<object, string> seen = new Dictionary<object, string>(new RefEq());
-
-  static void Line(string path, string value) { output.Append(path).Append(' ').Append(value).Append('\n'); }
-
-  static string Quote(string s) {
-    var b = new StringBuilder("\"");
-    foreach (char c in s) {
-      if (c == '"' || c == '\\') b.Append('\\').Append(c);
-      else if (c < 0x20 || c == 0x7F) b.Append("\\x").Append(((int)c).ToString("X2"));
-      else b.Append(c);
-    }
-    return b.Append('"').ToString();
-  }
-
-  static bool Visit(string path, object v) {
-    string first;
-    if (seen.TryGetValue(v, out first)) {
-      Line(path, "ref " + first);
-      return false;
-    }
-    seen[v] = path;
-    return true;
-  }
-
-  static void Dump(string path, object v) {
-    if (v == null) { Line(path, "null"); return; }
-    Type t = v.GetType();
-    if (v is string) { Line(path, "string " + Quote((string)v)); return; }
-    if (v is int) { Line(path, "int " + ((int)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is long) { Line(path, "long " + ((long)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is byte) { Line(path, "byte " + ((byte)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is bool) { Line(path, (bool)v ? "bool true" : "bool false"); return; }
-    if (v is float) { Line(path, "float 0x" + BitConverter.ToUInt32(BitConverter.GetBytes((float)v), 0).ToString("X8")); return; }
-    if (v is double) { Line(path, "double 0x" + BitConverter.DoubleToInt64Bits((double)v).ToString("X16")); return; }
-    if (v is decimal) { Line(path, "decimal " + ((decimal)v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is DateTime) {
-      var d = (DateTime)v;
-      Line(path, "datetime " + d.Ticks.ToString(CultureInfo.InvariantCulture) + " " + d.Kind);
-      return;
-    }
-    if (t.IsEnum) { Line(path, "enum " + t.FullName + " " + Convert.ToInt64(v).ToString(CultureInfo.InvariantCulture)); return; }
-    if (v is Type) {
-      if (!Visit(path, v)) return;
-      var ty = (Type)v;
-      Line(path, "type " + ty.FullName + ", " + ty.Assembly.GetName().Name);
-      return;
-    }
-    if (!Visit(path, v)) return;
-    if (v is Array) {
-      var a = (Array)v;
-      Line(path, "array " + a.Length);
-      for (int i = 0; i < a.Length; ++i) Dump(path + "[" + i + "]", a.GetValue(i));
-      return;
-    }
-    if (t.IsGenericType && t.GetGenericTypeDefinition() == typeof(List<>)) {
-      var l = (IList)v;
-      Line(path, "list " + l.Count);
-      for (int i = 0; i < l.Count; ++i) Dump(path + "[" + i + "]", l[i]);
-      return;
-    }
-    if (v is IDictionary) {
-      var d = (IDictionary)v;
-      Line(path, "dict " + d.Count);
-      var keys = new List<object>();
-      foreach (object k in d.Keys) keys.Add(k);
-      if (keys.Count > 0 && keys[0] is string) {
-        var order = new Utf8Order();
-        keys.Sort((a, b) => order.Compare((string)a, (string)b));
-      } else {
-        keys.Sort((a, b) => Convert.ToInt64(a).CompareTo(Convert.ToInt64(b)));
-      }
-      foreach (object k in keys) {
-        string text = k is string ? Quote((string)k) : Convert.ToInt64(k).ToString(CultureInfo.InvariantCulture);
-        Dump(path + "[" + text + "]", d[k]);
-      }
-      return;
-    }
-    Line(path, "object " + t.FullName);
-    for (Type c = t; c != null && c != typeof(object); c = c.BaseType) {
-      foreach (FieldInfo f in c.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic |
-                                          BindingFlags.DeclaredOnly)) {
-        if (f.IsNotSerialized) continue;
-        Dump(path + "." + f.Name, f.GetValue(v));
-      }
-    }
-  }
-
   static ModelRoot Fixture() {
     var root = new ModelRoot();
     root.Stamp();
@@ -273,48 +169,36 @@ static class Program {
     return root;
   }
 
-  static int Main(string[] args) {
-    try {
-      var formatter = new BinaryFormatter();
-      if (args.Length == 2 && args[0] == "dump") {
-        object root;
-        using (var s = File.OpenRead(args[1])) root = formatter.Deserialize(s);
-        Dump("root", root);
-      } else if (args.Length == 2 && args[0] == "write") {
-        var root = Fixture();
-        using (var s = File.Create(args[1])) formatter.Serialize(s, root);
-        Dump("root", root);
-      } else if (args.Length == 3 && args[0] == "bench") {
-        int n = int.Parse(args[1], CultureInfo.InvariantCulture);
-        object root;
-        byte[] bytes = File.ReadAllBytes(args[2]);
-        using (var s = new MemoryStream(bytes)) root = formatter.Deserialize(s);
-        var watch = Stopwatch.StartNew();
-        for (int i = 0; i < n; ++i) {
-          var s = new MemoryStream();
-          formatter.Serialize(s, root);
-          bytes = s.ToArray();
-        }
-        double write = watch.Elapsed.TotalMilliseconds / n;
-        watch.Restart();
-        for (int i = 0; i < n; ++i) {
-          using (var s = new MemoryStream(bytes)) formatter.Deserialize(s);
-        }
-        double read = watch.Elapsed.TotalMilliseconds / n;
-        output.Append("write_ms ").Append(write.ToString("F3", CultureInfo.InvariantCulture)).Append('\n');
-        output.Append("read_ms ").Append(read.ToString("F3", CultureInfo.InvariantCulture)).Append('\n');
-        output.Append("bytes ").Append(bytes.Length).Append('\n');
-      } else {
-        Console.Error.WriteLine("usage: dump FILE | write FILE | bench N FILE");
-        return 2;
-      }
-    } catch (Exception e) {
-      Console.Error.WriteLine(e.GetType().Name + ": " + e.Message);
-      return 1;
+  // Reads `file`, then times `n` writes and `n` reads of its graph.
+  static string Bench(BinaryFormatter formatter, int n, string file) {
+    object root;
+    byte[] bytes = File.ReadAllBytes(file);
+    using (var s = new MemoryStream(bytes)) root = formatter.Deserialize(s);
+    var watch = Stopwatch.StartNew();
+    for (int i = 0; i < n; ++i) {
+      var s = new MemoryStream();
+      formatter.Serialize(s, root);
+      bytes = s.ToArray();
     }
-    var o = new StreamWriter(Console.OpenStandardOutput(), new UTF8Encoding(false));
-    o.Write(output.ToString());
-    o.Flush();
-    return 0;
+    double write = watch.Elapsed.TotalMilliseconds / n;
+    watch.Restart();
+    for (int i = 0; i < n; ++i) {
+      using (var s = new MemoryStream(bytes)) formatter.Deserialize(s);
+    }
+    double read = watch.Elapsed.TotalMilliseconds / n;
+    return "write_ms " + write.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
+           "read_ms " + read.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
+           "bytes " + bytes.Length.ToString(CultureInfo.InvariantCulture) + "\n";
+  }
+
+  static int Main(string[] args) {
+    var formatter = new BinaryFormatter();
+    if (args.Length == 2 && args[0] == "dump") return CanonicalDump.Run(() => CanonicalDump.OfFile(formatter, args[1]));
+    if (args.Length == 2 && args[0] == "write")
+      return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], Fixture()));
+    if (args.Length == 3 && args[0] == "bench")
+      return CanonicalDump.Run(() => Bench(formatter, int.Parse(args[1], CultureInfo.InvariantCulture), args[2]));
+    Console.Error.WriteLine("usage: dump FILE | write FILE | bench N FILE");
+    return 2;
   }
 }
