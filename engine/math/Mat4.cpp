@@ -6,6 +6,35 @@
 
 namespace eng {
 
+namespace {
+
+// The 2x2 minors of the top two rows (s) and of the bottom two rows (c): the determinant and the
+// inverse are both built from them.
+struct Minors {
+  float s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+
+  float Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+
+Minors MinorsOf(const float (&a)[4][4]) {
+  Minors n;
+  n.s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1];
+  n.s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
+  n.s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3];
+  n.s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
+  n.s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3];
+  n.s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
+  n.c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3];
+  n.c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
+  n.c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2];
+  n.c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
+  n.c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2];
+  n.c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
+  return n;
+}
+
+}  // namespace
+
 Mat4 Mat4::Translate(Vec3 t) {
   Mat4 r;
   r.m[0][3] = t.x;
@@ -118,37 +147,14 @@ Mat4 Mat4::Transpose() const {
 }
 
 float Mat4::Determinant() const {
-  const float(&a)[4][4] = m;
-  float s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1];
-  float s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
-  float s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3];
-  float s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
-  float s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3];
-  float s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
-  float c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3];
-  float c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
-  float c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2];
-  float c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
-  float c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2];
-  float c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
-  return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  return MinorsOf(m).Determinant();
 }
 
 Mat4 Mat4::Inverse() const {
   const float(&a)[4][4] = m;
-  float s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1];
-  float s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
-  float s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3];
-  float s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
-  float s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3];
-  float s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
-  float c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3];
-  float c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
-  float c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2];
-  float c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
-  float c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2];
-  float c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
-  float det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+  const Minors minors = MinorsOf(a);
+  const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = minors;
+  float det = minors.Determinant();
   if (std::fabs(det) < 1e-30f) return Mat4{};
   float k = 1.0f / det;
   Mat4 r;
