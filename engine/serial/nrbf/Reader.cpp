@@ -66,6 +66,14 @@ class Parser {
     pos_ += sizeof(T);
     return true;
   }
+  // Reads a narrow unsigned field and zero-extends it into a primitive's bits.
+  template <class T>
+  bool FixedBits(std::uint64_t& bits) {
+    T x = 0;
+    if (!Fixed(x)) return false;
+    bits = x;
+    return true;
+  }
   bool I32(std::int32_t& out) { return Fixed(out); }
   bool Count(std::int32_t& out, std::size_t minBytesEach, const char* what) {
     if (!I32(out)) return false;
@@ -108,27 +116,15 @@ class Parser {
     switch (p) {
       case PrimitiveType::Boolean:
       case PrimitiveType::Byte:
-      case PrimitiveType::SByte: {
-        std::uint8_t b = 0;
-        if (!U8(b)) return false;
-        v.bits = b;
-        return true;
-      }
+      case PrimitiveType::SByte:
+        return FixedBits<std::uint8_t>(v.bits);
       case PrimitiveType::Int16:
-      case PrimitiveType::UInt16: {
-        std::uint16_t x = 0;
-        if (!Fixed(x)) return false;
-        v.bits = x;
-        return true;
-      }
+      case PrimitiveType::UInt16:
+        return FixedBits<std::uint16_t>(v.bits);
       case PrimitiveType::Int32:
       case PrimitiveType::UInt32:
-      case PrimitiveType::Single: {
-        std::uint32_t x = 0;
-        if (!Fixed(x)) return false;
-        v.bits = x;
-        return true;
-      }
+      case PrimitiveType::Single:
+        return FixedBits<std::uint32_t>(v.bits);
       case PrimitiveType::Int64:
       case PrimitiveType::UInt64:
       case PrimitiveType::Double:
