@@ -387,6 +387,18 @@ void WriteItems(Writer& w, std::int32_t id, const T* data, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) ValueCodec<T>::Write(w, data[i]);
 }
 
+// Writes a whole single-dimension array; bools go out as one byte each.
+template <class T>
+void WriteArray(Writer& w, std::int32_t id, const std::vector<T>& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    std::vector<std::uint8_t> bytes(v.begin(), v.end());
+    w.ArraySinglePrimitive(id, static_cast<std::int32_t>(bytes.size()), PrimitiveType::Boolean);
+    w.Raw(bytes.data(), bytes.size());
+  } else {
+    WriteItems<T>(w, id, v.data(), v.size());
+  }
+}
+
 template <class T>
 bool ReadItems(Binder& b, const Node& array, std::size_t count, std::vector<T>& out) {
   out.clear();
@@ -443,14 +455,7 @@ struct ContainerCodec<std::vector<T>> {
     w.I32(static_cast<std::int32_t>(v.size()));
   }
   static void WriteItemsOf(Writer& w, std::int32_t id, const void* object, const void*) {
-    const X& v = *static_cast<const X*>(object);
-    if constexpr (std::is_same_v<T, bool>) {
-      std::vector<std::uint8_t> bytes(v.begin(), v.end());
-      w.ArraySinglePrimitive(id, static_cast<std::int32_t>(bytes.size()), PrimitiveType::Boolean);
-      w.Raw(bytes.data(), bytes.size());
-    } else {
-      WriteItems<T>(w, id, v.data(), v.size());
-    }
+    WriteArray<T>(w, id, *static_cast<const X*>(object));
   }
   static bool ReadBody(Binder& b, const Node& node, X& out) {
     const std::string& name = b.G().MetaOf(node).name;
@@ -485,14 +490,7 @@ struct ContainerCodec<NetArray<T>> {
     return t;
   }
   static void WriteBody(Writer& w, std::int32_t id, const void* object, const void*) {
-    const X& v = *static_cast<const X*>(object);
-    if constexpr (std::is_same_v<T, bool>) {
-      std::vector<std::uint8_t> bytes(v.begin(), v.end());
-      w.ArraySinglePrimitive(id, static_cast<std::int32_t>(bytes.size()), PrimitiveType::Boolean);
-      w.Raw(bytes.data(), bytes.size());
-    } else {
-      WriteItems<T>(w, id, v.data(), v.size());
-    }
+    WriteArray<T>(w, id, *static_cast<const X*>(object));
   }
   static bool ReadBody(Binder& b, const Node& node, X& out) {
     if (node.kind != Node::Kind::Array) return b.Fail("wrong shape: expected an array");
