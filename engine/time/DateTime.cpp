@@ -8,6 +8,7 @@
 
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
+#include "engine/time/CustomFormat.h"
 
 namespace eng {
 namespace {
@@ -241,24 +242,7 @@ std::string DateTime::ToString(std::string_view format) const {
   int year = static_cast<int>(ymd.year());
   int month = static_cast<int>(static_cast<unsigned>(ymd.month()));
   int day = static_cast<int>(static_cast<unsigned>(ymd.day()));
-  std::string out;
-  std::size_t i = 0;
-  while (i < format.size()) {
-    char c = format[i];
-    if (c == '\\') {
-      if (i + 1 < format.size()) out += format[i + 1];
-      i += 2;
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      std::size_t end = format.find(c, i + 1);
-      if (end == std::string_view::npos) end = format.size();
-      out.append(format.substr(i + 1, end - i - 1));
-      i = end + 1;
-      continue;
-    }
-    std::size_t n = 1;
-    while (i + n < format.size() && format[i + n] == c) ++n;
+  return ExpandCustomFormat(format, [&](std::string& out, char c, std::size_t n) {
     int w = static_cast<int>(n > 2 ? 2 : n);
     switch (c) {
       case 'y':
@@ -299,9 +283,7 @@ std::string DateTime::ToString(std::string_view format) const {
         out.append(n, c);
         break;
     }
-    i += n;
-  }
-  return out;
+  });
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view format,

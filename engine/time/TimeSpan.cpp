@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/time/CustomFormat.h"
+
 namespace eng {
 namespace {
 
@@ -59,28 +61,7 @@ std::string TimeSpan::ToString() const {
 std::string TimeSpan::ToString(std::string_view format) const {
   std::uint64_t t =
       ticks_ < 0 ? 0ull - static_cast<std::uint64_t>(ticks_) : static_cast<std::uint64_t>(ticks_);
-  std::string out;
-  std::size_t i = 0;
-  auto run = [&](char c) {
-    std::size_t n = 1;
-    while (i + n < format.size() && format[i + n] == c) ++n;
-    return n;
-  };
-  while (i < format.size()) {
-    char c = format[i];
-    if (c == '\\') {
-      if (i + 1 < format.size()) out += format[i + 1];
-      i += 2;
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      std::size_t end = format.find(c, i + 1);
-      if (end == std::string_view::npos) end = format.size();
-      out.append(format.substr(i + 1, end - i - 1));
-      i = end + 1;
-      continue;
-    }
-    std::size_t n = run(c);
+  return ExpandCustomFormat(format, [&](std::string& out, char c, std::size_t n) {
     switch (c) {
       case 'd':
         out += fmt::format("{:0{}}", t / TicksPerDay, n);
@@ -110,9 +91,7 @@ std::string TimeSpan::ToString(std::string_view format) const {
         out.append(n, c);
         break;
     }
-    i += n;
-  }
-  return out;
+  });
 }
 
 }  // namespace eng
