@@ -4,24 +4,12 @@
 #include <vector>
 
 #include "engine/sdk/Sdks.h"
+#include "tests/engine/sdk/SdkRig.h"
 
 namespace eng {
 namespace {
 
-// Drives the SDKs' dispatcher like the frame loop does: frames of 1/64 s.
-struct SdkRig {
-  long frame = 0;
-  double now = 0;
-  Sdks sdks{[this] { return FrameStamp{frame, now, now}; }};
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      ++frame;
-      now += 1.0 / 64;
-      sdks.Update(now);
-    }
-  }
-  void Seconds(double s) { Frames(static_cast<int>(s * 64 + 0.5)); }
-};
+using sdktest::SdkRig;
 
 TEST(LocalPublisherSdk, ReadyArrivesOnTheFrameLoopAfterItsDelay) {
   SdkRig rig;

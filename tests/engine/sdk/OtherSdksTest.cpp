@@ -3,22 +3,12 @@
 #include <string>
 
 #include "engine/sdk/Sdks.h"
+#include "tests/engine/sdk/SdkRig.h"
 
 namespace eng {
 namespace {
 
-struct SdkRig {
-  long frame = 0;
-  double now = 0;
-  Sdks sdks{[this] { return FrameStamp{frame, now, now}; }};
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      ++frame;
-      now += 1.0 / 64;
-      sdks.Update(now);
-    }
-  }
-};
+using sdktest::SdkRig;
 
 TEST(LocalAnalyticsSdk, KeepsParameterTextsAndInitialisesOnTheLoop) {
   SdkRig rig;
