@@ -48,19 +48,6 @@ bool IsIntegerPrimitive(PrimitiveType p) {
   }
 }
 
-std::int64_t SignedValue(const Value& v) {
-  switch (v.prim) {
-    case PrimitiveType::SByte:
-      return static_cast<std::int8_t>(v.bits);
-    case PrimitiveType::Int16:
-      return static_cast<std::int16_t>(v.bits);
-    case PrimitiveType::Int32:
-      return static_cast<std::int32_t>(v.bits);
-    default:
-      return static_cast<std::int64_t>(v.bits);
-  }
-}
-
 void WriteTypeHolder(Writer& w, std::int32_t id, const void* object, const void*) {
   static const int kHolderTag = 0;
   const TypeRef& t = *static_cast<const TypeRef*>(object);
@@ -158,7 +145,7 @@ std::int32_t HashSizeFor(std::size_t count) {
 
 bool ReadInteger(Binder& b, const Value& v, std::int64_t& out, std::string_view what) {
   if (v.kind == Value::Kind::Primitive && IsIntegerPrimitive(v.prim)) {
-    out = SignedValue(v);
+    out = v.Signed();
     return true;
   }
   if (v.kind == Value::Kind::Reference) {
@@ -166,7 +153,7 @@ bool ReadInteger(Binder& b, const Value& v, std::int64_t& out, std::string_view 
     if (n && n->kind == Node::Kind::Class) {
       const Value* boxed = b.G().Member(*n, "value__");
       if (boxed && boxed->kind == Value::Kind::Primitive && IsIntegerPrimitive(boxed->prim)) {
-        out = SignedValue(*boxed);
+        out = boxed->Signed();
         return true;
       }
     }

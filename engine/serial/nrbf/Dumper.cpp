@@ -112,7 +112,7 @@ class GraphDumper {
     const ClassMeta& m = g_.MetaOf(*n);
     if (m.memberNames.size() == 1 && m.memberNames[0] == "value__" && !n->values.empty() &&
         n->values[0].kind == Value::Kind::Primitive) {
-      d_.Line(path, "enum " + m.name + " " + std::to_string(Integer(n->values[0])));
+      d_.Line(path, "enum " + m.name + " " + std::to_string(n->values[0].Signed()));
       return true;
     }
     if (m.name == "System.UnitySerializationHolder") {
@@ -135,18 +135,6 @@ class GraphDumper {
     if (error.empty()) error = std::move(m);
     return false;
   }
-  static std::int64_t Integer(const Value& v) {
-    switch (v.prim) {
-      case PrimitiveType::SByte:
-        return static_cast<std::int8_t>(v.bits);
-      case PrimitiveType::Int16:
-        return static_cast<std::int16_t>(v.bits);
-      case PrimitiveType::Int32:
-        return static_cast<std::int32_t>(v.bits);
-      default:
-        return static_cast<std::int64_t>(v.bits);
-    }
-  }
   std::string PrimitiveText(const Value& v) const {
     switch (v.prim) {
       case PrimitiveType::Boolean:
@@ -154,21 +142,21 @@ class GraphDumper {
       case PrimitiveType::Byte:
         return "byte " + std::to_string(v.bits);
       case PrimitiveType::SByte:
-        return "sbyte " + std::to_string(Integer(v));
+        return "sbyte " + std::to_string(v.Signed());
       case PrimitiveType::Int16:
-        return "short " + std::to_string(Integer(v));
+        return "short " + std::to_string(v.Signed());
       case PrimitiveType::UInt16:
         return "ushort " + std::to_string(v.bits);
       case PrimitiveType::Int32:
-        return "int " + std::to_string(Integer(v));
+        return "int " + std::to_string(v.Signed());
       case PrimitiveType::UInt32:
         return "uint " + std::to_string(v.bits);
       case PrimitiveType::Int64:
-        return "long " + std::to_string(Integer(v));
+        return "long " + std::to_string(v.Signed());
       case PrimitiveType::UInt64:
         return "ulong " + std::to_string(v.bits);
       case PrimitiveType::TimeSpan:
-        return "timespan " + std::to_string(Integer(v));
+        return "timespan " + std::to_string(v.Signed());
       case PrimitiveType::Single: {
         float f = 0;
         auto b = static_cast<std::uint32_t>(v.bits);
@@ -198,7 +186,7 @@ class GraphDumper {
   bool List(const std::string& path, const Node& n, int depth) {
     const Value* size = g_.Member(n, "_size");
     const Value* items = g_.Member(n, "_items");
-    std::int64_t count = size && size->kind == Value::Kind::Primitive ? Integer(*size) : 0;
+    std::int64_t count = size && size->kind == Value::Kind::Primitive ? size->Signed() : 0;
     const Node* array = items ? g_.Deref(*items) : nullptr;
     std::size_t capacity = array && array->kind == Node::Kind::Array ? array->values.size() : 0;
     if (count < 0 || static_cast<std::uint64_t>(count) > capacity)
@@ -219,7 +207,7 @@ class GraphDumper {
   bool KeyOf(const Value& k, Entry& e) {
     if (k.kind == Value::Kind::Primitive) {
       e.numeric = true;
-      e.number = Integer(k);
+      e.number = k.Signed();
       e.text = std::to_string(e.number);
       return true;
     }
@@ -234,7 +222,7 @@ class GraphDumper {
     const Value* boxed = g_.Member(*n, "value__");
     if (!boxed || boxed->kind != Value::Kind::Primitive) return Fail("unsupported dictionary key");
     e.numeric = true;
-    e.number = Integer(*boxed);
+    e.number = boxed->Signed();
     e.text = std::to_string(e.number);
     return true;
   }
@@ -242,7 +230,7 @@ class GraphDumper {
     const Value* hash = g_.Member(n, "HashSize");
     const Value* pairs = g_.Member(n, "KeyValuePairs");
     std::vector<Entry> entries;
-    if (hash && hash->kind == Value::Kind::Primitive && Integer(*hash) != 0) {
+    if (hash && hash->kind == Value::Kind::Primitive && hash->Signed() != 0) {
       if (!pairs) return Fail("Member 'KeyValuePairs' was not found.");
       const Node* array = g_.Deref(*pairs);
       if (!array || array->kind != Node::Kind::Array) return Fail("KeyValuePairs is not an array");

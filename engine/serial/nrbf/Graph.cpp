@@ -4,6 +4,19 @@
 
 namespace eng::nrbf {
 
+std::int64_t Value::Signed() const {
+  switch (prim) {
+    case PrimitiveType::SByte:
+      return static_cast<std::int8_t>(bits);
+    case PrimitiveType::Int16:
+      return static_cast<std::int16_t>(bits);
+    case PrimitiveType::Int32:
+      return static_cast<std::int32_t>(bits);
+    default:
+      return static_cast<std::int64_t>(bits);
+  }
+}
+
 int ClassMeta::MemberIndex(std::string_view member) const {
   for (std::size_t i = 0; i < memberNames.size(); ++i)
     if (memberNames[i] == member) return static_cast<int>(i);

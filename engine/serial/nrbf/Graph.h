@@ -24,6 +24,8 @@ struct Value {
 
   bool IsNull() const { return kind == Kind::Null; }
   bool IsPrimitive(PrimitiveType p) const { return kind == Kind::Primitive && prim == p; }
+  // The bits read as a signed integer: sign-extended from an sbyte, short or int, else as they stand.
+  std::int64_t Signed() const;
 };
 
 // Member type as the class record declares it.
