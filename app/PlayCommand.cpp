@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "app/scenes/AppScenes.h"
+#include "core/state/GameSettingsSO.h"
 #include "core/state/GameStateManager.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -87,14 +89,11 @@ std::vector<eng::LocalProduct> LoadCatalogue() {
   return out;
 }
 
-// The remote key of the A/B value, as the settings asset names it.
+// The remote key of the A/B value, as the shipped settings asset names it.
 std::string AbKey() {
-  std::ifstream in(ContentDir() / "resources" / "GameSettings.json");
-  if (in) {
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_object() && j.contains("AB_Key") && j["AB_Key"].is_string())
-      return j["AB_Key"].get<std::string>();
-  }
+  GameSettingsSO settings;
+  const auto text = eng::Files::ReadAll(ContentDir() / "resources" / "GameSettings.json");
+  if (text && GameSettingsSO::ReadFromJson(*text, settings) && settings.AB_Key) return *settings.AB_Key;
   return "AB_Key";
 }
 
