@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -82,6 +84,12 @@ class Engine {
   int AddSystem(FrameStage stage, std::function<void()> fn);
   void RemoveSystem(int id);
 
+  // Engine parts built on the core (physics, animators, particle systems,
+  // world clicks) keep one instance per engine: T(Engine&) is made on first
+  // use and destroyed after the scenes, in reverse order of creation.
+  template <class T>
+  T& Service();
+
   // OnAppPause on every active component.
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
@@ -117,6 +125,7 @@ class Engine {
     std::function<void()> fn;
   };
   std::vector<System> systems_;
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
   int nextSystemId_ = 0;
   Engine* previous_ = nullptr;
   bool paused_ = false;
@@ -124,5 +133,15 @@ class Engine {
   bool quitRequested_ = false;
   bool inFrame_ = false;
 };
+
+template <class T>
+T& Engine::Service() {
+  for (auto& [type, service] : services_)
+    if (*type == typeid(T)) return *static_cast<T*>(service.get());
+  auto made = std::make_shared<T>(*this);
+  T& ref = *made;
+  services_.emplace_back(&typeid(T), std::move(made));
+  return ref;
+}
 
 }  // namespace eng

@@ -1,0 +1,298 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+namespace {
+
+// Whether the ray passes through the box within maxDistance (a quick filter).
+bool RayTouchesBox(const Ray& ray, const Bounds& box, float maxDistance) {
+  const Vec3 mn = box.Min(), mx = box.Max();
+  float t0 = 0, t1 = maxDistance;
+  for (int i = 0; i < 3; ++i) {
+    const float o = ray.origin[i], d = ray.direction[i];
+    if (std::fabs(d) < 1e-12f) {
+      if (o < mn[i] || o > mx[i]) return false;
+      continue;
+    }
+    float a = (mn[i] - o) / d, b = (mx[i] - o) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+enum class Hook { Enter, Stay, Exit, Contact };
+
+// The hook on every live component of the collider's object and, when its
+// body sits on another object, of that object too.
+void Send(Hook hook, Collider& self, Collider& other) {
+  std::vector<SceneObject*> objects{&self.Owner()};
+  if (self.IsAlive())
+    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->Owner() != &self.Owner())
+      objects.push_back(&body->Owner());
+  for (SceneObject* o : objects) {
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : o->Components())
+      if (c->IsActiveAndEnabled()) targets.emplace_back(*c);
+    for (auto& t : targets) {
+      Component* c = t.Get();
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      switch (hook) {
+        case Hook::Enter:
+          Lifecycle::Call(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+          break;
+        case Hook::Stay:
+          Lifecycle::Call(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+          break;
+        case Hook::Exit:
+          Lifecycle::Call(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+          break;
+        case Hook::Contact:
+          Lifecycle::Call(*c, "OnContactStay", [&] { c->OnContactStay(other); });
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+template <class T>
+void PhysicsWorld::SignIn(std::vector<T*>& list, T& item) {
+  item.world_ = this;
+  if (item.worldIndex_ >= 0) return;
+  item.worldIndex_ = static_cast<int>(list.size());
+  list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::SignOut(std::vector<T*>& list, T& item) {
+  const int index = item.worldIndex_;
+  if (index < 0 || index >= static_cast<int>(list.size()) || list[index] != &item) return;
+  list[index] = list.back();
+  list[index]->worldIndex_ = index;
+  list.pop_back();
+  item.worldIndex_ = -1;
+}
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+  system_ = engine_.AddSystem(FrameStage::Physics, [this] { Step(engine_.Clock().FixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  engine_.RemoveSystem(system_);
+  for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1;
+  for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+  return Engine::Current().Service<PhysicsWorld>();
+}
+
+void PhysicsWorld::Add(Collider& c) {
+  SignIn(colliders_, c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  SignOut(colliders_, c);
+}
+
+void PhysicsWorld::Add(Rigidbody& b) {
+  SignIn(bodies_, b);
+  ++bodyEpoch_;
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+  SignOut(bodies_, b);
+  ++bodyEpoch_;
+}
+
+void PhysicsWorld::Retain(Collider& c) {
+  const bool paired =
+      std::any_of(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == &c || p.b == &c; });
+  if (!paired) return;
+  retained_.push_back(c.shared_from_this());
+  for (SceneObject* o = &c.Owner(); o; o = o->ParentObject()) retained_.push_back(o->shared_from_this());
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                                bool hitTriggers) const {
+  std::optional<RaycastHit> best;
+  for (Collider* c : colliders_) {
+    if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
+    const float limit = best ? best->distance : maxDistance;
+    const WorldShape shape = c->Shape();
+    if (!RayTouchesBox(ray, shape.Aabb(), limit)) continue;
+    if (auto hit = shape.Raycast(ray, limit); hit && (!best || hit->distance < best->distance))
+      best = RaycastHit{c, ray.GetPoint(hit->distance), hit->normal, hit->distance};
+  }
+  return best;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                                 bool hitTriggers) const {
+  std::vector<RaycastHit> hits;
+  for (Collider* c : colliders_) {
+    if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
+    const WorldShape shape = c->Shape();
+    if (!RayTouchesBox(ray, shape.Aabb(), maxDistance)) continue;
+    if (auto hit = shape.Raycast(ray, maxDistance))
+      hits.push_back(RaycastHit{c, ray.GetPoint(hit->distance), hit->normal, hit->distance});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+void PhysicsWorld::Step(float dt) {
+  ++steps_;
+  StepBodies(dt);
+  UpdatePairs();
+}
+
+void PhysicsWorld::StepBodies(float dt) {
+  const std::vector<Rigidbody*> bodies = bodies_;
+  bool anyAwake = false;
+  for (Rigidbody* b : bodies) {
+    Transform& t = b->GetTransform();
+    if (b->movePosition_) {
+      if (b->kinematic_ && dt > 0) b->velocity_ = (*b->movePosition_ - t.Position()) / dt;
+      t.SetPosition(*b->movePosition_);
+      b->movePosition_.reset();
+    } else if (b->kinematic_) {
+      b->velocity_ = {};
+    }
+    if (b->moveRotation_) {
+      t.SetRotation(*b->moveRotation_);
+      b->moveRotation_.reset();
+    }
+    anyAwake = anyAwake || (!b->kinematic_ && !b->sleeping_);
+  }
+  if (!anyAwake) return;
+  std::vector<Collider*> obstacles;
+  std::vector<std::pair<Rigidbody*, Collider*>> owned;
+  for (Collider* c : colliders_) {
+    if (c->IsTrigger()) continue;
+    Rigidbody* body = c->AttachedRigidbody();
+    if (!body || body->kinematic_) {
+      obstacles.push_back(c);
+    } else {
+      owned.emplace_back(body, c);
+    }
+  }
+  for (Rigidbody* b : bodies) {
+    if (b->kinematic_ || b->sleeping_ || !b->IsActiveAndEnabled()) continue;
+    std::vector<Collider*> own;
+    for (auto& [body, c] : owned)
+      if (body == b) own.push_back(c);
+    BodyStepper::Step(*b, dt, settings, own, obstacles);
+  }
+}
+
+void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
+  struct Entry {
+    Collider* c;
+    Rigidbody* body;
+    WorldShape shape;
+    Bounds box;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(colliders_.size());
+  for (Collider* c : colliders_) {
+    const WorldShape s = c->Shape();
+    Bounds box = s.Aabb();
+    box.Expand(settings.contactOffset);
+    entries.push_back({c, c->AttachedRigidbody(), s, box});
+  }
+  std::vector<int> order(entries.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int i, int j) {
+    const float a = entries[i].box.Min().x, b = entries[j].box.Min().x;
+    return a != b ? a < b : entries[i].c->Id() < entries[j].c->Id();
+  });
+  // Sort and sweep along x; static colliders are never tested against each other.
+  std::vector<int> movers, statics;
+  auto test = [&](const Entry& e, const Entry& f) {
+    if (e.body && e.body == f.body) return;
+    const Vec3 a0 = e.box.Min(), a1 = e.box.Max(), b0 = f.box.Min(), b1 = f.box.Max();
+    if (a0.y > b1.y || b0.y > a1.y || a0.z > b1.z || b0.z > a1.z) return;
+    const bool trigger = e.c->IsTrigger() || f.c->IsTrigger();
+    if (!Overlaps(e.shape, f.shape, trigger ? 0 : settings.contactOffset)) return;
+    const bool swap = f.c->Id() < e.c->Id();
+    Collider* a = swap ? f.c : e.c;
+    Collider* b = swap ? e.c : f.c;
+    out.push_back({a, b, a->Id(), b->Id(), trigger});
+  };
+  for (int i : order) {
+    const Entry& e = entries[i];
+    const float x = e.box.Min().x;
+    auto gone = [&](int j) { return entries[j].box.Max().x < x; };
+    std::erase_if(movers, gone);
+    std::erase_if(statics, gone);
+    for (int j : movers) test(e, entries[j]);
+    if (e.body)
+      for (int j : statics) test(e, entries[j]);
+    (e.body ? movers : statics).push_back(i);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const Pair& p, const Pair& q) { return p.ida != q.ida ? p.ida < q.ida : p.idb < q.idb; });
+}
+
+void PhysicsWorld::UpdatePairs() {
+  std::vector<Pair> now;
+  FindPairs(now);
+  // Colliders destroyed since the last step stay in memory until their exits went out.
+  std::vector<std::shared_ptr<Object>> keep;
+  keep.swap(retained_);
+  std::vector<Pair> old;
+  old.swap(pairs_);
+  pairs_ = now;
+
+  struct Event {
+    Hook hook;
+    Collider* a;
+    Collider* b;
+  };
+  std::vector<Event> events;
+  auto begin = [&](const Pair& p) { events.push_back({p.trigger ? Hook::Enter : Hook::Contact, p.a, p.b}); };
+  auto end = [&](const Pair& p) {
+    if (p.trigger) events.push_back({Hook::Exit, p.a, p.b});
+  };
+  std::size_t i = 0, j = 0;
+  while (i < old.size() || j < now.size()) {
+    const bool takeOld =
+        j == now.size() ||
+        (i < old.size() && (old[i].ida != now[j].ida ? old[i].ida < now[j].ida : old[i].idb < now[j].idb));
+    if (takeOld) {
+      end(old[i++]);
+      continue;
+    }
+    const bool same = i < old.size() && old[i].ida == now[j].ida && old[i].idb == now[j].idb;
+    if (!same) {
+      begin(now[j++]);
+    } else if (old[i].trigger != now[j].trigger) {
+      end(old[i++]);
+      begin(now[j++]);
+    } else {
+      events.push_back({now[j].trigger ? Hook::Stay : Hook::Contact, now[j].a, now[j].b});
+      ++i, ++j;
+    }
+  }
+  for (const Event& e : events) {
+    Send(e.hook, *e.a, *e.b);
+    Send(e.hook, *e.b, *e.a);
+  }
+}
+
+}  // namespace eng

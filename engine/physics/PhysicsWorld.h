@@ -1,0 +1,88 @@
+#pragma once
+// The physics of one engine: the enabled colliders and bodies, ray queries,
+// and the step that runs after every fixed step. The step moves kinematic
+// bodies to their requested poses, steps the dynamic ones, then works out
+// which volumes overlap, pairs in which at least one side has a body:
+// triggers get enter once, stay every step and exit once; solid pairs get
+// contact-stay every step they touch. A collider that was disabled or
+// destroyed while overlapping gets its exit at the next step.
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Ray.h"
+#include "engine/physics/BodyStepper.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Layers.h"
+
+namespace eng {
+
+class Collider;
+class Engine;
+class Object;
+class Rigidbody;
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of the current engine (made on first use).
+  static PhysicsWorld& Current();
+
+  StepSettings settings;
+
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask,
+                                    bool hitTriggers) const;
+  // Every hit, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
+                                     bool hitTriggers) const;
+
+  // One step of `dt` seconds (the frame loop runs it after each fixed step).
+  void Step(float dt);
+
+  int ColliderCount() const { return static_cast<int>(colliders_.size()); }
+  int BodyCount() const { return static_cast<int>(bodies_.size()); }
+  // Overlapping pairs found by the last step.
+  int PairCount() const { return static_cast<int>(pairs_.size()); }
+  long StepCount() const { return steps_; }
+
+  // Colliders and bodies sign in while enabled.
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Add(Rigidbody& b);
+  void Remove(Rigidbody& b);
+  // A collider being destroyed: its memory is kept until its exits went out.
+  void Retain(Collider& c);
+  // Changes whenever a body signs in or out (colliders re-find their body).
+  long BodyEpoch() const { return bodyEpoch_; }
+
+ private:
+  struct Pair {
+    Collider* a;
+    Collider* b;
+    long long ida, idb;
+    bool trigger;
+  };
+  template <class T>
+  void SignIn(std::vector<T*>& list, T& item);
+  template <class T>
+  void SignOut(std::vector<T*>& list, T& item);
+  void StepBodies(float dt);
+  void UpdatePairs();
+  void FindPairs(std::vector<Pair>& out) const;
+
+  Engine& engine_;
+  int system_ = -1;
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Pair> pairs_;
+  std::vector<std::shared_ptr<Object>> retained_;
+  long bodyEpoch_ = 0;
+  long steps_ = 0;
+};
+
+}  // namespace eng
