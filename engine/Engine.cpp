@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "engine/EngineParts.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenEngine.h"
-#include "engine/world/WorldPointer.h"
 
 namespace eng {
 namespace {
@@ -41,13 +41,12 @@ Engine::Engine(EngineConfig cfg)
   tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
   scenes_ = std::make_unique<SceneManager>(*routines_);
   device_ = std::make_unique<DeviceServices>(this, cfg_.device);
-  // Presses on world objects follow the interface's pointer events.
-  Service<WorldPointer>();
+  parts_ = std::make_unique<EngineParts>(*this);
 }
 
 Engine::~Engine() {
   scenes_->TeardownAll();
-  while (!services_.empty()) services_.pop_back();
+  parts_.reset();
   routines_->StopAll();
   tweens_->Clear();
   mainThread_.Clear();

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -25,6 +23,7 @@
 
 namespace eng {
 
+class EngineParts;
 class TweenEngine;
 
 struct EngineConfig {
@@ -73,6 +72,8 @@ class Engine {
   MainThreadQueue& MainThread() { return mainThread_; }
   // Screen, input, audio and haptics recorders, SDKs, web client, application state.
   DeviceServices& Device() { return *device_; }
+  // Physics, animators, particle systems and presses on world objects.
+  EngineParts& Parts() { return *parts_; }
 
   // One frame in the documented order:
   //  1 clock  2 main-thread queue  3 scene switch  4 start pass  5 fixed steps
@@ -83,12 +84,6 @@ class Engine {
   // Engine systems: a callback at a stage of every frame. Returns an id for RemoveSystem.
   int AddSystem(FrameStage stage, std::function<void()> fn);
   void RemoveSystem(int id);
-
-  // Engine parts built on the core (physics, animators, particle systems,
-  // world clicks) keep one instance per engine: T(Engine&) is made on first
-  // use and destroyed after the scenes, in reverse order of creation.
-  template <class T>
-  T& Service();
 
   // OnAppPause on every active component.
   void SetPaused(bool paused);
@@ -119,13 +114,13 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<DeviceServices> device_;
+  std::unique_ptr<EngineParts> parts_;
   struct System {
     int id;
     FrameStage stage;
     std::function<void()> fn;
   };
   std::vector<System> systems_;
-  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
   int nextSystemId_ = 0;
   Engine* previous_ = nullptr;
   bool paused_ = false;
@@ -133,15 +128,5 @@ class Engine {
   bool quitRequested_ = false;
   bool inFrame_ = false;
 };
-
-template <class T>
-T& Engine::Service() {
-  for (auto& [type, service] : services_)
-    if (*type == typeid(T)) return *static_cast<T*>(service.get());
-  auto made = std::make_shared<T>(*this);
-  T& ref = *made;
-  services_.emplace_back(&typeid(T), std::move(made));
-  return ref;
-}
 
 }  // namespace eng

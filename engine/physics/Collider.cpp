@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneObject.h"
@@ -60,7 +59,7 @@ void Collider::OnDisable() {
 void Collider::OnDestroy() {
   // Overlaps still on record get their exit at the next step; the world keeps
   // this collider's memory until then.
-  if (Engine::HasCurrent()) PhysicsWorld::Current().Retain(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->Retain(*this);
 }
 
 WorldShape LocalBoxShape(const Mat4& m, Vec3 center, Vec3 size) {

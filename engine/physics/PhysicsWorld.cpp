@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Lifecycle.h"
@@ -12,6 +13,8 @@
 
 namespace eng {
 namespace {
+
+ProcessStatic<PhysicsWorld*> current{nullptr};
 
 // Whether the ray passes through the box within maxDistance (a quick filter).
 bool RayTouchesBox(const Ray& ray, const Bounds& box, float maxDistance) {
@@ -68,53 +71,44 @@ void Send(Hook hook, Collider& self, Collider& other) {
 
 }  // namespace
 
-template <class T>
-void PhysicsWorld::SignIn(std::vector<T*>& list, T& item) {
-  item.world_ = this;
-  if (item.worldIndex_ >= 0) return;
-  item.worldIndex_ = static_cast<int>(list.size());
-  list.push_back(&item);
-}
-
-template <class T>
-void PhysicsWorld::SignOut(std::vector<T*>& list, T& item) {
-  const int index = item.worldIndex_;
-  if (index < 0 || index >= static_cast<int>(list.size()) || list[index] != &item) return;
-  list[index] = list.back();
-  list[index]->worldIndex_ = index;
-  list.pop_back();
-  item.worldIndex_ = -1;
-}
-
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
-  system_ = engine_.AddSystem(FrameStage::Physics, [this] { Step(engine_.Clock().FixedDeltaTime()); });
+PhysicsWorld::PhysicsWorld() : previous_(*current) {
+  current = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  engine_.RemoveSystem(system_);
-  for (Collider* c : colliders_) c->world_ = nullptr, c->worldIndex_ = -1;
-  for (Rigidbody* b : bodies_) b->world_ = nullptr, b->worldIndex_ = -1;
+  if (*current == this) current = previous_;
+  for (Collider* c : colliders_.Items()) c->world_ = nullptr;
+  for (Rigidbody* b : bodies_.Items()) b->world_ = nullptr;
+  colliders_.Clear([](Collider& x) -> int& { return x.worldIndex_; });
+  bodies_.Clear([](Rigidbody& x) -> int& { return x.worldIndex_; });
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  return Engine::Current().Service<PhysicsWorld>();
+  if (!*current) throw std::logic_error("No engine is running");
+  return **current;
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+  return *current;
 }
 
 void PhysicsWorld::Add(Collider& c) {
-  SignIn(colliders_, c);
+  c.world_ = this;
+  colliders_.Add(c, c.worldIndex_);
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-  SignOut(colliders_, c);
+  colliders_.Remove(c, c.worldIndex_, [](Collider& x) -> int& { return x.worldIndex_; });
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
-  SignIn(bodies_, b);
+  b.world_ = this;
+  bodies_.Add(b, b.worldIndex_);
   ++bodyEpoch_;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
-  SignOut(bodies_, b);
+  bodies_.Remove(b, b.worldIndex_, [](Rigidbody& x) -> int& { return x.worldIndex_; });
   ++bodyEpoch_;
 }
 
@@ -129,7 +123,7 @@ void PhysicsWorld::Retain(Collider& c) {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 bool hitTriggers) const {
   std::optional<RaycastHit> best;
-  for (Collider* c : colliders_) {
+  for (Collider* c : colliders_.Items()) {
     if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
     const float limit = best ? best->distance : maxDistance;
     const WorldShape shape = c->Shape();
@@ -143,7 +137,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                                  bool hitTriggers) const {
   std::vector<RaycastHit> hits;
-  for (Collider* c : colliders_) {
+  for (Collider* c : colliders_.Items()) {
     if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
     const WorldShape shape = c->Shape();
     if (!RayTouchesBox(ray, shape.Aabb(), maxDistance)) continue;
@@ -162,7 +156,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::StepBodies(float dt) {
-  const std::vector<Rigidbody*> bodies = bodies_;
+  const std::vector<Rigidbody*> bodies = bodies_.Items();
   bool anyAwake = false;
   for (Rigidbody* b : bodies) {
     Transform& t = b->GetTransform();
@@ -182,7 +176,7 @@ void PhysicsWorld::StepBodies(float dt) {
   if (!anyAwake) return;
   std::vector<Collider*> obstacles;
   std::vector<std::pair<Rigidbody*, Collider*>> owned;
-  for (Collider* c : colliders_) {
+  for (Collider* c : colliders_.Items()) {
     if (c->IsTrigger()) continue;
     Rigidbody* body = c->AttachedRigidbody();
     if (!body || body->kinematic_) {
@@ -208,8 +202,8 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
     Bounds box;
   };
   std::vector<Entry> entries;
-  entries.reserve(colliders_.size());
-  for (Collider* c : colliders_) {
+  entries.reserve(colliders_.Items().size());
+  for (Collider* c : colliders_.Items()) {
     const WorldShape s = c->Shape();
     Bounds box = s.Aabb();
     box.Expand(settings.contactOffset);

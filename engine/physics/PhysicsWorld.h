@@ -14,24 +14,26 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BodyStepper.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/Layers.h"
 
 namespace eng {
 
 class Collider;
-class Engine;
 class Object;
 class Rigidbody;
 
 class PhysicsWorld {
  public:
-  explicit PhysicsWorld(Engine& engine);
+  // The newest world is the current one until it goes.
+  PhysicsWorld();
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  // The world of the current engine (made on first use).
+  // The world of the running engine; throws std::logic_error without one.
   static PhysicsWorld& Current();
+  static PhysicsWorld* Find();
 
   StepSettings settings;
 
@@ -41,11 +43,11 @@ class PhysicsWorld {
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                      bool hitTriggers) const;
 
-  // One step of `dt` seconds (the frame loop runs it after each fixed step).
+  // One step of `dt` seconds (the engine runs it after each fixed step).
   void Step(float dt);
 
-  int ColliderCount() const { return static_cast<int>(colliders_.size()); }
-  int BodyCount() const { return static_cast<int>(bodies_.size()); }
+  int ColliderCount() const { return colliders_.Count(); }
+  int BodyCount() const { return bodies_.Count(); }
   // Overlapping pairs found by the last step.
   int PairCount() const { return static_cast<int>(pairs_.size()); }
   long StepCount() const { return steps_; }
@@ -67,18 +69,13 @@ class PhysicsWorld {
     long long ida, idb;
     bool trigger;
   };
-  template <class T>
-  void SignIn(std::vector<T*>& list, T& item);
-  template <class T>
-  void SignOut(std::vector<T*>& list, T& item);
   void StepBodies(float dt);
   void UpdatePairs();
   void FindPairs(std::vector<Pair>& out) const;
 
-  Engine& engine_;
-  int system_ = -1;
-  std::vector<Collider*> colliders_;
-  std::vector<Rigidbody*> bodies_;
+  PhysicsWorld* previous_ = nullptr;
+  EnabledList<Collider> colliders_;
+  EnabledList<Rigidbody> bodies_;
   std::vector<Pair> pairs_;
   std::vector<std::shared_ptr<Object>> retained_;
   long bodyEpoch_ = 0;

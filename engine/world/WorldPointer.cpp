@@ -1,6 +1,5 @@
 #include "engine/world/WorldPointer.h"
 
-#include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -22,12 +21,12 @@ void OnEveryComponent(SceneObject& o, const char* hook, F&& call) {
 
 }  // namespace
 
-WorldPointer::WorldPointer(Engine& engine) : engine_(engine) {
-  engine_.Device().Events().SetWorldPointerHook([this](const PointerSample& s) { OnPointer(s); });
+WorldPointer::WorldPointer(EventSystem& events) : events_(events) {
+  events_.SetWorldPointerHook([this](const PointerSample& s) { OnPointer(s); });
 }
 
 WorldPointer::~WorldPointer() {
-  engine_.Device().Events().SetWorldPointerHook(nullptr);
+  events_.SetWorldPointerHook(nullptr);
 }
 
 Collider* WorldPointer::ColliderAt(Vec2 p) {

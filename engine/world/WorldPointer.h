@@ -12,11 +12,12 @@
 namespace eng {
 
 class Collider;
-class Engine;
+class EventSystem;
 
 class WorldPointer {
  public:
-  explicit WorldPointer(Engine& engine);
+  // Follows the pointer events of this event system.
+  explicit WorldPointer(EventSystem& events);
   ~WorldPointer();
   WorldPointer(const WorldPointer&) = delete;
   WorldPointer& operator=(const WorldPointer&) = delete;
@@ -30,7 +31,7 @@ class WorldPointer {
   void OnPointer(const PointerSample& sample);
 
  private:
-  Engine& engine_;
+  EventSystem& events_;
   Ref<Collider> pressed_;
 };
 
