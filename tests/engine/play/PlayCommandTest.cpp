@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -22,9 +23,11 @@ struct GameRun {
   int exitCode = -1;
 };
 
-GameRun RunGame(const std::string& args, const std::filesystem::path& script) {
+// Standard error goes to the output only when asked for.
+GameRun RunGame(const std::string& args, const std::filesystem::path& script, bool withErrors = false) {
   GameRun r;
-  const std::string cmd = GameBinary().string() + " " + args + " < " + script.string() + " 2>/dev/null";
+  const std::string cmd =
+      GameBinary().string() + " " + args + " < " + script.string() + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -84,3 +87,21 @@ TEST_F(PlayCommand, RunScriptIsTheSameLanguageInBatch) {
 }
 
 }  // namespace
+
+TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
+  std::ofstream(script_) << "tap w1\nquit\n";
+  const std::string data = (dir_ / "lang").string();
+  const GameRun regional = RunGame("play --fresh --lang pt-BR --data " + data, script_);
+  EXPECT_EQ(regional.exitCode, 0) << regional.out;
+  // No world object is on the main menu: the world tap is refused.
+  EXPECT_NE(regional.out.find("> tap w1\nerror: w1 is not a world object on screen\n"), std::string::npos)
+      << regional.out;
+  std::ifstream prefs(dir_ / "lang" / "prefs.json");
+  const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("\"pt-BR\""), std::string::npos) << stored;
+  const GameRun unknown = RunGame("play --lang pt --data " + data, script_, true);
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.out.find("unknown language \"pt\"; the languages are en, es, pt-BR, fr"),
+            std::string::npos)
+      << unknown.out;
+}
