@@ -70,8 +70,8 @@ std::vector<Contact> Gather(const std::vector<Collider*>& own, const std::vector
                             float margin) {
   std::vector<Contact> out;
   for (const Collider* c : own) {
-    const WorldShape body = c->Shape();
-    Bounds reach = body.Aabb();
+    const WorldShape& body = c->Shape();
+    Bounds reach = c->GetBounds();
     reach.Expand(2 * margin);
     for (const Collider* o : obstacles) {
       if (!reach.Intersects(o->GetBounds())) continue;

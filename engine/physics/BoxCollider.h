@@ -11,6 +11,7 @@ class BoxCollider : public Collider {
 
  protected:
   WorldShape ShapeFor(const Mat4& m) const override;
+  ShapeKey Key() const override { return {center.x, center.y, center.z, size.x, size.y, size.z, 0, 0}; }
 };
 
 }  // namespace eng

@@ -14,6 +14,9 @@ class CapsuleCollider : public Collider {
 
  protected:
   WorldShape ShapeFor(const Mat4& m) const override;
+  ShapeKey Key() const override {
+    return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
+  }
 };
 
 }  // namespace eng

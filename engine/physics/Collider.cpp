@@ -38,8 +38,22 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return body_;
 }
 
-WorldShape Collider::Shape() const {
-  return ShapeFor(GetTransform().LocalToWorld());
+const WorldShape& Collider::Shape() const {
+  const Transform& t = GetTransform();
+  const Mat4& m = t.LocalToWorld();
+  const ShapeKey key = Key();
+  if (t.WorldVersion() != shapeVersion_ || key != shapeKey_) {
+    shape_ = ShapeFor(m);
+    bounds_ = shape_.Aabb();
+    shapeVersion_ = t.WorldVersion();
+    shapeKey_ = key;
+  }
+  return shape_;
+}
+
+const Bounds& Collider::GetBounds() const {
+  Shape();
+  return bounds_;
 }
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {

@@ -3,6 +3,8 @@
 // overlaps other volumes (a trigger reports them) and that dynamic bodies
 // rest on. Only enabled colliders on active objects take part; the object's
 // layer filters rays and its tag is what game code compares.
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/math/Bounds.h"
@@ -32,10 +34,10 @@ class Collider : public Component {
   // The body this collider moves with: the nearest active Rigidbody on its
   // object or a parent; null for a static collider.
   Rigidbody* AttachedRigidbody() const;
-  // The volume in world space.
-  WorldShape Shape() const;
+  // The volume in world space (kept until the transform or the settings change).
+  const WorldShape& Shape() const;
   // The world-space box around the volume.
-  Bounds GetBounds() const { return Shape().Aabb(); }
+  const Bounds& GetBounds() const;
   Vec3 ClosestPoint(Vec3 p) const { return Shape().ClosestPoint(p); }
   // This collider alone, whatever its layer or trigger flag.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
@@ -47,6 +49,9 @@ class Collider : public Component {
  protected:
   // The volume for the object's local-to-world matrix.
   virtual WorldShape ShapeFor(const Mat4& localToWorld) const = 0;
+  // The settings the volume depends on besides the transform.
+  using ShapeKey = std::array<float, 8>;
+  virtual ShapeKey Key() const = 0;
 
  private:
   friend class PhysicsWorld;
@@ -55,6 +60,10 @@ class Collider : public Component {
   int worldIndex_ = -1;
   mutable Rigidbody* body_ = nullptr;
   mutable long bodyEpoch_ = -1;
+  mutable WorldShape shape_;
+  mutable Bounds bounds_;
+  mutable ShapeKey shapeKey_{};
+  mutable std::uint64_t shapeVersion_ = ~std::uint64_t{0};
 };
 
 // The lengths of a matrix's three axis columns (the world scale along them).

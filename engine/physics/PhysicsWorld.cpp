@@ -95,21 +95,34 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::Add(Collider& c) {
   c.world_ = this;
   colliders_.Add(c, c.worldIndex_);
+  gridStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
   colliders_.Remove(c, c.worldIndex_, [](Collider& x) -> int& { return x.worldIndex_; });
+  gridStale_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
   b.world_ = this;
   bodies_.Add(b, b.worldIndex_);
   ++bodyEpoch_;
+  gridStale_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
   bodies_.Remove(b, b.worldIndex_, [](Rigidbody& x) -> int& { return x.worldIndex_; });
   ++bodyEpoch_;
+  gridStale_ = true;
+}
+
+void PhysicsWorld::Refresh() const {
+  if (!gridStale_) return;
+  std::vector<Collider*> statics;
+  moving_.clear();
+  for (Collider* c : colliders_.Items()) (c->AttachedRigidbody() ? moving_ : statics).push_back(c);
+  grid_.Build(statics);
+  gridStale_ = false;
 }
 
 void PhysicsWorld::Retain(Collider& c) {
@@ -122,28 +135,35 @@ void PhysicsWorld::Retain(Collider& c) {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, LayerMask mask,
                                                 bool hitTriggers) const {
+  Refresh();
   std::optional<RaycastHit> best;
-  for (Collider* c : colliders_.Items()) {
-    if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
+  auto test = [&](Collider& c) {
     const float limit = best ? best->distance : maxDistance;
-    const WorldShape shape = c->Shape();
-    if (!RayTouchesBox(ray, shape.Aabb(), limit)) continue;
-    if (auto hit = shape.Raycast(ray, limit); hit && (!best || hit->distance < best->distance))
-      best = RaycastHit{c, ray.GetPoint(hit->distance), hit->normal, hit->distance};
-  }
+    if (!mask.Contains(c.Owner().Layer()) || (c.IsTrigger() && !hitTriggers)) return limit;
+    if (!RayTouchesBox(ray, c.GetBounds(), limit)) return limit;
+    auto hit = c.Shape().Raycast(ray, limit);
+    if (!hit || (best && hit->distance >= best->distance)) return limit;
+    best = RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance};
+    return best->distance;
+  };
+  for (Collider* c : moving_) test(*c);
+  grid_.Walk(ray, best ? best->distance : maxDistance, test);
   return best;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask,
                                                  bool hitTriggers) const {
+  Refresh();
   std::vector<RaycastHit> hits;
-  for (Collider* c : colliders_.Items()) {
-    if (!mask.Contains(c->Owner().Layer()) || (c->IsTrigger() && !hitTriggers)) continue;
-    const WorldShape shape = c->Shape();
-    if (!RayTouchesBox(ray, shape.Aabb(), maxDistance)) continue;
-    if (auto hit = shape.Raycast(ray, maxDistance))
-      hits.push_back(RaycastHit{c, ray.GetPoint(hit->distance), hit->normal, hit->distance});
-  }
+  auto test = [&](Collider& c) {
+    if (!mask.Contains(c.Owner().Layer()) || (c.IsTrigger() && !hitTriggers)) return maxDistance;
+    if (!RayTouchesBox(ray, c.GetBounds(), maxDistance)) return maxDistance;
+    if (auto hit = c.Shape().Raycast(ray, maxDistance))
+      hits.push_back(RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance});
+    return maxDistance;
+  };
+  for (Collider* c : moving_) test(*c);
+  grid_.Walk(ray, maxDistance, test);
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
@@ -153,6 +173,7 @@ void PhysicsWorld::Step(float dt) {
   ++steps_;
   StepBodies(dt);
   UpdatePairs();
+  gridStale_ = true;
 }
 
 void PhysicsWorld::StepBodies(float dt) {
@@ -198,16 +219,15 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
   struct Entry {
     Collider* c;
     Rigidbody* body;
-    WorldShape shape;
+    const WorldShape* shape;
     Bounds box;
   };
   std::vector<Entry> entries;
   entries.reserve(colliders_.Items().size());
   for (Collider* c : colliders_.Items()) {
-    const WorldShape s = c->Shape();
-    Bounds box = s.Aabb();
+    Bounds box = c->GetBounds();
     box.Expand(settings.contactOffset);
-    entries.push_back({c, c->AttachedRigidbody(), s, box});
+    entries.push_back({c, c->AttachedRigidbody(), &c->Shape(), box});
   }
   std::vector<int> order(entries.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -222,7 +242,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
     const Vec3 a0 = e.box.Min(), a1 = e.box.Max(), b0 = f.box.Min(), b1 = f.box.Max();
     if (a0.y > b1.y || b0.y > a1.y || a0.z > b1.z || b0.z > a1.z) return;
     const bool trigger = e.c->IsTrigger() || f.c->IsTrigger();
-    if (!Overlaps(e.shape, f.shape, trigger ? 0 : settings.contactOffset)) return;
+    if (!Overlaps(*e.shape, *f.shape, trigger ? 0 : settings.contactOffset)) return;
     const bool swap = f.c->Id() < e.c->Id();
     Collider* a = swap ? f.c : e.c;
     Collider* b = swap ? e.c : f.c;

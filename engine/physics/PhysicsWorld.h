@@ -6,6 +6,10 @@
 // triggers get enter once, stay every step and exit once; solid pairs get
 // contact-stay every step they touch. A collider that was disabled or
 // destroyed while overlapping gets its exit at the next step.
+//
+// Rays test the colliders with a body one by one and find the others through
+// a grid filed after each step: a collider without a body that is moved
+// between steps is found at its new place from the next step on.
 #include <limits>
 #include <memory>
 #include <optional>
@@ -14,6 +18,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BodyStepper.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/StaticGrid.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/Layers.h"
 
@@ -69,6 +74,8 @@ class PhysicsWorld {
     long long ida, idb;
     bool trigger;
   };
+  // Files the colliders without a body in the grid when anything changed.
+  void Refresh() const;
   void StepBodies(float dt);
   void UpdatePairs();
   void FindPairs(std::vector<Pair>& out) const;
@@ -78,6 +85,9 @@ class PhysicsWorld {
   EnabledList<Rigidbody> bodies_;
   std::vector<Pair> pairs_;
   std::vector<std::shared_ptr<Object>> retained_;
+  mutable StaticGrid grid_;
+  mutable std::vector<Collider*> moving_;  // colliders with a body, tested by every ray
+  mutable bool gridStale_ = true;
   long bodyEpoch_ = 0;
   long steps_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/random/Pcg32.h"
+#include "engine/scene/SceneFunctions.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace eng::physicstest {
@@ -127,6 +129,52 @@ TEST(Raycast, ScaleAndMeshBoundsShapeTheVolumes) {
   EXPECT_EQ(down->collider, &mc);
   EXPECT_NEAR(down->point.y, 2, 1e-4f);
   EXPECT_FALSE(Physics::Raycast(Ray({6.5f, 10, 0}, {0, -1, 0})));  // beside the mesh's bounds
+}
+
+// Many volumes of every kind, a wide ground and some on bodies: the world's
+// answer is the nearest of the colliders tested one by one.
+TEST(Raycast, TheWorldFindsWhatTestingEveryColliderFinds) {
+  PhysicsFixture f;
+  Pcg32 rng(11);
+  auto unit = [&] { return static_cast<float>(rng.NextUInt() >> 8) / 16777216.0f; };
+  f.Box("Ground", {0, -1, 0}, {400, 1, 400});
+  std::vector<Collider*> all;
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 p{unit() * 200 - 100, unit() * 10, unit() * 200 - 100};
+    Collider* c = nullptr;
+    switch (i % 3) {
+      case 0:
+        c = &f.Box("Box", p, {0.5f + unit() * 6, 0.5f + unit() * 4, 0.5f + unit() * 6});
+        break;
+      case 1:
+        c = &f.Sphere("Ball", p, 0.3f + unit() * 3);
+        break;
+      default:
+        c = &f.Object("Pill", p).AddComponent<CapsuleCollider>();
+        break;
+    }
+    c->GetTransform().SetEulerAngles({unit() * 360, unit() * 360, 0});
+    if (i % 10 == 0) f.Kinematic(*c);
+  }
+  f.world.Frames(1);
+  for (Collider* c : FindObjectsOfType<Collider>()) all.push_back(c);
+  int hits = 0;
+  for (int i = 0; i < 500; ++i) {
+    const Ray ray({unit() * 240 - 120, unit() * 30, unit() * 240 - 120},
+                  {unit() - 0.5f, unit() - 0.7f, unit() - 0.5f});
+    const float reach = i % 2 ? 40 : Physics::Infinity;
+    std::optional<RaycastHit> expected;
+    for (Collider* c : all)
+      if (auto h = c->Raycast(ray, reach); h && (!expected || h->distance < expected->distance)) expected = h;
+    const auto got = Physics::Raycast(ray, reach);
+    ASSERT_EQ(got.has_value(), expected.has_value()) << "ray " << i;
+    if (!got) continue;
+    ++hits;
+    EXPECT_EQ(got->collider, expected->collider) << "ray " << i;
+    EXPECT_FLOAT_EQ(got->distance, expected->distance);
+    EXPECT_EQ(Physics::RaycastAll(ray, reach).front().collider, got->collider);
+  }
+  EXPECT_GT(hits, 200);
 }
 
 }  // namespace
