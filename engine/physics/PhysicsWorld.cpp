@@ -220,27 +220,31 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
     Collider* c;
     Rigidbody* body;
     const WorldShape* shape;
-    Bounds box;
+    Vec3 min, max;
   };
+  struct Key {
+    float minX;
+    InstanceId id;
+    int index;
+  };
+  const auto& colliders = colliders_.Items();
   std::vector<Entry> entries;
-  entries.reserve(colliders_.Items().size());
-  for (Collider* c : colliders_.Items()) {
+  std::vector<Key> order;
+  entries.reserve(colliders.size());
+  order.reserve(colliders.size());
+  for (Collider* c : colliders) {
     Bounds box = c->GetBounds();
     box.Expand(settings.contactOffset);
-    entries.push_back({c, c->AttachedRigidbody(), &c->Shape(), box});
+    order.push_back({box.Min().x, c->Id(), static_cast<int>(entries.size())});
+    entries.push_back({c, c->AttachedRigidbody(), &c->Shape(), box.Min(), box.Max()});
   }
-  std::vector<int> order(entries.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::sort(order.begin(), order.end(), [&](int i, int j) {
-    const float a = entries[i].box.Min().x, b = entries[j].box.Min().x;
-    return a != b ? a < b : entries[i].c->Id() < entries[j].c->Id();
-  });
+  std::sort(order.begin(), order.end(),
+            [](const Key& a, const Key& b) { return a.minX != b.minX ? a.minX < b.minX : a.id < b.id; });
   // Sort and sweep along x; static colliders are never tested against each other.
   std::vector<int> movers, statics;
   auto test = [&](const Entry& e, const Entry& f) {
     if (e.body && e.body == f.body) return;
-    const Vec3 a0 = e.box.Min(), a1 = e.box.Max(), b0 = f.box.Min(), b1 = f.box.Max();
-    if (a0.y > b1.y || b0.y > a1.y || a0.z > b1.z || b0.z > a1.z) return;
+    if (e.min.y > f.max.y || f.min.y > e.max.y || e.min.z > f.max.z || f.min.z > e.max.z) return;
     const bool trigger = e.c->IsTrigger() || f.c->IsTrigger();
     if (!Overlaps(*e.shape, *f.shape, trigger ? 0 : settings.contactOffset)) return;
     const bool swap = f.c->Id() < e.c->Id();
@@ -248,16 +252,17 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
     Collider* b = swap ? e.c : f.c;
     out.push_back({a, b, a->Id(), b->Id(), trigger});
   };
-  for (int i : order) {
-    const Entry& e = entries[i];
-    const float x = e.box.Min().x;
-    auto gone = [&](int j) { return entries[j].box.Max().x < x; };
+  for (const Key& k : order) {
+    const Entry& e = entries[static_cast<std::size_t>(k.index)];
+    auto gone = [&](int j) { return entries[static_cast<std::size_t>(j)].max.x < k.minX; };
     std::erase_if(movers, gone);
-    std::erase_if(statics, gone);
-    for (int j : movers) test(e, entries[j]);
-    if (e.body)
-      for (int j : statics) test(e, entries[j]);
-    (e.body ? movers : statics).push_back(i);
+    for (int j : movers) test(e, entries[static_cast<std::size_t>(j)]);
+    if (e.body) {
+      // Only movers look at the statics, so they are dropped only then.
+      std::erase_if(statics, gone);
+      for (int j : statics) test(e, entries[static_cast<std::size_t>(j)]);
+    }
+    (e.body ? movers : statics).push_back(k.index);
   }
   std::sort(out.begin(), out.end(),
             [](const Pair& p, const Pair& q) { return p.ida != q.ida ? p.ida < q.ida : p.idb < q.idb; });
