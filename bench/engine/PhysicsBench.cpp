@@ -81,18 +81,25 @@ void BM_RaycastAmong2000Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAmong2000Colliders)->Unit(benchmark::kMicrosecond);
 
-// Static colliders: the argument; kinematic movers: 100 (a fifth of the colliders below 500).
-void BM_PhysicsStep(benchmark::State& state) {
-  const int statics = static_cast<int>(state.range(0));
-  const int movers = std::min(100, statics / 5);
+// Static colliders: the argument; kinematic movers: 100 (a fifth of the statics below 500).
+struct Traffic {
   eng::Engine engine;
-  eng::Scene& scene = engine.Scenes().CreateScene("Bench", true);
-  PlaceStatics(scene, statics);
   Movers m;
-  m.Place(scene, movers);
-  scene.FinishBuild();
-  engine.Step(1.0f / 60);
-  eng::PhysicsWorld& world = engine.Parts().Physics();
+  int movers;
+  explicit Traffic(int statics) : movers(std::min(100, statics / 5)) {
+    eng::Scene& scene = engine.Scenes().CreateScene("Bench", true);
+    PlaceStatics(scene, statics);
+    m.Place(scene, movers);
+    scene.FinishBuild();
+    engine.Step(1.0f / 60);
+  }
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+  Traffic t(static_cast<int>(state.range(0)));
+  Movers& m = t.m;
+  const int movers = t.movers;
+  eng::PhysicsWorld& world = t.engine.Parts().Physics();
   long step = 0;
   long pairs = 0;
   for (auto _ : state) {
@@ -109,21 +116,14 @@ BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->U
 
 // The baseline the step is measured against: every pair with a mover tested once by its boxes.
 void BM_EveryPairOnce(benchmark::State& state) {
-  const int statics = static_cast<int>(state.range(0));
-  const int movers = std::min(100, statics / 5);
-  eng::Engine engine;
-  eng::Scene& scene = engine.Scenes().CreateScene("Bench", true);
-  PlaceStatics(scene, statics);
-  Movers m;
-  m.Place(scene, movers);
-  scene.FinishBuild();
-  engine.Step(1.0f / 60);
+  Traffic t(static_cast<int>(state.range(0)));
+  Movers& m = t.m;
   std::vector<eng::Collider*> all = eng::FindObjectsOfType<eng::Collider>();
   long step = 0;
   long touching = 0;
   for (auto _ : state) {
     m.Move(++step);
-    engine.Parts().Physics().Step(0.0f);  // moves the movers, as the step does
+    t.engine.Parts().Physics().Step(0.0f);  // moves the movers, as the step does
     std::vector<eng::Bounds> boxes;
     boxes.reserve(all.size());
     for (eng::Collider* c : all) boxes.push_back(c->GetBounds());

@@ -16,7 +16,7 @@ AnimatorSystem::AnimatorSystem() : previous_(*current) {
 }
 
 AnimatorSystem::~AnimatorSystem() {
-  animators_.Clear([](Animator& a) -> int& { return a.systemIndex_; });
+  animators_.Clear();
   if (*current == this) current = previous_;
 }
 
@@ -30,11 +30,11 @@ AnimatorSystem* AnimatorSystem::Find() {
 }
 
 void AnimatorSystem::Add(Animator& a) {
-  animators_.Add(a, a.systemIndex_);
+  animators_.Add(a);
 }
 
 void AnimatorSystem::Remove(Animator& a) {
-  animators_.Remove(a, a.systemIndex_, [](Animator& x) -> int& { return x.systemIndex_; });
+  animators_.Remove(a);
 }
 
 void AnimatorSystem::Step(float dt) {

@@ -3,11 +3,10 @@
 // animation step by the scaled frame time, in the order they were enabled.
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/EnabledList.h"
 
 namespace eng {
-
-class Animator;
 
 class AnimatorSystem {
  public:
@@ -29,7 +28,7 @@ class AnimatorSystem {
   void Step(float dt);
 
  private:
-  EnabledList<Animator> animators_;
+  EnabledList<Animator, &Animator::systemIndex_> animators_;
   AnimatorSystem* previous_ = nullptr;
 };
 

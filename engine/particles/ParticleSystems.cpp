@@ -16,7 +16,7 @@ ParticleSystems::ParticleSystems() : previous_(*current) {
 }
 
 ParticleSystems::~ParticleSystems() {
-  systems_.Clear([](ParticleSystem& p) -> int& { return p.systemIndex_; });
+  systems_.Clear();
   if (*current == this) current = previous_;
 }
 
@@ -30,11 +30,11 @@ ParticleSystems* ParticleSystems::Find() {
 }
 
 void ParticleSystems::Add(ParticleSystem& p) {
-  systems_.Add(p, p.systemIndex_);
+  systems_.Add(p);
 }
 
 void ParticleSystems::Remove(ParticleSystem& p) {
-  systems_.Remove(p, p.systemIndex_, [](ParticleSystem& x) -> int& { return x.systemIndex_; });
+  systems_.Remove(p);
 }
 
 void ParticleSystems::Step(float dt, float unscaledDt) {

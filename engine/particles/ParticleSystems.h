@@ -3,11 +3,10 @@
 // at the animation step, in the order they were enabled.
 #include <vector>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/EnabledList.h"
 
 namespace eng {
-
-class ParticleSystem;
 
 class ParticleSystems {
  public:
@@ -27,7 +26,7 @@ class ParticleSystems {
   void Step(float dt, float unscaledDt);
 
  private:
-  EnabledList<ParticleSystem> systems_;
+  EnabledList<ParticleSystem, &ParticleSystem::systemIndex_> systems_;
   ParticleSystems* previous_ = nullptr;
 };
 

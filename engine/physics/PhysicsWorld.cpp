@@ -79,8 +79,8 @@ PhysicsWorld::~PhysicsWorld() {
   if (*current == this) current = previous_;
   for (Collider* c : colliders_.Items()) c->world_ = nullptr;
   for (Rigidbody* b : bodies_.Items()) b->world_ = nullptr;
-  colliders_.Clear([](Collider& x) -> int& { return x.worldIndex_; });
-  bodies_.Clear([](Rigidbody& x) -> int& { return x.worldIndex_; });
+  colliders_.Clear();
+  bodies_.Clear();
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
@@ -94,24 +94,24 @@ PhysicsWorld* PhysicsWorld::Find() {
 
 void PhysicsWorld::Add(Collider& c) {
   c.world_ = this;
-  colliders_.Add(c, c.worldIndex_);
+  colliders_.Add(c);
   gridStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-  colliders_.Remove(c, c.worldIndex_, [](Collider& x) -> int& { return x.worldIndex_; });
+  colliders_.Remove(c);
   gridStale_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
   b.world_ = this;
-  bodies_.Add(b, b.worldIndex_);
+  bodies_.Add(b);
   ++bodyEpoch_;
   gridStale_ = true;
 }
 
 void PhysicsWorld::Remove(Rigidbody& b) {
-  bodies_.Remove(b, b.worldIndex_, [](Rigidbody& x) -> int& { return x.worldIndex_; });
+  bodies_.Remove(b);
   ++bodyEpoch_;
   gridStale_ = true;
 }

@@ -17,7 +17,9 @@
 
 #include "engine/math/Ray.h"
 #include "engine/physics/BodyStepper.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/StaticGrid.h"
 #include "engine/scene/EnabledList.h"
 #include "engine/scene/Layers.h"
@@ -81,8 +83,8 @@ class PhysicsWorld {
   void FindPairs(std::vector<Pair>& out) const;
 
   PhysicsWorld* previous_ = nullptr;
-  EnabledList<Collider> colliders_;
-  EnabledList<Rigidbody> bodies_;
+  EnabledList<Collider, &Collider::worldIndex_> colliders_;
+  EnabledList<Rigidbody, &Rigidbody::worldIndex_> bodies_;
   std::vector<Pair> pairs_;
   std::vector<std::shared_ptr<Object>> retained_;
   mutable StaticGrid grid_;
