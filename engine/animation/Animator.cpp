@@ -385,12 +385,15 @@ void Animator::Warn(const std::string& message) {
 
 void Animator::OnEnable() {
   // Re-enabled, it starts over from the default states; parameters stay.
-  layers_.clear();
-  bindings_.clear();
+  if (wasDisabled_) {
+    layers_.clear();
+    bindings_.clear();
+  }
   AnimatorSystem::Current().Add(*this);
 }
 
 void Animator::OnDisable() {
+  wasDisabled_ = true;
   if (AnimatorSystem* system = AnimatorSystem::Find()) system->Remove(*this);
 }
 

@@ -120,6 +120,7 @@ class Animator : public Component {
   float speed_ = 1;
   long serial_ = 0;  // changes whenever a layer switches state
   int systemIndex_ = -1;
+  bool wasDisabled_ = false;
 };
 
 }  // namespace eng

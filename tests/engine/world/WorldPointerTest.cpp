@@ -59,10 +59,10 @@ struct WorldFixture : uitest::UiFixture {
 
 TEST(WorldPointer, ATapReachesEveryHandlerOnTheNearestCollidersObject) {
   WorldFixture f;
-  f.Thing("Farm", {0, 0, 0}, 2);
+  SceneObject& farm = f.Thing("Farm", {0, 0, 0}, 2);
   f.Thing("Hill", {0, 0, 5});  // behind the farm
   f.world.Frames(1);
-  f.ui.TapAt(f.ScreenOf({0, 0, 0}));
+  ASSERT_TRUE(f.ui.TapWorld(farm));
   EXPECT_EQ(f.log, (std::vector<std::string>{"Farm1 down", "Farm2 down", "Farm1 up", "Farm2 up",
                                              "Farm1 click", "Farm2 click"}));
 }
