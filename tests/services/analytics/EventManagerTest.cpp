@@ -1,0 +1,57 @@
+#include "services/analytics/EventManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/save/GameData.h"
+#include "core/state/GlobalVariables.h"
+#include "engine/testing/TestWorld.h"
+#include "presentation/scene/BuildPresentationObjects.h"
+#include "services/scene/BuildServicesObjects.h"
+
+namespace {
+
+using Types = IEventManager::ProgressionTypes;
+
+std::vector<std::vector<std::string>> Progressions(eng::testing::TestWorld& w) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& call : w.Sdk().Analytics().Log().Calls("ProgressionEvent")) out.push_back(call.args);
+  return out;
+}
+
+TEST(EventManager, ProgressionEventsReachTheSecondSdkWhileItIsSwitchedOn) {
+  eng::testing::TestWorld w;
+  ServicesObjects services = BuildServicesObjects(w.NewScene());
+  w.Frames(1);
+  ASSERT_EQ(IEventManager::Current(), &services.events);
+  services.events.SendProgressionEvent(Types::START, 4);
+  services.events.SendProgressionEvent(Types::COMPLETE, 4);
+  services.events.SendProgressionEvent(Types::FAIL, 5);
+  services.events.SendProgressionEvent(Types::UNDIFINED, 5);
+  services.events.useSecondAnalytics = false;
+  services.events.SendProgressionEvent(Types::FAIL, 6);
+  EXPECT_EQ(Progressions(w),
+            (std::vector<std::vector<std::string>>{
+                {"0", "Level", "Level_4"}, {"1", "Level", "Level_4"}, {"2", "Level", "Level_5"}}));
+  eng::Destroy(services.events.Owner());
+  w.Frames(1);
+  EXPECT_EQ(IEventManager::Current(), nullptr);
+}
+
+TEST(EventManager, TheReignLostSendsFailWithTheFakeLevelNumber) {
+  eng::testing::TestWorld w;
+  eng::Scene& scene = w.NewScene("GameScene");
+  CoreObjects core = BuildCoreObjects(scene);
+  BuildPresentationObjects(scene, core);
+  BuildServicesObjects(scene);
+  w.Frames(1);
+  GlobalVariables::GameData.Get()->FakeLevelNumber = 9;
+  core.states.ChangeState(GameStates::TREE_VIEW);
+  core.states.ChangeState(GameStates::LEVEL_FAIL);
+  core.states.ChangeState(GameStates::TREE_VIEW);  // refused: nothing more is sent
+  EXPECT_EQ(Progressions(w), (std::vector<std::vector<std::string>>{{"2", "Level", "Level_9"}}));
+}
+
+}  // namespace
