@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 
 void SettingsPanelController::OnCreate() {
-  ISettingsPanelController::Register(this);
+  ISettingsPanelController::Register(*this, *this);
 }
 
 void SettingsPanelController::OnDestroy() {

@@ -12,7 +12,7 @@ EventManager* EventManager::Instance() {
 
 void EventManager::OnCreate() {
   instance_ = eng::Ref<EventManager>(this);
-  IEventManager::Register(this);
+  IEventManager::Register(*this, *this);
 }
 
 void EventManager::OnDestroy() {

@@ -5,7 +5,7 @@
 void BuildingFinder::OnCreate() {
   Singleton<BuildingFinder>::OnCreate();
   if (IsDuplicate()) return;
-  IBuildingFinder::Register(this);
+  IBuildingFinder::Register(*this, *this);
 }
 
 void BuildingFinder::OnDestroy() {
