@@ -10,20 +10,26 @@ constexpr int kStateOrder = 0;
 constexpr int kMissionOrder = 1;
 constexpr int kActionOrder = 5;
 
+using Texts = std::map<std::string, eng::AssetRef<TextSO>>;
+
 // A label that shows the interface text of that key in the current language.
-eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
-                          const char* key) {
+eng::TextLabel& Localized(eng::TextLabel& label, const Texts& texts, const char* key) {
   auto& converter = label.Owner().AddComponent<TextConverter>();
-  if (const auto it = texts.find(key); it != texts.end()) {
+  if (const auto it = texts.find(key); it != texts.end() && it->second) {
     converter.TextHolder = it->second;
     label.SetText(it->second->Text);
   }
   return label;
 }
 
-std::string TextOf(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key) {
-  const auto it = texts.find(key);
-  return it != texts.end() && it->second ? it->second->Text : std::string(key);
+// A button whose caption is the interface text of that key, bound to the handler.
+template <auto Handler, class T>
+eng::Button& LocalizedButton(UiBuilder& ui, eng::SceneObject& parent, const char* name, eng::Vec2 position,
+                             eng::Vec2 size, const Texts& texts, const char* key, T& handler) {
+  eng::Button& button = ui.Button(parent, name, position, size, key);
+  Localized(*button.GetComponentInChildren<eng::TextLabel>(), texts, key);
+  button.OnClick.template AddPersistent<Handler>(&handler);
+  return button;
 }
 
 }  // namespace
@@ -35,8 +41,7 @@ eng::SceneObject* CanvasObjects::Find(std::string_view name) const {
   return nullptr;
 }
 
-CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud,
-                            const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
+CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud, const Texts& texts) {
   UiBuilder ui(scene);
   auto& manager = scene.CreateObject("UIManager").AddComponent<UIManager>();
 
@@ -53,10 +58,9 @@ CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud,
   eng::SceneObject& completePanel = ui.Box(stageComplete, "StageCompletePanel", {0, 0}, {900, 900});
   Localized(ui.Label(completePanel, "TitleText", "", {0, 250}, {820, 140}, 64), texts,
             InterfaceTexts::kStageCompleteTitle);
-  eng::Button& next = ui.Button(completePanel, "NextButton", {0, -250}, {520, 140},
-                                TextOf(texts, InterfaceTexts::kStageCompleteNext));
-  Localized(*next.GetComponentInChildren<eng::TextLabel>(), texts, InterfaceTexts::kStageCompleteNext);
-  next.OnClick.AddPersistent<&StageCompleteController::OnLevelCompleteNextButtonClicked>(&completeController);
+  eng::Button& next = LocalizedButton<&StageCompleteController::OnLevelCompleteNextButtonClicked>(
+      ui, completePanel, "NextButton", {0, -250}, {520, 140}, texts, InterfaceTexts::kStageCompleteNext,
+      completeController);
 
   eng::SceneObject& stageFail = ui.Canvas("StageFailCanvas", kStateOrder);
   auto& failController = stageFail.AddComponent<StageFailController>();
@@ -66,10 +70,9 @@ CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud,
   eng::TextLabel& level = ui.Label(failPanel, "LevelNumberText", "", {0, 200}, {600, 80}, 48);
   Localized(ui.Label(failPanel, "InfoText", "", {0, 40}, {800, 200}, 40), texts,
             InterfaceTexts::kStageFailInfo);
-  eng::Button& retry = ui.Button(failPanel, "RetryButton", {0, -300}, {560, 140},
-                                 TextOf(texts, InterfaceTexts::kStageFailRetry));
-  Localized(*retry.GetComponentInChildren<eng::TextLabel>(), texts, InterfaceTexts::kStageFailRetry);
-  retry.OnClick.AddPersistent<&StageFailController::OnLevelFailRetryButtonClicked>(&failController);
+  eng::Button& retry = LocalizedButton<&StageFailController::OnLevelFailRetryButtonClicked>(
+      ui, failPanel, "RetryButton", {0, -300}, {560, 140}, texts, InterfaceTexts::kStageFailRetry,
+      failController);
 
   eng::SceneObject& mapView = ui.Canvas("MapViewCanvas", kStateOrder);
   eng::SceneObject& administrative = ui.Canvas("AdministrativeViewCanvas", kStateOrder);

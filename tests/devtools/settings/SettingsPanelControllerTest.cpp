@@ -8,29 +8,28 @@
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
 TEST(SettingsPanelController, RetryAfterTheReignIsLostResetsAllProgressAndQuits) {
   eng::testing::TestWorld w;
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  PresentationObjects view = BuildPresentationObjects(scene, core);
-  DevtoolsObjects tools = BuildDevtoolsObjects(scene);
-  auto& developerPanel = scene.CreateObject("DeveloperCheatPanel");
-  tools.settings.developerPanels.push_back(&developerPanel);
-  w.Frames(1);
+  eng::SceneObject* developerPanel = nullptr;
+  PresentationRig game = PresentationRig::Build(w, [&](eng::Scene& scene, PresentationRig&) {
+    DevtoolsObjects tools = BuildDevtoolsObjects(scene);
+    developerPanel = &scene.CreateObject("DeveloperCheatPanel");
+    tools.settings.developerPanels.push_back(developerPanel);
+  });
   const auto played = GlobalVariables::GameData.Get();
   played->LevelNumber = 4;
   *GlobalVariables::landCountGo = 3;
   eng::Prefs::SetInt("AB_Key", 2);
 
-  core.states.ChangeState(GameStates::LEVEL_FAIL);
+  game.To(GameStates::LEVEL_FAIL);
   eng::testing::UiActions ui(w.Driver());
-  ASSERT_TRUE(ui.Press(view.canvases.retryButton));
+  ASSERT_TRUE(ui.Press(game.view.canvases.retryButton));
   EXPECT_TRUE(w.Device().App().IsQuitRequested());
-  EXPECT_FALSE(developerPanel.ActiveSelf());
+  EXPECT_FALSE(developerPanel->ActiveSelf());
   EXPECT_EQ(*GlobalVariables::landCountGo, 0);
   const auto fresh = GlobalVariables::GameData.Get();
   ASSERT_NE(fresh, played);

@@ -17,26 +17,17 @@
 #include "engine/testing/UiActions.h"
 #include "engine/tween/Tw.h"
 #include "presentation/popup/PopUpManager.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
 using S = GameStates;
 using Wrenfall::InventoryPlugin::InventoryController;
 
-struct Built {
-  CoreObjects core;
-  PresentationObjects view;
-  HudObjects& hud() { return view.hud; }
-  void To(S state) { core.states.ChangeState(state); }
-};
+using Built = PresentationRig;
 
 Built Build(eng::testing::TestWorld& w) {
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  PresentationObjects view = BuildPresentationObjects(scene, core);
-  w.Frames(1);
-  return Built{core, view};
+  return PresentationRig::Build(w);
 }
 
 GameData& Game() {

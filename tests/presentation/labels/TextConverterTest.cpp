@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/localization/LocalizationLoader.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
@@ -53,12 +53,9 @@ TEST(TextConverter, ShowsItsTextWhenEnabledAndAfterEachLanguage) {
 
 TEST(TextConverter, PanelTextsFollowTheChosenLanguage) {
   eng::testing::TestWorld w;
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  PresentationObjects view = BuildPresentationObjects(scene, core);
-  w.Frames(1);
+  PresentationRig game = PresentationRig::Build(w);
   LocalizationLoader::SetLanguage(4);  // German
-  core.states.ChangeState(GameStates::LEVEL_FAIL);
+  game.To(GameStates::LEVEL_FAIL);
   const std::string screen = w.Snapshot().text;
   EXPECT_NE(screen.find("\"Deine Herrschaft ist zu Ende\""), std::string::npos) << screen;
   EXPECT_NE(screen.find("button \"Eine neue Dynastie gründen\""), std::string::npos) << screen;

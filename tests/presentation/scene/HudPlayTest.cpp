@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,18 +13,14 @@
 #include "core/save/NodeData.h"
 #include "core/save/SaveClassMaps.h"
 #include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// <build>/app/kingdom: from the test environment, else beside this test
-// program (<build>/tests/presentation/presentation_tests).
 fs::path Program() {
-  if (const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR"); dir && *dir)
-    return fs::path(dir) / "app" / "kingdom";
-  std::error_code ec;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path().parent_path() / "app" / "kingdom";
+  return eng::testing::GameProgram();
 }
 
 class HudPlay : public ::testing::Test {

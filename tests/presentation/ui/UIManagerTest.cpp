@@ -16,26 +16,16 @@
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
 using S = GameStates;
 
-struct Built {
-  CoreObjects core;
-  PresentationObjects view;
-  UIManager& ui() { return view.canvases.ui; }
-  void To(S state) { core.states.ChangeState(state); }
-};
+using Built = PresentationRig;
 
-// The game scene's core and presentation; the start steps have run (a new game: MAIN_MENU).
 Built Build(eng::testing::TestWorld& w) {
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  PresentationObjects view = BuildPresentationObjects(scene, core);
-  w.Frames(1);
-  return Built{core, view};
+  return PresentationRig::Build(w);
 }
 
 GameData& Game() {

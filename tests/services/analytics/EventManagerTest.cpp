@@ -8,8 +8,8 @@
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
-#include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
@@ -42,15 +42,12 @@ TEST(EventManager, ProgressionEventsReachTheSecondSdkWhileItIsSwitchedOn) {
 
 TEST(EventManager, TheReignLostSendsFailWithTheFakeLevelNumber) {
   eng::testing::TestWorld w;
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  BuildPresentationObjects(scene, core);
-  BuildServicesObjects(scene);
-  w.Frames(1);
+  PresentationRig game =
+      PresentationRig::Build(w, [](eng::Scene& scene, PresentationRig&) { BuildServicesObjects(scene); });
   GlobalVariables::GameData.Get()->FakeLevelNumber = 9;
-  core.states.ChangeState(GameStates::TREE_VIEW);
-  core.states.ChangeState(GameStates::LEVEL_FAIL);
-  core.states.ChangeState(GameStates::TREE_VIEW);  // refused: nothing more is sent
+  game.To(GameStates::TREE_VIEW);
+  game.To(GameStates::LEVEL_FAIL);
+  game.To(GameStates::TREE_VIEW);  // refused: nothing more is sent
   EXPECT_EQ(Progressions(w), (std::vector<std::vector<std::string>>{{"2", "Level", "Level_9"}}));
 }
 

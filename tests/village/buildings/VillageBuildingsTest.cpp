@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/inventory/InventoryController.h"
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/presentation/scene/PresentationRig.h"
 #include "village/buildings/House.h"
 #include "village/scene/BuildVillageObjects.h"
 
@@ -14,20 +15,16 @@ namespace {
 
 using S = GameStates;
 
-struct Built {
-  CoreObjects core;
-  PresentationObjects view;
+struct Built : PresentationRig {
   VillageObjects village;
 };
 
 // The game scene up to the village; the start steps have run.
 Built Build(eng::testing::TestWorld& w) {
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  PresentationObjects view = BuildPresentationObjects(scene, core);
-  VillageObjects village = BuildVillageObjects(scene);
-  w.Frames(1);
-  return Built{core, view, village};
+  std::optional<VillageObjects> village;
+  PresentationRig rig = PresentationRig::Build(
+      w, [&](eng::Scene& scene, PresentationRig&) { village.emplace(BuildVillageObjects(scene)); });
+  return Built{rig, *village};
 }
 
 GameData& Game() {
