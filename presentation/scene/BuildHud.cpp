@@ -72,22 +72,23 @@ HudObjects BuildHud(eng::Scene& scene, CoreObjects& core) {
   if (eng::Transform* gems = mainLayout.GetTransform().Find("GemPanel")) gems->Owner().SetActive(false);
 
   eng::SceneObject& villageLayout =
-      ui.Box(canvas, "ResourcePanelTycoon", {0, 0}, {1080, 340}, UiBuilder::kTop);
+      ui.Box(canvas, "ResourcePanelTycoon", {0, 0}, {1080, 470}, UiBuilder::kTop);
   ResourcePanelUI& village = KingdomRow(ui, villageLayout);
   auto& goods = villageLayout.AddComponent<ResourcePanelTycoonUI>();
+  // The goods row sits below the settings buttons.
   const auto top = UiBuilder::kTop;
-  ui.Image(villageLayout, "FoodIcon", SpriteNamed("HUD/Food"), {-440, -260}, {60, 60}, top);
-  goods.FoodText = &ui.Label(villageLayout, "FoodText", "", {-320, -260}, {180, 60}, 34, top);
-  eng::Button& stoneButton = ui.Button(villageLayout, "StoneIconButton", {-190, -260}, {60, 60}, "",
+  ui.Image(villageLayout, "FoodIcon", SpriteNamed("HUD/Food"), {-440, -400}, {60, 60}, top);
+  goods.FoodText = &ui.Label(villageLayout, "FoodText", "", {-320, -400}, {180, 60}, 34, top);
+  eng::Button& stoneButton = ui.Button(villageLayout, "StoneIconButton", {-190, -400}, {60, 60}, "",
                                        SpriteNamed("HUD/StoneCut"), top);
   stoneButton.OnClick.AddPersistent<&ResourcePanelTycoonUI::OnStoneIconClicked>(&goods);
-  goods.StoneCutText = &ui.Label(villageLayout, "StoneCutText", "", {-110, -260}, {100, 60}, 34, top);
-  ui.Image(villageLayout, "StoneBrokeIcon", SpriteNamed("HUD/StoneBroke"), {-20, -260}, {60, 60}, top);
-  goods.StoneBrokeText = &ui.Label(villageLayout, "StoneBrokeText", "", {60, -260}, {100, 60}, 34, top);
-  ui.Image(villageLayout, "SoldierIcon", SpriteNamed("HUD/Soldier"), {150, -260}, {60, 60}, top);
-  goods.SoldierText = &ui.Label(villageLayout, "SoldierText", "", {230, -260}, {100, 60}, 34, top);
+  goods.StoneCutText = &ui.Label(villageLayout, "StoneCutText", "", {-110, -400}, {100, 60}, 34, top);
+  ui.Image(villageLayout, "StoneBrokeIcon", SpriteNamed("HUD/StoneBroke"), {-20, -400}, {60, 60}, top);
+  goods.StoneBrokeText = &ui.Label(villageLayout, "StoneBrokeText", "", {60, -400}, {100, 60}, 34, top);
+  ui.Image(villageLayout, "SoldierIcon", SpriteNamed("HUD/Soldier"), {150, -400}, {60, 60}, top);
+  goods.SoldierText = &ui.Label(villageLayout, "SoldierText", "", {230, -400}, {100, 60}, 34, top);
 
-  eng::SceneObject& water = ui.Box(villageLayout, "WaterPanel", {420, -260}, {220, 60}, top);
+  eng::SceneObject& water = ui.Box(villageLayout, "WaterPanel", {420, -400}, {220, 60}, top);
   goods.WaterPanelObject = &water;
   eng::Button& watermillButton =
       ui.Button(water, "WatermillIconButton", {-80, 0}, {60, 60}, "", SpriteNamed("HUD/Water"));
