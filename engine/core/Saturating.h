@@ -16,4 +16,12 @@ constexpr T SaturatingAdd(T a, T b) {
   return b > T{} ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+template <class T>
+constexpr T SaturatingSub(T a, T b) {
+  static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
+  T difference{};
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b < T{} ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 }  // namespace eng
