@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -16,6 +15,7 @@
 #include "core/save/file/DataManager.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
 #include "tests/core/save/SaveGraphs.h"
 #include "tests/core/save/SaveRecordWalk.h"
 
@@ -26,18 +26,14 @@ namespace fs = std::filesystem;
 using eng::testing::CommandOutput;
 using eng::testing::RunShell;
 
-fs::path MainProgram() {
-  const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
-  return dir && *dir ? fs::path(dir) / "app" / "kingdom" : fs::path();
-}
-
 constexpr int kMainMarker = 7;
 constexpr int kBackupMarker = 3;
 
 class DamagedSaveRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (MainProgram().empty() || !fs::exists(MainProgram())) GTEST_SKIP() << "the main program is not built";
+    if (eng::testing::GameProgram().empty() || !fs::exists(eng::testing::GameProgram()))
+      GTEST_SKIP() << "the main program is not built";
     eng::ProcessStatics::ResetAll();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() /
@@ -66,7 +62,7 @@ class DamagedSaveRun : public ::testing::Test {
   }
   // 15 s of game: the first periodic save (after 10 s) rewrites both files.
   CommandOutput Run() const {
-    return RunShell(MainProgram().string() + " run --seconds 15 --data " + dir_.string(), true);
+    return RunShell(eng::testing::GameProgram().string() + " run --seconds 15 --data " + dir_.string(), true);
   }
 
   fs::path dir_;
