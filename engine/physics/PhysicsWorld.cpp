@@ -41,9 +41,8 @@ enum class Hook { Enter, Stay, Exit, Contact };
 // body sits on another object, of that object too.
 void Send(Hook hook, Collider& self, Collider& other) {
   std::vector<SceneObject*> objects{&self.Owner()};
-  if (self.IsAlive())
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->Owner() != &self.Owner())
-      objects.push_back(&body->Owner());
+  if (Rigidbody* body = self.AttachedRigidbody(); body && &body->Owner() != &self.Owner())
+    objects.push_back(&body->Owner());
   for (SceneObject* o : objects) {
     std::vector<Ref<Component>> targets;
     for (const auto& c : o->Components())
