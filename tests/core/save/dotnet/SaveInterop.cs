@@ -5,8 +5,10 @@
 //   write-played FILE  writes a played-looking game and prints its dump
 //   write-old-time FILE writes a game whose TimeData lacks TycoonEventRaiseTime
 //                      (as an older version wrote it) and prints its dump
+//   bench N FILE       reads FILE, then times N writes and N reads of that graph
 using System;
 using System.Collections.Generic;
+using System.Globalization;
 using System.Reflection;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
@@ -139,7 +141,9 @@ static class Program {
       return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], Played()));
     if (args.Length == 2 && args[0] == "write-old-time")
       return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], OldTime(formatter)));
-    Console.Error.WriteLine("usage: dump FILE | write-played FILE | write-old-time FILE");
+    if (args.Length == 3 && args[0] == "bench")
+      return CanonicalDump.Run(() => CanonicalDump.Bench(formatter, int.Parse(args[1], CultureInfo.InvariantCulture), args[2]));
+    Console.Error.WriteLine("usage: dump FILE | write-played FILE | write-old-time FILE | bench N FILE");
     return 2;
   }
 }

@@ -7,9 +7,7 @@
 //   bench N FILE   read FILE, then time N writes and N reads of that graph
 using System;
 using System.Collections.Generic;
-using System.Diagnostics;
 using System.Globalization;
-using System.IO;
 using System.Reflection;
 using System.Runtime.Serialization.Formatters.Binary;
 
@@ -169,35 +167,13 @@ static class Program {
     return root;
   }
 
-  // Reads `file`, then times `n` writes and `n` reads of its graph.
-  static string Bench(BinaryFormatter formatter, int n, string file) {
-    object root;
-    byte[] bytes = File.ReadAllBytes(file);
-    using (var s = new MemoryStream(bytes)) root = formatter.Deserialize(s);
-    var watch = Stopwatch.StartNew();
-    for (int i = 0; i < n; ++i) {
-      var s = new MemoryStream();
-      formatter.Serialize(s, root);
-      bytes = s.ToArray();
-    }
-    double write = watch.Elapsed.TotalMilliseconds / n;
-    watch.Restart();
-    for (int i = 0; i < n; ++i) {
-      using (var s = new MemoryStream(bytes)) formatter.Deserialize(s);
-    }
-    double read = watch.Elapsed.TotalMilliseconds / n;
-    return "write_ms " + write.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
-           "read_ms " + read.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
-           "bytes " + bytes.Length.ToString(CultureInfo.InvariantCulture) + "\n";
-  }
-
   static int Main(string[] args) {
     var formatter = new BinaryFormatter();
     if (args.Length == 2 && args[0] == "dump") return CanonicalDump.Run(() => CanonicalDump.OfFile(formatter, args[1]));
     if (args.Length == 2 && args[0] == "write")
       return CanonicalDump.Run(() => CanonicalDump.Write(formatter, args[1], Fixture()));
     if (args.Length == 3 && args[0] == "bench")
-      return CanonicalDump.Run(() => Bench(formatter, int.Parse(args[1], CultureInfo.InvariantCulture), args[2]));
+      return CanonicalDump.Run(() => CanonicalDump.Bench(formatter, int.Parse(args[1], CultureInfo.InvariantCulture), args[2]));
     Console.Error.WriteLine("usage: dump FILE | write FILE | bench N FILE");
     return 2;
   }

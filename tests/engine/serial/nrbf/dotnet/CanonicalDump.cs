@@ -7,10 +7,12 @@
 //   Of(root)                    the dump of `root`, paths starting at "root"
 //   OfFile(formatter, file)     reads `file` and gives its dump
 //   Write(formatter, file, root) writes `root` to `file` and gives its dump
+//   Bench(formatter, n, file)   times n writes and n reads of the graph in `file`
 //   Run(mode)                   runs one mode of a program and prints its text
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using System.Diagnostics;
 using System.Globalization;
 using System.IO;
 using System.Reflection;
@@ -34,6 +36,30 @@ public static class CanonicalDump {
   public static string Write(BinaryFormatter formatter, string file, object root) {
     using (var s = File.Create(file)) formatter.Serialize(s, root);
     return Of(root);
+  }
+
+  // Reads `file`, then times `n` writes and `n` reads of its graph (after one
+  // of each, so that compiling the formatter's code is not timed).
+  public static string Bench(BinaryFormatter formatter, int n, string file) {
+    object root;
+    byte[] bytes = File.ReadAllBytes(file);
+    using (var s = new MemoryStream(bytes)) root = formatter.Deserialize(s);
+    using (var s = new MemoryStream()) formatter.Serialize(s, root);
+    var watch = Stopwatch.StartNew();
+    for (int i = 0; i < n; ++i) {
+      var s = new MemoryStream();
+      formatter.Serialize(s, root);
+      bytes = s.ToArray();
+    }
+    double write = watch.Elapsed.TotalMilliseconds / n;
+    watch.Restart();
+    for (int i = 0; i < n; ++i) {
+      using (var s = new MemoryStream(bytes)) formatter.Deserialize(s);
+    }
+    double read = watch.Elapsed.TotalMilliseconds / n;
+    return "write_ms " + write.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
+           "read_ms " + read.ToString("F3", CultureInfo.InvariantCulture) + "\n" +
+           "bytes " + bytes.Length.ToString(CultureInfo.InvariantCulture) + "\n";
   }
 
   // Prints the text `mode` gives to standard output as UTF-8 without a mark
