@@ -64,6 +64,11 @@ bool CellConverter::Convert(std::string_view cell, std::optional<std::string>& o
   return true;
 }
 
+bool CellConverter::Convert(std::string_view cell, eng::NetString& out) {
+  out = std::string(cell);
+  return true;
+}
+
 bool CellConverter::Convert(std::string_view cell, bool& out) {
   const std::string_view text = TrimBlanks(cell);
   out = false;

@@ -9,10 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/serial/NetString.h"
+
 class CellConverter {
  public:
   static bool Convert(std::string_view cell, std::string& out);
   static bool Convert(std::string_view cell, std::optional<std::string>& out);
+  static bool Convert(std::string_view cell, eng::NetString& out);
   static bool Convert(std::string_view cell, bool& out);
   static bool Convert(std::string_view cell, std::uint8_t& out);
   static bool Convert(std::string_view cell, std::int16_t& out);

@@ -24,10 +24,14 @@ bool IsNameList(std::string_view name) {
 }  // namespace
 
 save::List<save::String> BaseData::GetFieldInfos() {
+  const std::vector<eng::PublicField>& fields = RecordClass().PublicFields();
   auto names = save::NewList<save::String>();
   auto types = save::NewList<save::TypeRef>();
-  for (const eng::PublicField& f : RecordClass().PublicFields()) {
-    names->push_back(f.name);
+  names->reserve(fields.size());
+  types->reserve(fields.size());
+  // The names and types are the class's own shared texts: a list costs no text of its own.
+  for (const eng::PublicField& f : fields) {
+    names->push_back(f.nameText);
     types->push_back(f.type);
   }
   CurrentFieldNames = names;

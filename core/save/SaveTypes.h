@@ -16,8 +16,8 @@ namespace save {
 template <class T>
 using Ptr = std::shared_ptr<T>;
 
-// A .NET string: null or text.
-using String = std::optional<std::string>;
+// A .NET string: null or text; copies share the text (one per string read from a save).
+using String = eng::NetString;
 
 // List<T>: a shared, nullable vector.
 template <class T>

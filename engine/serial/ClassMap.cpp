@@ -111,19 +111,21 @@ int ClassInfo::FieldIndex(std::string_view name) const {
   return -1;
 }
 
-std::vector<PublicField> ClassInfo::PublicFields() const {
-  std::vector<PublicField> out;
-  for (const auto& n : ownNames_) {
-    PublicField f = n;
-    if (!f.isStatic) {
-      if (const FieldBase* field = FindField(f.name)) f.type = field->Type().AsTypeRef();
+const std::vector<PublicField>& ClassInfo::PublicFields() const {
+  std::call_once(publicFieldsBuilt_, [this] {
+    for (const auto& n : ownNames_) {
+      PublicField f = n;
+      f.nameText = NetString(f.name);
+      if (!f.isStatic) {
+        if (const FieldBase* field = FindField(f.name)) f.type = field->Type().AsTypeRef();
+      }
+      publicFields_.push_back(std::move(f));
     }
-    out.push_back(std::move(f));
-  }
-  if (const ClassInfo* base = BaseClass()) {
-    for (auto& f : base->PublicFields()) out.push_back(std::move(f));
-  }
-  return out;
+    if (const ClassInfo* base = BaseClass()) {
+      for (const auto& f : base->PublicFields()) publicFields_.push_back(f);
+    }
+  });
+  return publicFields_;
 }
 
 bool ClassInfo::IsA(const ClassInfo& other) const {

@@ -26,6 +26,7 @@
 //   eng::DateTime                                   DateTime (raw ticks | kind << 62)
 //   std::string                                     string (null reads as "")
 //   std::optional<std::string>                      string that may be null
+//   eng::NetString                                  string that may be null, its text shared by copies
 //   enum E with eng::EnumOf<E>                      enum E (underlying int32_t -> Int32, uint8_t -> Byte)
 //   std::shared_ptr<R>, R described                 record / plain class (null allowed, identity kept:
 //                                                   an object reached twice is written once, read as one)
@@ -36,13 +37,14 @@
 //   eng::NetArray<T>, std::shared_ptr<NetArray<T>>  T[] (T: int, bool, string, described class, TypeRef)
 //   std::vector<std::pair<K, V>>                    Dictionary<K, V>, insertion order = vector order
 //   eng::NetDictionary<K, V> (same type, alias)     (K: string, int, enum); shared_ptr<...> for null/shared
-//   eng::TypeRef                                    System.Type (empty fullName = null)
+//   eng::TypeRef                                    System.Type (null or empty fullName = null)
 // A polymorphic member (interface or base class) is a std::shared_ptr<Base>
 // whose table lists the concrete classes with Derived<D>(); the writer names
 // the runtime class.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,7 @@
 #include <vector>
 
 #include "engine/core/Decimal.h"
+#include "engine/serial/NetString.h"
 
 namespace eng {
 
@@ -65,11 +68,12 @@ inline constexpr std::string_view kCoreAssembly = "mscorlib";
 // "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089" for the core.
 std::string AssemblyFullName(std::string_view simpleName);
 
-// A System.Type value: the type's FullName and its assembly's full name.
+// A System.Type value: the type's FullName and its assembly's full name. The
+// texts are shared, so the type lists of many records cost one text per type.
 struct TypeRef {
-  std::string fullName;
-  std::string assemblyName;
-  bool IsNull() const { return fullName.empty(); }
+  NetString fullName;
+  NetString assemblyName;
+  bool IsNull() const { return !fullName || fullName->empty(); }
   bool operator==(const TypeRef&) const = default;
 };
 
@@ -175,6 +179,7 @@ struct PublicField {
   std::string name;
   TypeRef type;
   bool isStatic = false;
+  NetString nameText = {};  // the name as a shared text, for the record's field lists
 };
 
 // The finished table of one class.
@@ -187,7 +192,8 @@ class ClassInfo {
   const std::vector<std::unique_ptr<FieldBase>>& Fields() const { return fields_; }
   const FieldBase* FindField(std::string_view name) const;
   int FieldIndex(std::string_view name) const;
-  std::vector<PublicField> PublicFields() const;
+  // Built once per class; the names and types are shared by every list made from them.
+  const std::vector<PublicField>& PublicFields() const;
 
   // True when this class is `other` or derives from it.
   bool IsA(const ClassInfo& other) const;
@@ -231,6 +237,8 @@ class ClassInfo {
   std::vector<std::unique_ptr<FieldBase>> fields_;
   std::vector<std::unique_ptr<FieldBase>> ownFields_;
   std::vector<PublicField> ownNames_;  // own public fields, instance and static, in declaration order
+  mutable std::once_flag publicFieldsBuilt_;
+  mutable std::vector<PublicField> publicFields_;
   std::vector<DerivedEntry> derived_;
   std::shared_ptr<void> (*create_)() = nullptr;
   bool parameterless_ = true;

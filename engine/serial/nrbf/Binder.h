@@ -3,14 +3,18 @@
 // Objects are created on first reference (default-constructed, then every
 // described field zeroed) and filled from a work list, so deep chains and
 // cycles need no recursion. The first failure is kept; later steps stop.
+// What is made for a node (its object, list or text) is kept beside the node,
+// so a record reached many times is found without a lookup by key.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/serial/NetString.h"
 #include "engine/serial/nrbf/Graph.h"
 
 namespace eng {
@@ -21,10 +25,7 @@ namespace eng::nrbf {
 
 class Binder {
  public:
-  explicit Binder(const Graph& graph) : graph_(graph) {
-    objects_.reserve(graph.nodes.size());
-    jobs_.reserve(graph.nodes.size());
-  }
+  explicit Binder(const Graph& graph);
 
   const Graph& G() const { return graph_; }
   bool Failed() const { return !error_.empty(); }
@@ -37,13 +38,16 @@ class Binder {
   const Node* ClassNode(const Value& v, std::string_view what);
   const Node* ArrayNode(const Value& v, std::string_view what);
   // Text of a string value; false (with failure) when it is not a string.
-  bool StringOf(const Value& v, const std::string*& out);
+  bool StringOf(const Value& v, std::string_view& out);
+  // The same as a shared text: every value naming one string record gets the same text.
+  bool SharedStringOf(const Value& v, NetString& out);
 
   // The object made for node `id` as class `cls`, creating and queueing it the
   // first time. Returns the most derived object's pointer or null on failure.
   std::shared_ptr<void> Object(const Node& node, const ClassInfo& cls);
-  // Cache of other shared things (lists, arrays, dictionaries) by node id and C++ type.
-  std::shared_ptr<void>& Shared(std::int32_t id, const void* tag) { return shared_[Key{id, tag}]; }
+  // Cache of other shared things (lists, arrays, dictionaries, type values) by
+  // node id and C++ type.
+  std::shared_ptr<void>& Shared(std::int32_t id, const void* tag);
 
   // Fills every queued object; false on the first failure.
   bool Drain();
@@ -67,11 +71,25 @@ class Binder {
     const ClassInfo* cls;
     void* object;
   };
+  // What was made for one node, and as what (the class or container type).
+  struct Made {
+    const void* tag = nullptr;
+    std::shared_ptr<void> value;
+  };
+  struct FieldMapEntry {
+    const ClassInfo* cls;
+    std::vector<int> map;
+  };
+  // The slot for node `node` made as `tag`: beside the node, or (for a second
+  // kind of the same node) in the overflow map.
+  std::shared_ptr<void>& SlotFor(const Node& node, const void* tag);
+
   const Graph& graph_;
   std::string error_;
-  std::unordered_map<Key, std::shared_ptr<void>, KeyHash> objects_;
-  std::unordered_map<Key, std::shared_ptr<void>, KeyHash> shared_;
-  std::unordered_map<Key, std::vector<int>, KeyHash> fieldMaps_;
+  std::vector<Made> made_;  // by node position
+  std::unordered_map<Key, std::shared_ptr<void>, KeyHash> madeAgain_;
+  std::vector<std::shared_ptr<const std::string>> texts_;  // by node position, made on first use
+  std::vector<std::vector<FieldMapEntry>> fieldMaps_;      // by metadata index
   std::vector<Job> jobs_;
 };
 

@@ -59,9 +59,13 @@ void WriteTypeHolder(Writer& w, std::int32_t id, const void* object, const void*
                MemberType{.binaryType = BinaryType::Primitive, .prim = PrimitiveType::Int32},
                MemberType{.binaryType = BinaryType::String}};
   });
-  w.String(t.fullName);
+  w.SharedString(t.fullName);
   w.I32(4);
-  w.String(t.assemblyName);
+  if (t.assemblyName) {
+    w.SharedString(t.assemblyName);
+  } else {
+    w.String(std::string_view());
+  }
 }
 
 }  // namespace
@@ -163,9 +167,9 @@ bool ReadInteger(Binder& b, const Value& v, std::int64_t& out, std::string_view 
 
 bool ReadDecimal(Binder& b, const Value& v, Decimal& out) {
   if (!v.IsPrimitive(PrimitiveType::Decimal)) return b.Fail("wrong shape: expected a decimal value");
-  const std::string& text = b.G().texts[v.bits];
+  const std::string_view text = b.G().texts[v.bits];
   auto d = Decimal::Parse(text);
-  if (!d) return b.Fail("decimal text '" + text + "' is not a valid decimal");
+  if (!d) return b.Fail("decimal text '" + std::string(text) + "' is not a valid decimal");
   out = *d;
   return true;
 }
@@ -183,16 +187,24 @@ bool ReadTypeRef(Binder& b, const Value& v, TypeRef& out) {
   }
   const Node* n = b.ClassNode(v, "System.Type");
   if (!n) return false;
+  // One value per holder record: the many type lists that name a type share it.
+  static const int kTypeTag = 0;
+  std::shared_ptr<void>& cached = b.Shared(n->id, &kTypeTag);
+  if (cached) {
+    out = *std::static_pointer_cast<TypeRef>(cached);
+    return true;
+  }
   const std::string& name = b.G().MetaOf(*n).name;
   if (name != "System.UnitySerializationHolder")
     return b.Fail("wrong shape: expected a System.Type, found " + name);
   const Value* data = b.G().Member(*n, "Data");
   const Value* assembly = b.G().Member(*n, "AssemblyName");
-  const std::string* d = nullptr;
-  const std::string* a = nullptr;
+  auto made = std::make_shared<TypeRef>();
   if (!data || !assembly) return b.Fail("System.Type value without Data or AssemblyName");
-  if (!b.StringOf(*data, d) || !b.StringOf(*assembly, a)) return false;
-  out = TypeRef{*d, *a};
+  if (!b.SharedStringOf(*data, made->fullName) || !b.SharedStringOf(*assembly, made->assemblyName))
+    return false;
+  out = *made;
+  cached = std::move(made);
   return true;
 }
 
@@ -201,7 +213,7 @@ void WriteTypeRef(Writer& w, const TypeRef& t) {
     w.Null();
     return;
   }
-  w.TypeReference(t.fullName, t.assemblyName, &WriteTypeHolder, &t);
+  w.TypeReference(t, &WriteTypeHolder);
 }
 
 void DumpTypeRef(Dumper& d, const std::string& path, const TypeRef& t) {
@@ -209,8 +221,9 @@ void DumpTypeRef(Dumper& d, const std::string& path, const TypeRef& t) {
     d.Line(path, "null");
     return;
   }
-  if (!d.VisitKey(path, t.fullName + "\n" + t.assemblyName)) return;
-  d.Line(path, Dumper::TypeText(t.fullName, t.assemblyName));
+  const std::string assembly = t.assemblyName.value_or("");
+  if (!d.VisitKey(path, *t.fullName + "\n" + assembly)) return;
+  d.Line(path, Dumper::TypeText(*t.fullName, assembly));
 }
 
 std::string ComparerName(const NetTypeInfo& key) {

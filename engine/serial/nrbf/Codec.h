@@ -176,9 +176,9 @@ struct ValueCodec<std::string> {
       out.clear();
       return true;
     }
-    const std::string* s = nullptr;
+    std::string_view s;
     if (!b.StringOf(v, s)) return false;
-    out = *s;
+    out.assign(s);
     return true;
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const std::string& v) {
@@ -202,9 +202,9 @@ struct ValueCodec<std::optional<std::string>> {
       out.reset();
       return true;
     }
-    const std::string* s = nullptr;
+    std::string_view s;
     if (!b.StringOf(v, s)) return false;
-    out = *s;
+    out.emplace(s);
     return true;
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const std::optional<std::string>& v) {
@@ -213,6 +213,31 @@ struct ValueCodec<std::optional<std::string>> {
   static std::pair<const ClassInfo*, void*> Held(const std::optional<std::string>&) {
     return {nullptr, nullptr};
   }
+};
+
+// A string whose text its copies share: the values of one string record read
+// back as one text, and a text written again is found by its identity.
+template <>
+struct ValueCodec<NetString> {
+  static const NetTypeInfo& Type() { return ValueCodec<std::string>::Type(); }
+  static void Write(nrbf::Writer& w, const NetString& v) {
+    if (v) {
+      w.SharedString(v);
+    } else {
+      w.Null();
+    }
+  }
+  static bool Read(nrbf::Binder& b, const nrbf::Value& v, NetString& out) {
+    if (v.IsNull()) {
+      out.reset();
+      return true;
+    }
+    return b.SharedStringOf(v, out);
+  }
+  static void Dump(nrbf::Dumper& d, const std::string& path, const NetString& v) {
+    d.Line(path, v ? "string " + nrbf::Dumper::Quote(*v) : std::string("null"));
+  }
+  static std::pair<const ClassInfo*, void*> Held(const NetString&) { return {nullptr, nullptr}; }
 };
 
 // --- enums --------------------------------------------------------------------
@@ -374,9 +399,8 @@ namespace nrbf {
 
 template <class T>
 void WriteItems(Writer& w, std::int32_t id, const T* data, std::size_t n) {
-  const NetTypeInfo& et = ValueCodec<T>::Type();
+  static const MemberType element = ElementTypeOf(ValueCodec<T>::Type());
   auto len = static_cast<std::int32_t>(n);
-  MemberType element = ElementTypeOf(et);
   if (element.binaryType == BinaryType::Primitive) {
     w.ArraySinglePrimitive(id, len, element.prim);
   } else if (element.binaryType == BinaryType::String) {

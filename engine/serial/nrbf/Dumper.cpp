@@ -155,7 +155,7 @@ class GraphDumper {
     d_.Line(path, "object " + m.name);
     const std::size_t count = std::min(m.memberNames.size(), n->values.size());
     for (std::size_t i = count; i-- > 0;)
-      pending_.push_back(Item{"." + m.memberNames[i], &n->values[i], depth + 1});
+      pending_.push_back(Item{"." + std::string(m.memberNames[i]), &n->values[i], depth + 1});
     return true;
   }
 
@@ -205,7 +205,7 @@ class GraphDumper {
       case PrimitiveType::DateTime:
         return Dumper::DateTimeText(static_cast<std::int64_t>(v.bits));
       case PrimitiveType::Decimal:
-        return "decimal " + g_.texts[v.bits];
+        return "decimal " + std::string(g_.texts[v.bits]);
       case PrimitiveType::Char:
         return "char " + Dumper::Quote(g_.texts[v.bits]);
       default:
@@ -215,7 +215,7 @@ class GraphDumper {
   std::string StringMember(const Node& n, std::string_view name) const {
     const Value* v = g_.Member(n, name);
     const Node* s = v ? g_.Deref(*v) : nullptr;
-    return s && s->kind == Node::Kind::String ? s->text : std::string();
+    return s && s->kind == Node::Kind::String ? std::string(s->text) : std::string();
   }
   bool List(const Node& n, std::size_t depth) {
     const Value* size = g_.Member(n, "_size");

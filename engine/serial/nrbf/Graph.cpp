@@ -24,7 +24,8 @@ int ClassMeta::MemberIndex(std::string_view member) const {
 }
 
 bool Graph::AddId(std::int32_t id, std::uint32_t position) {
-  std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::int64_t>(id) : static_cast<std::uint64_t>(id);
+  const std::uint64_t magnitude =
+      id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
   if (magnitude < denseLimit_) {
     auto& v = id < 0 ? negative_ : positive_;
     if (v.size() <= magnitude) v.resize(std::max<std::size_t>(magnitude + 1, v.size() * 2), kNone);
@@ -35,19 +36,17 @@ bool Graph::AddId(std::int32_t id, std::uint32_t position) {
   return sparse_.emplace(id, position).second;
 }
 
-const Node* Graph::Find(std::int32_t id) const {
-  std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::int64_t>(id) : static_cast<std::uint64_t>(id);
-  if (magnitude < denseLimit_) {
-    const auto& v = id < 0 ? negative_ : positive_;
-    if (magnitude >= v.size() || v[magnitude] == kNone) return nullptr;
-    return &nodes[v[magnitude]];
-  }
+const Node* Graph::FindSparse(std::int32_t id) const {
   auto it = sparse_.find(id);
   return it == sparse_.end() ? nullptr : &nodes[it->second];
 }
 
 void Graph::Seal() {
   for (Node& n : nodes) n.values = std::span<const Value>(pool.data() + n.first, n.count);
+  for (ClassMeta& m : metas) {
+    m.memberNames = std::span<const std::string_view>(memberNamePool.data() + m.firstMember, m.memberCount);
+    m.memberTypes = std::span<const SlotType>(memberTypePool.data() + m.firstMember, m.memberCount);
+  }
 }
 
 const Value* Graph::Member(const Node& n, std::string_view name) const {

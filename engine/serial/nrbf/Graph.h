@@ -2,6 +2,8 @@
 // The generic graph of one MS-NRBF stream: every object record by id, with its
 // class and library names and its members by name. Built by nrbf::ReadGraph
 // (Reader.h); references are resolved and checked before a graph is handed out.
+// Its texts (strings, names, decimal and char values) are views into the bytes
+// it was read from, which must outlive it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,7 +30,7 @@ struct Value {
   std::int64_t Signed() const;
 };
 
-// Member type as the class record declares it.
+// Member type info as a class record the writer emits declares it.
 struct MemberType {
   BinaryType binaryType = BinaryType::Object;
   PrimitiveType prim = PrimitiveType::None;  // Primitive, PrimitiveArray
@@ -36,23 +38,33 @@ struct MemberType {
   std::int32_t libraryId = 0;                // Class
 };
 
+// What a stream declares of a member or an array's elements: how its values
+// are read (the class names it gives are checked but not kept).
+struct SlotType {
+  BinaryType binaryType = BinaryType::Object;
+  PrimitiveType prim = PrimitiveType::None;  // Primitive, PrimitiveArray
+};
+
 // Metadata of a class record (shared by later ClassWithId records).
 struct ClassMeta {
   std::string name;
   std::int32_t libraryId = 0;  // 0 for system classes
   bool system = false;
-  std::vector<std::string> memberNames;
-  std::vector<MemberType> memberTypes;
+  std::span<const std::string_view> memberNames;
+  std::span<const SlotType> memberTypes;
+  std::uint32_t firstMember = 0;  // position of the members in the graph's member pools
+  std::uint32_t memberCount = 0;
   int MemberIndex(std::string_view member) const;
 };
 
 struct Node {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
+  bool definesMeta = false;  // Class: the record that declared its metadata
+  SlotType element;          // Array: declared element type
   std::int32_t id = 0;
   std::uint32_t meta = 0;         // Class: index into Graph::metas
-  std::string text;               // String
-  MemberType element;             // Array: declared element type
+  std::string_view text;          // String
   std::span<const Value> values;  // Class: members in metadata order; Array: every slot
   std::uint32_t first = 0;        // position of the values in Graph::pool
   std::uint32_t count = 0;
@@ -69,12 +81,23 @@ class Graph {
   std::int32_t rootId = 0;
   std::vector<Node> nodes;
   std::vector<ClassMeta> metas;
-  std::unordered_map<std::int32_t, std::string> libraries;
-  std::vector<std::string> texts;  // decimal and char primitive texts
+  std::unordered_map<std::int32_t, std::string_view> libraries;
+  std::vector<std::string_view> texts;  // decimal and char primitive texts
 
-  const Node* Find(std::int32_t id) const;
+  const Node* Find(std::int32_t id) const {
+    const std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id))
+                                           : static_cast<std::uint64_t>(id);
+    if (magnitude < denseLimit_) {
+      const auto& v = id < 0 ? negative_ : positive_;
+      if (magnitude >= v.size() || v[magnitude] == kNone) return nullptr;
+      return &nodes[v[magnitude]];
+    }
+    return FindSparse(id);
+  }
   const Node* Root() const { return Find(rootId); }
   const ClassMeta& MetaOf(const Node& n) const { return metas[n.meta]; }
+  // Position of a node of this graph in `nodes`.
+  std::size_t IndexOf(const Node& n) const { return static_cast<std::size_t>(&n - nodes.data()); }
   // Member of a class node by name; nullptr when the record lacks it.
   const Value* Member(const Node& n, std::string_view name) const;
   // The node a value refers to (nullptr for null or non-reference values).
@@ -84,13 +107,16 @@ class Graph {
   bool AddId(std::int32_t id, std::uint32_t position);
   // Ids below this magnitude are indexed by vector (set from the stream size).
   void SetDenseIdLimit(std::size_t limit) { denseLimit_ = limit; }
-  // Points every node's values into the pool (after reading).
+  // Points every node's values and every class's members into the pools (after reading).
   void Seal();
 
   std::vector<Value> pool;
+  std::vector<std::string_view> memberNamePool;
+  std::vector<SlotType> memberTypePool;
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  const Node* FindSparse(std::int32_t id) const;
   std::size_t denseLimit_ = 0;
   std::vector<std::uint32_t> positive_;
   std::vector<std::uint32_t> negative_;

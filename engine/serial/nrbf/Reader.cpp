@@ -1,7 +1,6 @@
 #include "engine/serial/nrbf/Reader.h"
 
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,7 @@ class Parser {
     slotBudget_ = data.size() * 16 + 4096;  // null runs may fill many slots with few bytes
     g.SetDenseIdLimit(data.size() + 1024);
     g.nodes.reserve(data.size() / 24 + 16);
-    g.pool.reserve(data.size() / 6 + 16);
+    g.pool.reserve(data.size() / 4 + 16);
   }
 
   bool Run() {
@@ -82,7 +81,8 @@ class Parser {
       return Fail(std::string(what) + " " + std::to_string(out) + " is larger than the bytes left");
     return true;
   }
-  bool Text(std::string& out) {
+  // A length-prefixed UTF-8 text, as a view into the stream.
+  bool Text(std::string_view& out) {
     std::uint32_t length = 0;
     for (int i = 0;; ++i) {
       std::uint8_t b = 0;
@@ -93,9 +93,15 @@ class Parser {
     }
     if (length > Left())
       return Fail("string length " + std::to_string(length) + " is beyond the end of the stream");
-    out.assign(reinterpret_cast<const char*>(data_.data() + pos_), length);
+    out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), length);
     pos_ += length;
     if (!IsValidUtf8(out)) return Fail("string is not valid UTF-8");
+    return true;
+  }
+  bool Text(std::string& out) {
+    std::string_view view;
+    if (!Text(view)) return false;
+    out.assign(view);
     return true;
   }
 
@@ -132,10 +138,10 @@ class Parser {
       case PrimitiveType::DateTime:
         return Fixed(v.bits);
       case PrimitiveType::Decimal: {
-        std::string text;
+        std::string_view text;
         if (!Text(text)) return false;
         v.bits = g_.texts.size();
-        g_.texts.push_back(std::move(text));
+        g_.texts.push_back(text);
         return true;
       }
       case PrimitiveType::Char: {
@@ -144,11 +150,11 @@ class Parser {
         lead = data_[pos_];
         std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         if (!Need(n)) return false;
-        std::string text(reinterpret_cast<const char*>(data_.data() + pos_), n);
+        std::string_view text(reinterpret_cast<const char*>(data_.data() + pos_), n);
         pos_ += n;
         if (!IsValidUtf8(text)) return Fail("char is not valid UTF-8");
         v.bits = g_.texts.size();
-        g_.texts.push_back(std::move(text));
+        g_.texts.push_back(text);
         return true;
       }
       default:
@@ -174,20 +180,23 @@ class Parser {
     return g_.libraries.count(id) ? true : Fail("undeclared library id " + std::to_string(id));
   }
 
-  bool TypeInfo(MemberType& t) {
+  // The extra type info of a member or element; class names are checked, not kept.
+  bool TypeInfo(SlotType& t) {
+    std::string_view className;
+    std::int32_t libraryId = 0;
     switch (t.binaryType) {
       case BinaryType::Primitive:
       case BinaryType::PrimitiveArray:
         return PrimitiveCode(t.prim);
       case BinaryType::SystemClass:
-        return Text(t.className);
+        return Text(className);
       case BinaryType::Class:
-        return Text(t.className) && I32(t.libraryId) && LibraryKnown(t.libraryId);
+        return Text(className) && I32(libraryId) && LibraryKnown(libraryId);
       default:
         return true;
     }
   }
-  bool BinaryTypeCode(MemberType& t) {
+  bool BinaryTypeCode(SlotType& t) {
     std::uint8_t b = 0;
     if (!U8(b)) return false;
     if (b > 7) return Fail("invalid binary type " + std::to_string(b));
@@ -195,8 +204,9 @@ class Parser {
     return true;
   }
 
-  // Reads one value of declared type `t` (a member or array slot).
-  bool Slot(const MemberType& t, Value& v, std::int64_t& nulls, int depth) {
+  // Reads one value of declared type `t` (a member or array slot). `t` is a
+  // copy: nested records may grow the pools it came from.
+  bool Slot(SlotType t, Value& v, std::int64_t& nulls, int depth) {
     nulls = 0;
     if (t.binaryType == BinaryType::Primitive) return Primitive(t.prim, v);
     std::uint8_t type = 0;
@@ -205,12 +215,13 @@ class Parser {
   }
 
   bool Members(std::uint32_t node, std::uint32_t meta, int depth) {
-    std::size_t count = g_.metas[meta].memberTypes.size();
+    const std::size_t count = g_.metas[meta].memberCount;
+    const std::size_t types = g_.metas[meta].firstMember;
     std::size_t first = Reserve(node, count);
     for (std::size_t i = 0; i < count; ++i) {
       std::int64_t nulls = 0;
       Value v;
-      if (!Slot(g_.metas[meta].memberTypes[i], v, nulls, depth)) return false;
+      if (!Slot(g_.memberTypePool[types + i], v, nulls, depth)) return false;
       if (nulls != 0) return Fail("null run in a class member");
       g_.pool[first + i] = v;
     }
@@ -233,26 +244,29 @@ class Parser {
     meta.system = type == RecordType::SystemClassWithMembersAndTypes;
     std::int32_t count = 0;
     if (!Text(meta.name) || !Count(count, 2, "member count")) return false;
-    meta.memberNames.resize(static_cast<std::size_t>(count));
-    meta.memberTypes.resize(static_cast<std::size_t>(count));
-    for (auto& n : meta.memberNames)
-      if (!Text(n)) return false;
-    for (auto& t : meta.memberTypes)
-      if (!BinaryTypeCode(t)) return false;
-    for (auto& t : meta.memberTypes)
-      if (!TypeInfo(t)) return false;
+    meta.firstMember = static_cast<std::uint32_t>(g_.memberNamePool.size());
+    meta.memberCount = static_cast<std::uint32_t>(count);
+    const std::size_t first = meta.firstMember;
+    g_.memberNamePool.resize(first + meta.memberCount);
+    g_.memberTypePool.resize(first + meta.memberCount);
+    for (std::size_t i = 0; i < meta.memberCount; ++i)
+      if (!Text(g_.memberNamePool[first + i])) return false;
+    for (std::size_t i = 0; i < meta.memberCount; ++i)
+      if (!BinaryTypeCode(g_.memberTypePool[first + i])) return false;
+    for (std::size_t i = 0; i < meta.memberCount; ++i)
+      if (!TypeInfo(g_.memberTypePool[first + i])) return false;
     if (!meta.system && (!I32(meta.libraryId) || !LibraryKnown(meta.libraryId))) return false;
     auto metaIndex = static_cast<std::uint32_t>(g_.metas.size());
     g_.metas.push_back(std::move(meta));
-    metaById_[id] = metaIndex;
     std::uint32_t node = 0;
     if (!NewNode(id, Node::Kind::Class, node)) return false;
     g_.nodes[node].meta = metaIndex;
+    g_.nodes[node].definesMeta = true;
     v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
     return Members(node, metaIndex, depth);
   }
 
-  bool ArrayElements(std::uint32_t node, const MemberType& element, std::int32_t length, int depth) {
+  bool ArrayElements(std::uint32_t node, SlotType element, std::int32_t length, int depth) {
     if (static_cast<std::uint64_t>(length) > slotBudget_)
       return Fail("array length " + std::to_string(length) + " is too large for the stream");
     slotBudget_ -= static_cast<std::size_t>(length);
@@ -285,10 +299,9 @@ class Parser {
     switch (static_cast<RecordType>(typeByte)) {
       case RecordType::BinaryLibrary: {
         std::int32_t id = 0;
-        std::string name;
+        std::string_view name;
         if (!I32(id) || !Text(name)) return false;
-        if (!g_.libraries.emplace(id, std::move(name)).second)
-          return Fail("duplicate library id " + std::to_string(id));
+        if (!g_.libraries.emplace(id, name).second) return Fail("duplicate library id " + std::to_string(id));
         std::uint8_t next = 0;
         if (!U8(next)) return false;
         return Record(next, v, nulls, depth);
@@ -301,15 +314,17 @@ class Parser {
       case RecordType::ClassWithId: {
         std::int32_t id = 0, metaId = 0;
         if (!I32(id) || !I32(metaId)) return false;
-        auto it = metaById_.find(metaId);
-        if (it == metaById_.end())
+        // Only a record that declared its members (and types) lends its metadata.
+        const Node* declaring = g_.Find(metaId);
+        if (!declaring || !declaring->definesMeta)
           return Fail("class record " + std::to_string(id) + " reuses unknown metadata id " +
                       std::to_string(metaId));
+        const std::uint32_t meta = declaring->meta;
         std::uint32_t node = 0;
         if (!NewNode(id, Node::Kind::Class, node)) return false;
-        g_.nodes[node].meta = it->second;
+        g_.nodes[node].meta = meta;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        if (!Members(node, it->second, depth)) return false;
+        if (!Members(node, meta, depth)) return false;
         topLevelObject_ = true;
         return true;
       }
@@ -318,11 +333,11 @@ class Parser {
         return Fail("class records without member types are not supported");
       case RecordType::BinaryObjectString: {
         std::int32_t id = 0;
-        std::string text;
+        std::string_view text;
         if (!I32(id) || !Text(text)) return false;
         std::uint32_t node = 0;
         if (!NewNode(id, Node::Kind::String, node)) return false;
-        g_.nodes[node].text = std::move(text);
+        g_.nodes[node].text = text;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
         topLevelObject_ = true;
         return true;
@@ -335,7 +350,7 @@ class Parser {
           return Fail("unsupported array shape (type " + std::to_string(arrayType) + ", rank " +
                       std::to_string(rank) + ")");
         if (!Count(length, 0, "array length")) return false;
-        MemberType element;
+        SlotType element;
         if (!BinaryTypeCode(element) || !TypeInfo(element)) return false;
         std::uint32_t node = 0;
         if (!NewNode(id, Node::Kind::Array, node)) return false;
@@ -350,7 +365,7 @@ class Parser {
       case RecordType::ArraySingleString: {
         std::int32_t id = 0, length = 0;
         if (!I32(id) || !Count(length, 0, "array length")) return false;
-        MemberType element;
+        SlotType element;
         if (typeByte == static_cast<std::uint8_t>(RecordType::ArraySinglePrimitive)) {
           element.binaryType = BinaryType::Primitive;
           if (!PrimitiveCode(element.prim)) return false;
@@ -413,7 +428,6 @@ class Parser {
   std::size_t pos_ = 0;
   std::size_t slotBudget_ = 0;
   bool topLevelObject_ = false;
-  std::unordered_map<std::int32_t, std::uint32_t> metaById_;
 };
 
 }  // namespace
@@ -422,6 +436,15 @@ bool IsValidUtf8(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   std::size_t n = s.size();
   for (std::size_t i = 0; i < n;) {
+    // Eight ASCII bytes at a time.
+    if (i + 8 <= n) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, p + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     unsigned char c = p[i];
     if (c < 0x80) {
       ++i;

@@ -1,24 +1,120 @@
 #include "engine/serial/nrbf/Writer.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+
 #include "engine/serial/ClassMap.h"
 
 namespace eng::nrbf {
 
-Writer::Writer() {
-  bytes_.reserve(1 << 18);
-  objects_.reserve(4096);
-  strings_.reserve(4096);
+namespace {
+
+std::size_t CapacityFor(std::size_t expected) {
+  return std::bit_ceil(expected * 2 < 16 ? std::size_t{16} : expected * 2);
+}
+
+std::size_t Mix(std::uintptr_t x) {
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  return static_cast<std::size_t>(x);
+}
+
+}  // namespace
+
+AddressTable::AddressTable(std::size_t expected)
+    : entries_(CapacityFor(expected)), mask_(entries_.size() - 1) {}
+
+std::size_t AddressTable::Home(const void* a, const void* b) const {
+  return Mix(reinterpret_cast<std::uintptr_t>(a) * 31 + reinterpret_cast<std::uintptr_t>(b)) & mask_;
+}
+
+std::pair<std::int32_t*, bool> AddressTable::Insert(const void* a, const void* b) {
+  if ((size_ + 1) * 2 > entries_.size()) Grow();
+  for (std::size_t i = Home(a, b);; i = (i + 1) & mask_) {
+    Entry& e = entries_[i];
+    if (e.a == a && e.b == b) return {&e.value, false};
+    if (e.a == nullptr) {
+      e.a = a;
+      e.b = b;
+      ++size_;
+      return {&e.value, true};
+    }
+  }
+}
+
+const std::int32_t* AddressTable::Find(const void* a, const void* b) const {
+  for (std::size_t i = Home(a, b);; i = (i + 1) & mask_) {
+    const Entry& e = entries_[i];
+    if (e.a == a && e.b == b) return &e.value;
+    if (e.a == nullptr) return nullptr;
+  }
+}
+
+void AddressTable::Grow() {
+  std::vector<Entry> old(entries_.size() * 2);
+  old.swap(entries_);
+  mask_ = entries_.size() - 1;
+  for (const Entry& e : old) {
+    if (e.a == nullptr) continue;
+    std::size_t i = Home(e.a, e.b);
+    while (entries_[i].a != nullptr) i = (i + 1) & mask_;
+    entries_[i] = e;
+  }
+}
+
+TextTable::TextTable(std::size_t expected) : entries_(CapacityFor(expected)), mask_(entries_.size() - 1) {}
+
+std::pair<std::int32_t*, bool> TextTable::Insert(std::string_view key) {
+  if ((size_ + 1) * 2 > entries_.size()) Grow();
+  const std::size_t hash = std::hash<std::string_view>()(key);
+  for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+    Entry& e = entries_[i];
+    if (!e.used) {
+      e = Entry{key, hash, 0, true};
+      ++size_;
+      return {&e.value, true};
+    }
+    if (e.hash == hash && e.key == key) return {&e.value, false};
+  }
+}
+
+void TextTable::Grow() {
+  std::vector<Entry> old(entries_.size() * 2);
+  old.swap(entries_);
+  mask_ = entries_.size() - 1;
+  for (const Entry& e : old) {
+    if (!e.used) continue;
+    std::size_t i = e.hash & mask_;
+    while (entries_[i].used) i = (i + 1) & mask_;
+    entries_[i] = e;
+  }
+}
+
+Writer::Writer()
+    : bytes_(std::size_t{1} << 18),
+      shapeIndex_(64),
+      objects_(4096),
+      strings_(1024),
+      sharedStrings_(1024),
+      typeIds_(64) {
   shapes_.reserve(64);
   queue_.reserve(4096);
 }
 
+void Writer::Grow(std::size_t n) {
+  bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
+}
+
 void Writer::LengthPrefixed(std::string_view s) {
   auto n = static_cast<std::uint32_t>(s.size());
+  Reserve(5 + s.size());
   while (n >= 0x80) {
-    U8(static_cast<std::uint8_t>(n | 0x80));
+    bytes_[size_++] = static_cast<std::uint8_t>(n | 0x80);
     n >>= 7;
   }
-  U8(static_cast<std::uint8_t>(n));
+  bytes_[size_++] = static_cast<std::uint8_t>(n);
   Raw(s.data(), s.size());
 }
 
@@ -35,31 +131,36 @@ void Writer::Nulls(std::size_t count) {
   }
 }
 
-void Writer::Reference(std::int32_t id) {
-  U8(static_cast<std::uint8_t>(RecordType::MemberReference));
-  I32(id);
+std::int32_t Writer::StringId(std::string_view s) {
+  auto [id, fresh] = strings_.Insert(s);
+  if (!fresh) {
+    Reference(*id);
+    return *id;
+  }
+  *id = NewId();
+  U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+  I32(*id);
+  LengthPrefixed(s);
+  return *id;
 }
 
-void Writer::String(std::string_view s) {
-  auto [it, fresh] = strings_.try_emplace(s, 0);
+void Writer::SharedString(const NetString& s) {
+  auto [id, fresh] = sharedStrings_.Insert(s.Identity(), nullptr);
   if (!fresh) {
-    Reference(it->second);
+    Reference(*id);
     return;
   }
-  it->second = NewId();
-  U8(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-  I32(it->second);
-  LengthPrefixed(s);
+  *id = StringId(*s);
 }
 
 void Writer::ObjectReference(const void* identity, const void* tag, ObjectFn fn, const void* object,
                              const void* extra) {
-  auto [it, fresh] = objects_.try_emplace(ShapeKey{identity, tag}, 0);
+  auto [id, fresh] = objects_.Insert(identity, tag);
   if (fresh) {
-    it->second = NewId();
-    queue_.push_back(Pending{it->second, fn, object, extra});
+    *id = NewId();
+    queue_.push_back(Pending{*id, fn, object, extra});
   }
-  Reference(it->second);
+  Reference(*id);
 }
 
 void Writer::KeyedReference(const std::string& key, ObjectFn fn, const void* object, const void* extra) {
@@ -71,21 +172,30 @@ void Writer::KeyedReference(const std::string& key, ObjectFn fn, const void* obj
   Reference(it->second);
 }
 
-void Writer::TypeReference(std::string_view fullName, std::string_view assemblyName, ObjectFn fn,
-                           const void* object) {
+void Writer::TypeReference(const TypeRef& type, ObjectFn fn) {
+  // A type seen before through the same two texts: its holder's id at once.
+  if (const std::int32_t* known = typeIds_.Find(type.fullName.Identity(), type.assemblyName.Identity())) {
+    Reference(*known);
+    return;
+  }
+  const std::string_view fullName = *type.fullName;
+  const std::string_view assemblyName = type.assemblyName ? std::string_view(*type.assemblyName) : "";
+  std::int32_t id = 0;
   auto it = types_.find(fullName);
   if (it != types_.end() && it->second.first == assemblyName) {
-    Reference(it->second.second);
-    return;
+    id = it->second.second;
+    Reference(id);
+  } else if (it != types_.end()) {  // same name in another assembly: rare, keyed by both
+    const std::string key = std::string(fullName) + "\n" + std::string(assemblyName);
+    KeyedReference(key, fn, &type, nullptr);
+    id = keyed_.at(key);
+  } else {
+    id = NewId();
+    types_.emplace(fullName, std::pair{assemblyName, id});
+    queue_.push_back(Pending{id, fn, &type, nullptr});
+    Reference(id);
   }
-  if (it != types_.end()) {  // same name in another assembly: rare, keyed by both
-    KeyedReference(std::string(fullName) + "\n" + std::string(assemblyName), fn, object, nullptr);
-    return;
-  }
-  std::int32_t id = NewId();
-  types_.emplace(fullName, std::pair{assemblyName, id});
-  queue_.push_back(Pending{id, fn, object, nullptr});
-  Reference(id);
+  *typeIds_.Insert(type.fullName.Identity(), type.assemblyName.Identity()).first = id;
 }
 
 void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, const void* object,
@@ -96,7 +206,7 @@ void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, cons
   I32(1);   // major version
   I32(0);   // minor version
   std::int32_t rootId = NewId();
-  objects_.emplace(ShapeKey{identity, tag}, rootId);
+  *objects_.Insert(identity, tag).first = rootId;
   fn(*this, rootId, object, extra);
   for (std::size_t i = 0; i < queue_.size(); ++i) {
     Pending p = queue_[i];
@@ -137,9 +247,11 @@ void Writer::MemberTypeInfo(const MemberType& t, bool withInfo) {
 
 void Writer::ClassRecordFor(std::int32_t id, ShapeEntry& entry) {
   if (entry.metadataId != 0) {
-    U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
-    I32(id);
-    I32(entry.metadataId);
+    Reserve(9);
+    bytes_[size_] = static_cast<std::uint8_t>(RecordType::ClassWithId);
+    std::memcpy(bytes_.data() + size_ + 1, &id, 4);
+    std::memcpy(bytes_.data() + size_ + 5, &entry.metadataId, 4);
+    size_ += 9;
     return;
   }
   const ClassShape& s = entry.shape;

@@ -4,6 +4,10 @@
 // referenced them first, in that order. Inline value records (enum boxes,
 // dictionary pairs) take negative ids from the same counter. Class metadata is
 // written in full once per shape and reused by ClassWithId afterwards.
+//
+// Objects, shapes and shared texts are found again by their address (open
+// addressing tables); a text met at a new address is looked up by its content,
+// so equal texts are one string record whatever holds them.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -12,7 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/NetString.h"
 #include "engine/serial/nrbf/Graph.h"
+
+namespace eng {
+struct TypeRef;
+}
 
 namespace eng::nrbf {
 
@@ -25,6 +34,47 @@ struct ClassShape {
   std::vector<MemberType> types;  // libraryId unused: Class types always name the game's library
 };
 
+// Open-addressing table from a pair of addresses (the first never null) to an int.
+class AddressTable {
+ public:
+  explicit AddressTable(std::size_t expected);
+  // The value of the key and true when it was added now (value 0).
+  std::pair<std::int32_t*, bool> Insert(const void* a, const void* b);
+  // The value of the key, or null.
+  const std::int32_t* Find(const void* a, const void* b) const;
+
+ private:
+  struct Entry {
+    const void* a = nullptr;
+    const void* b = nullptr;
+    std::int32_t value = 0;
+  };
+  std::size_t Home(const void* a, const void* b) const;
+  void Grow();
+  std::vector<Entry> entries_;
+  std::size_t mask_ = 0;
+  std::size_t size_ = 0;
+};
+
+// Open-addressing table from a text (a view that outlives the table) to an int.
+class TextTable {
+ public:
+  explicit TextTable(std::size_t expected);
+  std::pair<std::int32_t*, bool> Insert(std::string_view key);
+
+ private:
+  struct Entry {
+    std::string_view key;
+    std::size_t hash = 0;
+    std::int32_t value = 0;
+    bool used = false;
+  };
+  void Grow();
+  std::vector<Entry> entries_;
+  std::size_t mask_ = 0;
+  std::size_t size_ = 0;
+};
+
 class Writer {
  public:
   using ObjectFn = void (*)(Writer& w, std::int32_t id, const void* object, const void* extra);
@@ -33,32 +83,45 @@ class Writer {
 
   // Writes the header, `root` as object 1, everything it reaches and the end record.
   void WriteGraph(const void* identity, const void* tag, ObjectFn fn, const void* object, const void* extra);
-  std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+  std::vector<std::uint8_t> Take() {
+    bytes_.resize(size_);
+    size_ = 0;
+    return std::move(bytes_);
+  }
 
   // Raw values.
-  void U8(std::uint8_t v) { bytes_.push_back(v); }
+  void U8(std::uint8_t v) {
+    Reserve(1);
+    bytes_[size_++] = v;
+  }
   void I32(std::int32_t v) { Raw(&v, 4); }
   void I64(std::int64_t v) { Raw(&v, 8); }
   void F32(float v) { Raw(&v, 4); }
   void F64(double v) { Raw(&v, 8); }
   void Raw(const void* p, std::size_t n) {
     if (n == 0) return;
-    std::size_t at = bytes_.size();
-    bytes_.resize(at + n);
-    std::memcpy(bytes_.data() + at, p, n);
+    Reserve(n);
+    std::memcpy(bytes_.data() + size_, p, n);
+    size_ += n;
   }
   void LengthPrefixed(std::string_view s);
 
   // Member values and array slots that are records.
   void Null() { U8(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
   void Nulls(std::size_t count);
-  void Reference(std::int32_t id);
+  void Reference(std::int32_t id) {
+    Reserve(5);
+    bytes_[size_] = static_cast<std::uint8_t>(RecordType::MemberReference);
+    std::memcpy(bytes_.data() + size_ + 1, &id, 4);
+    size_ += 5;
+  }
   // A string value: inline at its first occurrence, a reference afterwards.
   // The text must stay alive while the graph is written (it is a member of it).
-  void String(std::string_view s);
-  // A System.Type value: one holder record per distinct type.
-  void TypeReference(std::string_view fullName, std::string_view assemblyName, ObjectFn fn,
-                     const void* object);
+  void String(std::string_view s) { StringId(s); }
+  // The same for a shared text (not null), found again by its identity.
+  void SharedString(const NetString& s);
+  // A System.Type value (not null): one holder record per distinct type.
+  void TypeReference(const TypeRef& type, ObjectFn fn);
   // A reference to an object; the object is queued the first time.
   // `identity` + `tag` identify it (the same address may hold several kinds).
   void ObjectReference(const void* identity, const void* tag, ObjectFn fn, const void* object,
@@ -72,9 +135,12 @@ class Writer {
   // fills the shape the first time it is seen.
   template <class Build>
   void ClassRecord(std::int32_t id, const void* key, const void* key2, Build&& build) {
-    auto [it, fresh] = shapes_.try_emplace(ShapeKey{key, key2});
-    if (fresh) build(it->second.shape);
-    ClassRecordFor(id, it->second);
+    auto [index, fresh] = shapeIndex_.Insert(key, key2);
+    if (fresh) {
+      *index = static_cast<std::int32_t>(shapes_.size());
+      build(shapes_.emplace_back().shape);
+    }
+    ClassRecordFor(id, shapes_[static_cast<std::size_t>(*index)]);
   }
   // Array records.
   void BinaryArraySingle(std::int32_t id, std::int32_t length, const MemberType& element);
@@ -87,16 +153,6 @@ class Writer {
   std::int32_t GameLibraryId() const { return libraryId_; }
 
  private:
-  struct ShapeKey {
-    const void* a;
-    const void* b;
-    bool operator==(const ShapeKey&) const = default;
-  };
-  struct ShapeKeyHash {
-    std::size_t operator()(const ShapeKey& k) const {
-      return std::hash<const void*>()(k.a) * 31 + std::hash<const void*>()(k.b);
-    }
-  };
   struct ShapeEntry {
     ClassShape shape;
     std::int32_t metadataId = 0;
@@ -107,15 +163,25 @@ class Writer {
     const void* object;
     const void* extra;
   };
+  void Reserve(std::size_t n) {
+    if (size_ + n > bytes_.size()) Grow(n);
+  }
+  void Grow(std::size_t n);
+  // The id of the string record for `s`, writing the record the first time.
+  std::int32_t StringId(std::string_view s);
   void ClassRecordFor(std::int32_t id, ShapeEntry& entry);
   void MemberTypeInfo(const MemberType& t, bool withInfo);
 
   std::vector<std::uint8_t> bytes_;
+  std::size_t size_ = 0;
   std::int32_t lastId_ = 0;
   std::int32_t libraryId_ = 0;
-  std::unordered_map<ShapeKey, ShapeEntry, ShapeKeyHash> shapes_;
-  std::unordered_map<ShapeKey, std::int32_t, ShapeKeyHash> objects_;
-  std::unordered_map<std::string_view, std::int32_t> strings_;
+  std::vector<ShapeEntry> shapes_;
+  AddressTable shapeIndex_;
+  AddressTable objects_;
+  TextTable strings_;
+  AddressTable sharedStrings_;  // a shared text's identity -> its string record
+  AddressTable typeIds_;        // the identities of a type's two texts -> its holder
   std::unordered_map<std::string_view, std::pair<std::string_view, std::int32_t>> types_;
   std::unordered_map<std::string, std::int32_t> keyed_;
   std::vector<Pending> queue_;
