@@ -49,6 +49,21 @@ void Graph::Seal() {
   }
 }
 
+void Graph::Clear() {
+  rootId = 0;
+  nodes.clear();
+  metas.clear();
+  libraries.clear();
+  texts.clear();
+  pool.clear();
+  memberNamePool.clear();
+  memberTypePool.clear();
+  denseLimit_ = 0;
+  positive_.clear();
+  negative_.clear();
+  sparse_.clear();
+}
+
 const Value* Graph::Member(const Node& n, std::string_view name) const {
   if (n.kind != Node::Kind::Class) return nullptr;
   int i = metas[n.meta].MemberIndex(name);

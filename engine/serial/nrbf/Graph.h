@@ -109,6 +109,8 @@ class Graph {
   void SetDenseIdLimit(std::size_t limit) { denseLimit_ = limit; }
   // Points every node's values and every class's members into the pools (after reading).
   void Seal();
+  // Empties the graph, keeping the room of its tables for the next stream.
+  void Clear();
 
   std::vector<Value> pool;
   std::vector<std::string_view> memberNamePool;

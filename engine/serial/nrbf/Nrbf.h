@@ -30,9 +30,7 @@ struct Loaded {
 template <class T>
 std::vector<std::uint8_t> Serialize(const T& root) {
   auto [cls, object] = RuntimeClass(ClassMap<T>::Info(), &root);
-  Writer w;
-  w.WriteGraph(object, cls, &WriteClassObject, object, cls);
-  return w.Take();
+  return Writer::WriteStream(object, cls, &WriteClassObject, object, cls);
 }
 
 // Binds a checked generic graph whose root must be of class T.
@@ -66,10 +64,10 @@ Loaded<T> Bind(const Graph& graph) {
 
 template <class T>
 Loaded<T> Deserialize(std::span<const std::uint8_t> bytes) {
-  Graph graph;
+  GraphLease graph;
   std::string error;
-  if (!ReadGraph(bytes, graph, error)) return Loaded<T>{nullptr, std::move(error)};
-  return Bind<T>(graph);
+  if (!ReadGraph(bytes, *graph, error)) return Loaded<T>{nullptr, std::move(error)};
+  return Bind<T>(*graph);
 }
 
 // Canonical dump (Dumper.h) of an object graph in memory.

@@ -477,12 +477,42 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+namespace {
+struct KeptGraph {
+  Graph graph;
+  bool lent = false;
+};
+KeptGraph& ThreadGraph() {
+  thread_local KeptGraph kept;
+  return kept;
+}
+}  // namespace
+
+GraphLease::GraphLease() {
+  KeptGraph& kept = ThreadGraph();
+  if (kept.lent) {
+    own_ = std::make_unique<Graph>();
+    graph_ = own_.get();
+    return;
+  }
+  kept.lent = true;
+  lent_ = true;
+  graph_ = &kept.graph;
+}
+
+GraphLease::~GraphLease() {
+  if (!lent_) return;
+  // The texts it holds point into the bytes just read.
+  graph_->Clear();
+  ThreadGraph().lent = false;
+}
+
 bool ReadGraph(std::span<const std::uint8_t> bytes, Graph& out, std::string& error) {
-  out = Graph{};
+  out.Clear();
   Parser parser(bytes, out);
   if (parser.Run()) return true;
   error = parser.error;
-  out = Graph{};
+  out.Clear();
   return false;
 }
 

@@ -5,6 +5,7 @@
 // file of that size may declare, rejects unknown records, duplicate ids and
 // dangling references. Never throws: a failure returns false with a message.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -16,5 +17,22 @@ bool ReadGraph(std::span<const std::uint8_t> bytes, Graph& out, std::string& err
 
 // True when `s` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
+
+// This thread's graph for one read at a time, its tables kept from read to
+// read; a read begun while it is lent out gets a graph of its own.
+class GraphLease {
+ public:
+  GraphLease();
+  ~GraphLease();
+  GraphLease(const GraphLease&) = delete;
+  GraphLease& operator=(const GraphLease&) = delete;
+  Graph& operator*() const { return *graph_; }
+  Graph* operator->() const { return graph_; }
+
+ private:
+  Graph* graph_ = nullptr;
+  std::unique_ptr<Graph> own_;
+  bool lent_ = false;
+};
 
 }  // namespace eng::nrbf

@@ -52,6 +52,12 @@ const std::int32_t* AddressTable::Find(const void* a, const void* b) const {
   }
 }
 
+void AddressTable::Clear() {
+  if (size_ == 0) return;
+  std::fill(entries_.begin(), entries_.end(), Entry{});
+  size_ = 0;
+}
+
 void AddressTable::Grow() {
   std::vector<Entry> old(entries_.size() * 2);
   old.swap(entries_);
@@ -80,6 +86,12 @@ std::pair<std::int32_t*, bool> TextTable::Insert(std::string_view key) {
   }
 }
 
+void TextTable::Clear() {
+  if (size_ == 0) return;
+  std::fill(entries_.begin(), entries_.end(), Entry{});
+  size_ = 0;
+}
+
 void TextTable::Grow() {
   std::vector<Entry> old(entries_.size() * 2);
   old.swap(entries_);
@@ -101,6 +113,40 @@ Writer::Writer()
       typeIds_(64) {
   shapes_.reserve(64);
   queue_.reserve(4096);
+}
+
+void Writer::Reset() {
+  size_ = 0;
+  lastId_ = 0;
+  libraryId_ = 0;
+  shapes_.clear();
+  shapeIndex_.Clear();
+  objects_.Clear();
+  strings_.Clear();
+  sharedStrings_.Clear();
+  typeIds_.Clear();
+  types_.clear();
+  keyed_.clear();
+  queue_.clear();
+}
+
+std::vector<std::uint8_t> Writer::WriteStream(const void* identity, const void* tag, ObjectFn fn,
+                                              const void* object, const void* extra) {
+  thread_local Writer kept;
+  thread_local bool busy = false;
+  if (busy) {
+    Writer own;
+    own.WriteGraph(identity, tag, fn, object, extra);
+    return own.Take();
+  }
+  struct Busy {
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+    bool& flag_;
+  } guard(busy);
+  kept.Reset();
+  kept.WriteGraph(identity, tag, fn, object, extra);
+  return kept.Take();
 }
 
 void Writer::Grow(std::size_t n) {

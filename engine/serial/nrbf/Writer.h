@@ -42,6 +42,8 @@ class AddressTable {
   std::pair<std::int32_t*, bool> Insert(const void* a, const void* b);
   // The value of the key, or null.
   const std::int32_t* Find(const void* a, const void* b) const;
+  // Empties the table, keeping its room.
+  void Clear();
 
  private:
   struct Entry {
@@ -61,6 +63,7 @@ class TextTable {
  public:
   explicit TextTable(std::size_t expected);
   std::pair<std::int32_t*, bool> Insert(std::string_view key);
+  void Clear();
 
  private:
   struct Entry {
@@ -83,11 +86,17 @@ class Writer {
 
   // Writes the header, `root` as object 1, everything it reaches and the end record.
   void WriteGraph(const void* identity, const void* tag, ObjectFn fn, const void* object, const void* extra);
-  std::vector<std::uint8_t> Take() {
-    bytes_.resize(size_);
-    size_ = 0;
-    return std::move(bytes_);
+  // The bytes written; the writer keeps its buffer.
+  std::vector<std::uint8_t> Take() const {
+    return std::vector<std::uint8_t>(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(size_));
   }
+  // Forgets every stream written, keeping the room of the buffer and tables.
+  void Reset();
+  // One whole stream (WriteGraph, then Take) on this thread's writer, whose
+  // buffer and tables are kept from stream to stream; a stream begun while
+  // that writer is busy gets a writer of its own.
+  static std::vector<std::uint8_t> WriteStream(const void* identity, const void* tag, ObjectFn fn,
+                                               const void* object, const void* extra);
 
   // Raw values.
   void U8(std::uint8_t v) {
