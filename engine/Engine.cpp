@@ -36,6 +36,7 @@ Engine::Engine(EngineConfig cfg)
   prefs_ = paths_.dataDir.empty()
                ? std::make_unique<KeyValueStore>()
                : std::make_unique<KeyValueStore>(paths_.dataDir / KeyValueStore::DefaultFileName);
+  writes_ = std::make_unique<BackgroundWriter>();
   routines_ = std::make_unique<RoutineScheduler>(clock_);
   tweens_ = std::make_unique<TweenEngine>();
   tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
@@ -50,6 +51,10 @@ Engine::~Engine() {
   routines_->StopAll();
   tweens_->Clear();
   mainThread_.Clear();
+  // Every queued write reaches the disk before the process's statics go.
+  writes_->Flush();
+  writes_->Deliver();
+  writes_.reset();
   device_.reset();
   scenes_.reset();
   tweens_.reset();
@@ -120,6 +125,7 @@ void Engine::Step(float dt) {
   Log::SetFrame(clock_.FrameCount());
   // 2. Main-thread queue.
   mainThread_.Drain();
+  writes_->Deliver();
   // 3. Scene switch (also closes scene build scopes left open).
   scenes_->ProcessSwitch();
   // 4. Start pass.
@@ -148,6 +154,10 @@ void Engine::Step(float dt) {
   RunSystems(FrameStage::EndOfFrame);
   systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const System& s) { return !s.fn; }),
                  systems_.end());
+  if (cfg_.waitForWrites) {
+    writes_->Flush();
+    writes_->Deliver();
+  }
   inFrame_ = false;
   if (quitRequested_) DoQuit();
 }
@@ -169,6 +179,8 @@ void Engine::DoQuit() {
   scenes_->Life().BroadcastQuit(scenes_->AllObjects());
   scenes_->TeardownAll();
   prefs_->Save();
+  writes_->Flush();
+  writes_->Deliver();
 }
 
 }  // namespace eng

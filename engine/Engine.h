@@ -15,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/DateTime.h"
@@ -36,6 +37,7 @@ struct EngineConfig {
   float fixedDeltaTime = 0.02f;
   bool developmentBuild = true;  // release builds log errors and exceptions only
   DeviceConfig device;           // screen, platform, system language of the simulated device
+  bool waitForWrites = false;    // tests: a frame ends once the file writes it queued are done
 };
 
 // Points of the frame loop where engine systems built on top of the core
@@ -70,13 +72,17 @@ class Engine {
   TweenEngine& Tweens();
   RoutineScheduler& Routines() { return *routines_; }
   MainThreadQueue& MainThread() { return mainThread_; }
+  // File writes off the frame thread; their failures are logged at step 2.
+  BackgroundWriter& Writes() { return *writes_; }
+  // Tests: whether each frame ends once the writes it queued are done (EngineConfig::waitForWrites).
+  void SetWaitForWrites(bool wait) { cfg_.waitForWrites = wait; }
   // Screen, input, audio and haptics recorders, SDKs, web client, application state.
   DeviceServices& Device() { return *device_; }
   // Physics, animators, particle systems and presses on world objects.
   EngineParts& Parts() { return *parts_; }
 
   // One frame in the documented order:
-  //  1 clock  2 main-thread queue  3 scene switch  4 start pass  5 fixed steps
+  //  1 clock  2 main-thread queue (and failed background writes)  3 scene switch  4 start pass  5 fixed steps
   //  (+ physics)  6 input  7 OnUpdate  8 tweens and delayed calls  9 routines
   //  10 animators/audio  11 OnLateUpdate  12 deferred destruction.
   void Step(float dt);
@@ -89,7 +95,8 @@ class Engine {
   void SetPaused(bool paused);
   bool IsPaused() const { return paused_; }
   // Ends the run after the current frame (at once outside a frame): OnAppQuit
-  // on all components, every scene torn down, the key-value store saved.
+  // on all components, every scene torn down, the key-value store saved,
+  // then every pending background write waited for.
   void Quit();
   bool HasQuit() const { return quit_; }
   bool QuitRequested() const { return quitRequested_; }
@@ -110,6 +117,7 @@ class Engine {
   MainThreadQueue mainThread_;
   eng::Resources resources_;
   std::unique_ptr<KeyValueStore> prefs_;
+  std::unique_ptr<BackgroundWriter> writes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<SceneManager> scenes_;

@@ -2,6 +2,7 @@
 // The game's door to the save files (IDataManagerFacade): forwards to the file
 // layer's DataManagerFacade, which it holds.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,16 @@ class DataManagerFacadeAdapter {
   template <class T>
   void Save(const T& data, std::string_view fileName) const {
     facade_.Save(data, fileName);
+  }
+  // One serialization for several files: the bytes, then a background write per file.
+  template <class T>
+  static eng::BackgroundWriter::Bytes Bytes(const T& data) {
+    return Wrenfall::SaveLoadManager::DataManagerFacade::Bytes(data);
+  }
+  void SaveBytesInBackground(
+      eng::BackgroundWriter::Bytes bytes, std::string_view fileName,
+      std::function<void(const Wrenfall::SaveLoadManager::SaveFileError&)> onFailure) const {
+    facade_.SaveBytesInBackground(std::move(bytes), fileName, std::move(onFailure));
   }
   template <class T>
   std::shared_ptr<T> Load(std::string_view fileName) const {

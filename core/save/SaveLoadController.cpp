@@ -1,6 +1,7 @@
 #include "core/save/SaveLoadController.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -98,29 +99,51 @@ void SaveLoadController::OnAppQuit() {
 eng::Routine SaveLoadController::PeriodicSave() {
   co_await eng::WaitSeconds(kFirstSaveDelay);
   for (;;) {
-    SaveGameData();
-    SaveBackUpData();
+    SaveBoth();
     co_await eng::WaitSeconds(kSaveInterval);
   }
 }
 
 void SaveLoadController::SaveGameData() {
   _gameData = GlobalVariables::GameData.Get();
-  if (_gameData) Write(*_gameData, kMainFile);
+  if (_gameData) Write(*_gameData, {kMainFile});
 }
 
 void SaveLoadController::SaveBackUpData() {
   const auto& game = GlobalVariables::GameData.Get();
-  if (SaveSecondData && game) Write(*game, kBackupFile);
+  if (SaveSecondData && game) Write(*game, {kBackupFile});
 }
 
-void SaveLoadController::Write(const GameData& game, std::string_view fileName) {
+void SaveLoadController::SaveBoth() {
+  _gameData = GlobalVariables::GameData.Get();
+  if (!_gameData) return;
+  if (SaveSecondData) {
+    Write(*_gameData, {kMainFile, kBackupFile});
+  } else {
+    Write(*_gameData, {kMainFile});
+  }
+}
+
+void SaveLoadController::Write(const GameData& game, std::initializer_list<std::string_view> fileNames) {
+  auto logFailure = [](const std::string& what, const eng::Object* context) {
+    eng::Log::Error(
+        "Game Data Saving Error: " + what + ". The game in memory is kept; the next save tries again.",
+        context);
+  };
+  eng::BackgroundWriter::Bytes bytes;
   try {
-    Facade.Save(game, fileName);
+    bytes = Facade.Bytes(game);
   } catch (const std::exception& e) {
-    eng::Log::Error("Game Data Saving Error: " + std::string(e.what()) +
-                        ". The game in memory is kept; the next save tries again.",
-                    this);
+    logFailure(e.what(), this);
+    return;
+  }
+  // The files are written in this order from the same bytes; a failure is
+  // logged on the frame thread, when the controller may be gone.
+  for (std::string_view fileName : fileNames) {
+    Facade.SaveBytesInBackground(
+        bytes, fileName,
+        [logFailure, self = eng::Ref<SaveLoadController>(this)](
+            const Wrenfall::SaveLoadManager::SaveFileError& e) { logFailure(e.what(), self.Get()); });
   }
 }
 
@@ -238,7 +261,6 @@ void SaveLoadController::ResetAllProgress() {
   std::shared_ptr<GameData> fresh = CreateInitialGameData(true);
   GlobalVariables::GameData = fresh;
   _gameData = fresh;
-  SaveGameData();
-  SaveBackUpData();
+  SaveBoth();
   eng::Prefs::DeleteAll();
 }

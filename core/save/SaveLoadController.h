@@ -8,12 +8,17 @@
 // save (after 10 s, then every 30 s of game time) and raises OnGameDataLoaded.
 // It also saves when the app is paused and at quit, and resets all progress.
 //
+// A save serializes the graph once and hands the bytes to the engine's
+// background writer, which writes the main file, then the backup, off the
+// frame thread; quitting waits for those writes.
+//
 // A write never loses the player's data: files are replaced through a
-// temporary file, a failed write is logged as an error and leaves the graph in
-// memory (the next save tries again), and an unreadable save that the next save
+// temporary file, a failed write is logged as an error (on the frame thread)
+// and leaves the graph in memory (the next save tries again), and an unreadable save that the next save
 // would replace (with the backup's game or a new one) is first kept aside as
 // "<name>.yarv.corrupt" (".corrupt.1", ... when taken).
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -109,8 +114,12 @@ class SaveLoadController : public Singleton<SaveLoadController> {
 
  private:
   eng::Routine PeriodicSave();
-  // Writes the graph; a failure is logged as an error and the game goes on.
-  void Write(const GameData& game, std::string_view fileName);
+  // The published graph to "GameData" and, with backups on, "GameDataBackup",
+  // from one serialization.
+  void SaveBoth();
+  // Serializes the graph once and queues its bytes for each file in order; a
+  // failure is logged as an error and the game goes on.
+  void Write(const GameData& game, std::initializer_list<std::string_view> fileNames);
   std::shared_ptr<GameData> ReadMigrated(std::string_view fileName);
   // Moves an unreadable save aside under a name of its own before the next
   // save replaces it; logged as a warning when the backup's game goes on,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -22,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 ProcessStatic<std::optional<std::size_t>> crashAfterBytes{std::optional<std::size_t>{}};
+// The hook is set on the frame thread and taken by whichever thread writes next.
+std::mutex crashMutex;
 
 constexpr std::string_view kTempSuffix = ".tmp";
 
@@ -76,46 +79,47 @@ bool Files::WriteAtomic(const fs::path& file, std::span<const std::uint8_t> byte
 }
 
 bool Files::WriteAtomic(const fs::path& file, std::string_view bytes) {
-  if (file.filename().empty()) {
-    Log::Error(fmt::format("Files: \"{}\" names no file.", file.string()));
-    return false;
-  }
+  std::optional<std::string> error = TryWriteAtomic(file, bytes);
+  if (!error) return true;
+  if (!error->empty()) Log::Error(*error);
+  return false;
+}
+
+std::optional<std::string> Files::TryWriteAtomic(const fs::path& file, std::string_view bytes) {
+  if (file.filename().empty()) return fmt::format("Files: \"{}\" names no file.", file.string());
   std::error_code ec;
   if (file.has_parent_path()) {
     fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-      Log::Error(fmt::format("Files: cannot create the folder of \"{}\": {}", file.string(), ec.message()));
-      return false;
-    }
+    if (ec) return fmt::format("Files: cannot create the folder of \"{}\": {}", file.string(), ec.message());
   }
   fs::path temp = TempPathFor(file);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error(fmt::format("Files: cannot create \"{}\": {}", temp.string(), std::strerror(errno)));
-    return false;
+  if (fd < 0) return fmt::format("Files: cannot create \"{}\": {}", temp.string(), std::strerror(errno));
+  std::optional<std::size_t> crash;
+  {
+    std::lock_guard lock(crashMutex);
+    crash = *crashAfterBytes;
+    if (crash) crashAfterBytes = std::nullopt;
   }
-  std::optional<std::size_t> crash = *crashAfterBytes;
   if (crash) {
-    crashAfterBytes = std::nullopt;
     // Simulated death mid-write: part of the data reaches the temporary file,
-    // nothing is renamed.
+    // nothing is renamed, nothing is reported.
     WriteFully(fd, bytes.data(), std::min(*crash, bytes.size()));
     ::close(fd);
-    return false;
+    return std::string();
   }
   bool ok = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
-    Log::Error(fmt::format("Files: writing \"{}\" failed: {}", temp.string(), std::strerror(err)));
     fs::remove(temp, ec);
-    return false;
+    return fmt::format("Files: writing \"{}\" failed: {}", temp.string(), std::strerror(err));
   }
   fs::rename(temp, file, ec);
   if (ec) {
-    Log::Error(fmt::format("Files: cannot replace \"{}\": {}", file.string(), ec.message()));
+    std::string error = fmt::format("Files: cannot replace \"{}\": {}", file.string(), ec.message());
     fs::remove(temp, ec);
-    return false;
+    return error;
   }
   // Make the rename itself durable.
   if (int dfd = ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
@@ -123,7 +127,7 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view bytes) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+  return std::nullopt;
 }
 
 bool Files::Exists(const fs::path& file) {
@@ -183,6 +187,7 @@ std::vector<fs::path> Files::List(const fs::path& dir, std::string_view extensio
 }
 
 void Files::SimulateCrashAfterBytes(std::optional<std::size_t> bytes) {
+  std::lock_guard lock(crashMutex);
   crashAfterBytes = bytes;
 }
 

@@ -25,6 +25,9 @@ class Files {
   // parent folders. False (logged) on failure.
   static bool WriteAtomic(const std::filesystem::path& file, std::string_view bytes);
   static bool WriteAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+  // The same, logging nothing (safe on any thread): nullopt when the file was
+  // replaced, else the reason (empty for a simulated crash).
+  static std::optional<std::string> TryWriteAtomic(const std::filesystem::path& file, std::string_view bytes);
 
   static bool Exists(const std::filesystem::path& file);
   // Moves an existing file out of the way as "<file>.corrupt", or

@@ -50,6 +50,7 @@ EngineConfig TestWorld::MakeConfig(DateTime wallStart) const {
   cfg.wallStart = wallStart;
   cfg.wallFollowsFrames = options_.wallFollowsFrames;
   cfg.developmentBuild = options_.developmentBuild;
+  cfg.waitForWrites = options_.waitForWrites;
   return cfg;
 }
 

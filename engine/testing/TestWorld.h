@@ -31,6 +31,9 @@ struct TestWorldOptions {
   // Defaults to the repository's content folder.
   std::filesystem::path contentDir;
   bool developmentBuild = true;
+  // Each frame ends once the file writes it queued are on disk, so a test
+  // reads what the frame saved; off, the writes finish in the background.
+  bool waitForWrites = true;
 };
 
 class TestWorld {

@@ -21,12 +21,18 @@ fs::path DataManager::PathOf(std::string_view fileName) const {
   return Folder() / (std::string(fileName) + std::string(kExtension));
 }
 
+void DataManager::WaitForWrites() {
+  if (eng::Engine::HasCurrent()) eng::Engine::Current().Writes().Flush();
+}
+
 bool DataManager::Exists(std::string_view fileName) const {
+  WaitForWrites();
   std::error_code ec;
   return fs::exists(PathOf(fileName), ec);
 }
 
 std::optional<fs::path> DataManager::KeepAside(std::string_view fileName) const {
+  WaitForWrites();
   return eng::Files::KeepAside(PathOf(fileName));
 }
 
@@ -34,7 +40,19 @@ void DataManager::WriteFile(const fs::path& path, std::span<const std::uint8_t> 
   if (!eng::Files::WriteAtomic(path, bytes)) throw SaveFileError("Cannot write \"" + path.string() + "\"");
 }
 
+void DataManager::SaveBytesInBackground(eng::BackgroundWriter::Bytes bytes, std::string_view fileName,
+                                        std::function<void(const SaveFileError&)> onFailure) const {
+  fs::path path = PathOf(fileName);
+  std::string what = "Cannot write \"" + path.string() + "\"";
+  eng::Engine::Current().Writes().Write(
+      std::move(path), std::move(bytes),
+      [what = std::move(what), onFailure = std::move(onFailure)](const std::string&) {
+        if (onFailure) onFailure(SaveFileError(what));
+      });
+}
+
 std::vector<std::uint8_t> DataManager::ReadFile(const fs::path& path) {
+  WaitForWrites();
   std::error_code ec;
   if (!fs::exists(path, ec)) throw SaveFileError("Could not find file \"" + path.string() + "\"");
   if (!fs::is_regular_file(path, ec)) throw SaveFileError("\"" + path.string() + "\" is not a file");

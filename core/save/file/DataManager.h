@@ -5,12 +5,16 @@
 // old one), so an interrupted write leaves the previous file intact. A read
 // takes the graph up to its end record (later bytes are ignored) and checks
 // that the root has the requested class. Every failure throws SaveFileError.
+// The game's own saves write their bytes in the background (the engine's
+// background writer, same replacement); every read, existence check and move
+// aside waits for the writes queued before it.
 //
 //   Wrenfall::SaveLoadManager::DataManager files;
 //   files.SaveData(*gameData, "GameData");
 //   std::shared_ptr<GameData> g = files.LoadData<GameData>("GameData");
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +24,7 @@
 
 #include "core/save/file/SaveFileError.h"
 #include "engine/serial/nrbf/Nrbf.h"
+#include "engine/storage/BackgroundWriter.h"
 
 namespace Wrenfall::SaveLoadManager {
 
@@ -36,6 +41,17 @@ class DataManager {
   void SaveData(const T& data, std::string_view fileName) const {
     WriteFile(PathOf(fileName), eng::nrbf::Serialize(data));
   }
+
+  // The bytes of one graph, to be written to one file or several.
+  template <class T>
+  static eng::BackgroundWriter::Bytes Bytes(const T& data) {
+    return std::make_shared<const std::vector<std::uint8_t>>(eng::nrbf::Serialize(data));
+  }
+  // Queues the replacement of the file by `bytes` on the running engine's
+  // background writer; when it fails, `onFailure` runs on the frame thread
+  // with the SaveFileError it would have thrown.
+  void SaveBytesInBackground(eng::BackgroundWriter::Bytes bytes, std::string_view fileName,
+                             std::function<void(const SaveFileError&)> onFailure) const;
 
   template <class T>
   std::shared_ptr<T> LoadData(std::string_view fileName) const {
@@ -56,6 +72,8 @@ class DataManager {
 
  private:
   std::filesystem::path Folder() const;
+  // Waits for the running engine's queued writes (none without an engine).
+  static void WaitForWrites();
   static void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
   static std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
 

@@ -205,6 +205,24 @@ TEST_F(SaveFileTest, QuittingWritesTheMainFile) {
   EXPECT_EQ(Saved("GameData")->ActionCount, 23);
 }
 
+TEST_F(SaveFileTest, SavesStillQueuedAtQuitAreOnDiskOnceTheGameHasQuit) {
+  Start(true);
+  // The writes finish in the background, as in the game; held, none starts.
+  w.Engine().SetWaitForWrites(false);
+  w.Engine().Writes().Hold(true);
+  GlobalVariables::GameData.Get()->ActionCount = 31;
+  w.Seconds(10.1);
+  EXPECT_EQ(w.Engine().Writes().Pending(), 2u);
+  EXPECT_FALSE(Exists("GameData"));
+  EXPECT_FALSE(Exists("GameDataBackup"));
+  w.Engine().Quit();
+  // The periodic save's main and backup, from the same bytes; the quit save
+  // replaced the waiting main file with the same game.
+  EXPECT_EQ(Saved("GameDataBackup")->ActionCount, 31);
+  EXPECT_EQ(ReadBytes(PathOf("GameData")), ReadBytes(PathOf("GameDataBackup")));
+  EXPECT_EQ(Errors(), 0) << w.Logs().Dump();
+}
+
 TEST_F(SaveFileTest, NothingIsWrittenWhileNoGraphIsPublished) {
   SaveLoadController& c = Start(true);
   GlobalVariables::GameData = nullptr;
