@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,16 +52,30 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
 std::optional<std::string> Files::ReadAll(const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     Log::Error(fmt::format("Files: cannot open \"{}\" for reading.", file.string()));
     return std::nullopt;
   }
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Log::Error(fmt::format("Files: error while reading \"{}\".", file.string()));
-    return std::nullopt;
+  // One block of the file's size; a file that grew meanwhile is read to its end.
+  struct stat info {};
+  std::string data;
+  data.resize(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+  std::size_t size = 0;
+  for (;;) {
+    if (size == data.size()) data.resize(data.size() < 4096 ? 4096 : data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + size, data.size() - size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      Log::Error(fmt::format("Files: error while reading \"{}\".", file.string()));
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    size += static_cast<std::size_t>(n);
   }
+  ::close(fd);
+  data.resize(size);
   return data;
 }
 

@@ -56,10 +56,15 @@ std::vector<std::uint8_t> DataManager::ReadFile(const fs::path& path) {
   std::error_code ec;
   if (!fs::exists(path, ec)) throw SaveFileError("Could not find file \"" + path.string() + "\"");
   if (!fs::is_regular_file(path, ec)) throw SaveFileError("\"" + path.string() + "\" is not a file");
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw SaveFileError("Cannot open \"" + path.string() + "\" for reading");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw SaveFileError("Error while reading \"" + path.string() + "\"");
+  // The file in one block.
+  const std::streamoff size = in.tellg();
+  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size())
+    throw SaveFileError("Error while reading \"" + path.string() + "\"");
   return bytes;
 }
 
