@@ -27,6 +27,13 @@ save::Ptr<LandData> MapData::GetInitialLandData() const {
   return LandList->front();
 }
 
+save::Ptr<LandData> MapData::GetSelectedLandData(std::int32_t landID) const {
+  if (!LandList) return nullptr;
+  for (const auto& land : *LandList)
+    if (land && land->LandID == landID) return land;
+  return nullptr;
+}
+
 const eng::ClassInfo& MapData::RecordClass() const {
   return eng::ClassMap<MapData>::Info();
 }

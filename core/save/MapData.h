@@ -59,6 +59,8 @@ class MapData : public BaseData {
   void SetCurrentLandLevel(LandLevel level);
   // The first land of LandList (the one that receives income and rewards); null when there is none.
   save::Ptr<LandData> GetInitialLandData() const;
+  // The first land of LandList with that LandID; null when there is none.
+  save::Ptr<LandData> GetSelectedLandData(std::int32_t landID) const;
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

@@ -50,5 +50,9 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
 
-  return CourtObjects{std::move(cards), actions};
+  const std::filesystem::path dynasty = options.dynastyFile.empty()
+                                            ? engine.Paths().contentDir / "family" / "Dynasty.json"
+                                            : options.dynastyFile;
+  FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
+  return CourtObjects{std::move(cards), actions, family};
 }
