@@ -52,8 +52,13 @@ TEST_F(TreeSaveLoad, AnAdoptionCardsChildGoesUnderTheCardsMember) {
 }
 
 TEST_F(TreeSaveLoad, AReloadedTreeKeepsItsCouplesLinksAndSharedRecords) {
+  Game().Map->LandList = save::NewList<save::Ptr<LandData>>();
+  Game().Map->LandList->push_back(std::make_shared<LandData>(1, KingdomFamily::DERADUR, 100.0, 50.0, 60,
+                                                             LandLevel::Level1, 0, 1, 2, 1, 0, 0, 0, 0,
+                                                             LandType::Castle));
   Tree().GameStart(true);
   Game().Minister->Economy = Saves().GetNodeDataById(3);
+  Game().Map->LandList->at(0)->LandOwner = Saves().GetNodeDataById(3);
   const std::string eldestName = MemberRef(3).Name;
   const int inLawId = MemberRef(3).Partner->GetID();
   w_.Frames(3);
@@ -81,6 +86,9 @@ TEST_F(TreeSaveLoad, AReloadedTreeKeepsItsCouplesLinksAndSharedRecords) {
   // One record, whoever holds it.
   EXPECT_EQ(Game().Minister->Economy, Saves().GetNodeDataById(3));
   EXPECT_EQ(Game().Minister->Economy, MemberRef(3).GetNodeData());
+  EXPECT_EQ(Game().Map->LandList->at(0)->LandOwner, MemberRef(3).GetNodeData());
+  EXPECT_EQ(MemberRef(3).GetLandData(), Game().Map->LandList->at(0));
+  EXPECT_EQ(Game().Map->LandList->at(0)->LandPeopleList->size(), 6u);
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
 
