@@ -1,7 +1,18 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "presentation/scene/GameSounds.h"
+
+namespace {
+
+// The game's camera starts over the family view: looking down on the tree,
+// the founder near the top of the screen and the generations below. The rig
+// moves it between the views.
+constexpr eng::Vec3 kFamilyViewCameraPosition{0, 95, -40};
+constexpr eng::Vec3 kFamilyViewCameraAngles{90, 0, 0};
+
+}  // namespace
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
@@ -19,8 +30,12 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
 
   auto& rigObject = scene.CreateObject("CameraRig");
   auto& cameraRig = rigObject.AddComponent<CameraParentController>();
-  auto& followCamera =
-      scene.CreateObject("FollowCamera", &rigObject.GetTransform()).AddComponent<CameraFollow>();
+  eng::SceneObject& cameraObject = scene.CreateObject("FollowCamera", &rigObject.GetTransform());
+  auto& followCamera = cameraObject.AddComponent<CameraFollow>();
+  cameraObject.SetTag("MainCamera");
+  cameraObject.AddComponent<eng::Camera>();
+  cameraObject.GetTransform().SetPosition(kFamilyViewCameraPosition);
+  cameraObject.GetTransform().SetEulerAngles(kFamilyViewCameraAngles);
   auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
 
   SaveLoadController& save = core.save.controller;

@@ -37,5 +37,5 @@ struct PresentationObjects {
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
 // initial language), "TextManager" and "CameraRig" with its child
-// "FollowCamera".
+// "FollowCamera", the game's main camera (tagged "MainCamera").
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

@@ -9,6 +9,7 @@
 #include "core/save/TimeData.h"
 #include "core/state/GameStateManager.h"
 #include "court/family/CharacterClickBehaviour.h"
+#include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"
 
 namespace dynasty_test {
@@ -232,6 +233,26 @@ TEST_F(FamilyTree, TheTreeIsInSightOnlyInTheFamilyView) {
     states.ChangeState(s.state);
     EXPECT_EQ(Tree().GetTransform().Position(), s.position) << GameStateFactory::Name(s.state);
   }
+}
+
+TEST_F(FamilyTree, TheGamesCameraFramesANewDynastyInTheFamilyView) {
+  Tree().GameStart(true);
+  GameStateManager::Instance()->StartGameAfterGenderSelection();
+  w_.Frames(3);
+  const eng::Camera* camera = eng::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (const auto& ref : Tree().FamilyList()) {
+    const eng::Vec3 p = camera->WorldToScreenPoint(ref->GetTransform().Position());
+    EXPECT_GT(p.z, camera->NearClip()) << ref->ID;
+    EXPECT_LT(p.z, camera->FarClip()) << ref->ID;
+    EXPECT_GE(p.x, 0) << ref->ID;
+    EXPECT_LE(p.x, 1080) << ref->ID;
+    EXPECT_GE(p.y, 0) << ref->ID;
+    EXPECT_LE(p.y, 1920) << ref->ID;
+  }
+  GameStateManager::Instance()->ChangeState(GameStates::MAP_VIEW);
+  EXPECT_GT(camera->WorldToScreenPoint(MemberRef(1).GetTransform().Position()).z, camera->FarClip())
+      << "out of sight below the family view";
 }
 
 TEST_F(FamilyTree, FakeLandOwnersFillThePoolOnceAndComeBackFromTheSave) {
