@@ -1,10 +1,8 @@
 // The built program in play mode: a saved dynasty boots into the family
 // view, where its members stand on the tree.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -12,24 +10,14 @@
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
 #include "core/save/SaveClassMaps.h"
-#include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class FamilyTreePlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = fs::temp_directory_path() / ("kingdom-tree-play-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
   }
   // A king and queen and their son.
   void SaveADynasty() {
@@ -41,15 +29,10 @@ class FamilyTreePlay : public ::testing::Test {
                                      {}, 2, true));
     nodes.push_back(NodeData::Create("Bertram", "Thornbury", true, 2, 24, false, false, false, 0, -1, 1, 0, 1,
                                      {}, 3, true));
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
+    DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
   }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  fs::path dir_;
+  std::string Play(const std::string& script) { return play_.Play(script); }
+  eng::testing::PlayFolder play_{"kingdom-tree-play"};
 };
 
 TEST_F(FamilyTreePlay, ASavedDynastyStandsOnTheTreeAndATapOpensAMembersCard) {
