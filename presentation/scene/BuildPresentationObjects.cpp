@@ -1,6 +1,5 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
-#include "engine/core/Ref.h"
 #include "presentation/scene/GameSounds.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
@@ -17,17 +16,19 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   auto& initialLanguage = localizationObject.AddComponent<InitialLanguage>();
   auto& texts = scene.CreateObject("TextManager").AddComponent<TextManager>();
 
-  auto& rigObject = scene.CreateObject("CameraRig");
-  auto& cameraRig = rigObject.AddComponent<CameraParentController>();
-  auto& followCamera =
-      scene.CreateObject("FollowCamera", &rigObject.GetTransform()).AddComponent<CameraFollow>();
+  CameraRigObjects camera = BuildCameraRig(scene, core);
   auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
+  core.save.controller.TargetCameraRunningState = targetCameraState;
 
-  SaveLoadController& save = core.save.controller;
-  save.FreeCameraParentController = eng::Ref<eng::Component>(&cameraRig);
-  save.FreeCameraCameraFollow = eng::Ref<eng::Component>(&followCamera);
-  save.TargetCameraRunningState = targetCameraState;
-
-  return PresentationObjects{popUps,          populationPopUp, audio,     vibration,    localization,
-                             initialLanguage, texts,           cameraRig, followCamera, targetCameraState};
+  return PresentationObjects{popUps,
+                             populationPopUp,
+                             audio,
+                             vibration,
+                             localization,
+                             initialLanguage,
+                             texts,
+                             camera.cameraRig,
+                             camera.followCamera,
+                             targetCameraState,
+                             camera};
 }

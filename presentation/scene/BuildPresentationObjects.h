@@ -1,8 +1,9 @@
 #pragma once
 // Puts the presentation managers into a game scene built by BuildCoreObjects:
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
-// language components and shared words, and the camera rig stand-ins whose
-// values a new game stores (set on the save controller here).
+// language components and shared words, the camera rig with touch input
+// (BuildCameraRig) and the target camera's follow preset, whose values a new
+// game stores (set on the save controller here).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -12,14 +13,13 @@
 #include "engine/scene/Scene.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/VibrationController.h"
-#include "presentation/camera/CameraFollow.h"
-#include "presentation/camera/CameraParentController.h"
 #include "presentation/camera/SimpleFollow.h"
 #include "presentation/localization/InitialLanguage.h"
 #include "presentation/localization/LocalizationManager.h"
 #include "presentation/localization/TextManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "presentation/scene/BuildCameraRig.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -32,10 +32,10 @@ struct PresentationObjects {
   CameraParentController& cameraRig;
   CameraFollow& followCamera;
   std::shared_ptr<SimpleFollow> targetCameraState;
+  CameraRigObjects camera;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager" and "CameraRig" with its child
-// "FollowCamera".
+// initial language), "TextManager", and the camera objects of BuildCameraRig.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);
