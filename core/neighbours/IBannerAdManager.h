@@ -1,8 +1,8 @@
 #pragma once
 // The advertising banner as the layers before the services see it.
-#include "core/neighbours/NeighbourInstance.h"
+#include "core/neighbours/RegisteredNeighbour.h"
 
-class IBannerAdManager : public NeighbourInstance<IBannerAdManager> {
+class IBannerAdManager : public RegisteredNeighbour<IBannerAdManager> {
  public:
   virtual ~IBannerAdManager() = default;
   // True while the advertising banner is shown; false once advertisements

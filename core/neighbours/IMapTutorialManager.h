@@ -1,10 +1,10 @@
 #pragma once
 // The map tutorials as the layers before the tutorials see them.
-#include "core/neighbours/NeighbourInstance.h"
+#include "core/neighbours/RegisteredNeighbour.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
 
-class IMapTutorialManager : public NeighbourInstance<IMapTutorialManager> {
+class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
  public:
   virtual ~IMapTutorialManager() = default;
 

@@ -18,14 +18,13 @@ class FakeSubstep : public eng::Component, public ITutorialSubstep {
   eng::SceneEvent<>& OnCompleteFunctions() override { return completed; }
 };
 
-class FakeBuildingFinder : public IBuildingFinder {
+class FakeBuildingFinder : public eng::Component, public IBuildingFinder {
  public:
-  explicit FakeBuildingFinder(eng::Transform* worker) : worker_(worker) { Register(this); }
-  ~FakeBuildingFinder() { Unregister(this); }
-  eng::Transform* InitialWorker() const override { return worker_; }
-
- private:
-  eng::Transform* worker_;
+  eng::Ref<eng::Transform> worker;
+  eng::Transform* InitialWorker() const override { return worker.Get(); }
+  IVillageBuilding* GetBuildingByType(BuildingType) override { return nullptr; }
+  std::vector<IHouse*> Houses() override { return {}; }
+  void OnCreate() override { Register(*this, *this); }
 };
 
 TEST_F(RigWorld, TheCameraStateFollowsTheViewsAndIsAnnouncedOnChange) {
@@ -75,7 +74,7 @@ TEST_F(RigWorld, TheWorkerCloseUpFollowsTheVillageTutorialSteps) {
   cameras.SetEnabled(true);  // hooks the steps it holds now
 
   eng::SceneObject& worker = scene.CreateObject("Worker");
-  FakeBuildingFinder finder(&worker.GetTransform());
+  worker.AddComponent<FakeBuildingFinder>().worker = &worker.GetTransform();
   workerStep.started.Invoke();
   EXPECT_EQ(rig.FocusObject.Get(), &worker.GetTransform());
   workerStep.completed.Invoke();

@@ -175,7 +175,7 @@ TEST_F(RigWorld, AViewReopensWhereItWasLeft) {
 }
 
 TEST_F(RigWorld, WithTheBannerShownAViewOpensByItsOffsetAndDoesNotCreep) {
-  FakeBanner banner;
+  FakeBanner& banner = scene.CreateObject("Banner").AddComponent<FakeBanner>();
   Enter(S::MAP_VIEW);
   const eng::Vec3 opened = rig._mapState.Position + rig._mapState.bannerOffset;
   EXPECT_EQ(RigPosition(), opened);

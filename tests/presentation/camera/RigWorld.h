@@ -17,12 +17,12 @@
 
 namespace rigtest {
 
-class FakeBanner : public IBannerAdManager {
+// The advertising banner, shown until told otherwise (add it to an object).
+class FakeBanner : public eng::Component, public IBannerAdManager {
  public:
-  FakeBanner() { Register(this); }
-  ~FakeBanner() { Unregister(this); }
   bool shown = true;
   bool IsBannerActive() const override { return shown; }
+  void OnCreate() override { Register(*this, *this); }
 };
 
 class RigWorld : public ::testing::Test {
