@@ -19,15 +19,20 @@ constexpr eng::Vec3 kVillageCentre{2000, 0, 0};
 constexpr eng::Vec3 kBoardCentre{-2000, 0, 0};
 // The views move up the screen by this much while the advertising banner shows.
 constexpr eng::Vec3 kBannerOffset{0, 0, -15};
-constexpr eng::Vec2 kClipPlanes{0.3f, 3000};
+// Near and far clip planes. Outside its view the family tree waits 1000 units
+// below the ground, beyond the far plane of the map and the dice board; the
+// village camera stands higher and sees farther.
+constexpr eng::Vec2 kClipPlanes{0.3f, 800};
+constexpr eng::Vec2 kVillageClipPlanes{0.3f, 2500};
 
-CameraStateData Preset(const char* note, eng::Vec3 position, eng::Vec3 angle, float fov) {
+CameraStateData Preset(const char* note, eng::Vec3 position, eng::Vec3 angle, float fov,
+                       eng::Vec2 clip = kClipPlanes) {
   CameraStateData d;
   d.uniqueMessage = note;
   d.Position = position;
   d.bannerOffset = kBannerOffset;
   d.Angle = angle;
-  d.CameraClamp = kClipPlanes;
+  d.CameraClamp = clip;
   d.cullingMask = eng::LayerMask::Everything();
   d.ProjectionMode = CameraProjectionMode::Perspective;
   d.FOV = fov;
@@ -36,9 +41,10 @@ CameraStateData Preset(const char* note, eng::Vec3 position, eng::Vec3 angle, fl
 }
 
 void SetPresets(CameraParentController& rig) {
-  rig._treeState = Preset("Family tree, seen from the front", kTreeCentre, {60, 0, 0}, 60);
+  rig._treeState =
+      Preset("Family tree from straight above, the founder at the top", kTreeCentre, {90, 0, 0}, 60);
   rig._mapState = Preset("World map, slightly tilted", kMapCentre, {50, 0, 0}, 50);
-  rig._tycoonState = Preset("Village, from high above", kVillageCentre, {45, 0, 0}, 40);
+  rig._tycoonState = Preset("Village, from high above", kVillageCentre, {45, 0, 0}, 40, kVillageClipPlanes);
   rig._rollDiceState = Preset("Dice board, fixed", kBoardCentre, {70, 0, 0}, 45);
   // Pan limits: the map (with the tree on it) and the village.
   rig._mapBounds = eng::Rect(-400, -600, 800, 1000);
