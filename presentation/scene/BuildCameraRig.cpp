@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "presentation/input/CameraSynchronizer.h"
 
@@ -24,6 +23,9 @@ constexpr eng::Vec3 kBannerOffset{0, 0, -15};
 // village camera stands higher and sees farther.
 constexpr eng::Vec2 kClipPlanes{0.3f, 800};
 constexpr eng::Vec2 kVillageClipPlanes{0.3f, 2500};
+// The zoom sliders stand at the left edge of their views.
+constexpr eng::Vec2 kZoomSliderPosition{-470, 0};
+constexpr eng::Vec2 kZoomSliderSize{80, 600};
 
 CameraStateData Preset(const char* note, eng::Vec3 position, eng::Vec3 angle, float fov,
                        eng::Vec2 clip = kClipPlanes) {
@@ -53,16 +55,13 @@ void SetPresets(CameraParentController& rig) {
       ~(eng::LayerMask::Of(eng::Layers::IgnoreRaycast) | eng::LayerMask::Of(eng::Layers::UI));
 }
 
-eng::RectTransform& RectOf(eng::SceneObject& o) {
-  return static_cast<eng::RectTransform&>(o.GetTransform());
-}
-
-// A vertical slider along the right edge of the screen over a view's zoom range.
-eng::Slider& ZoomSlider(eng::Scene& scene, eng::SceneObject& canvas, const std::string& name, float min,
-                        float max, CameraParentController& rig) {
-  eng::SceneObject& o = scene.CreateRectObject(name, &canvas.GetTransform());
-  RectOf(o).SetAnchoredPosition({470, 0});
-  RectOf(o).SetSizeDelta({80, 700});
+// A vertical slider along the left edge of its view's canvas over the view's zoom range.
+eng::Slider& ZoomSlider(eng::Scene& scene, eng::SceneObject& parent, const std::string& name,
+                        eng::Vec2 position, float min, float max, CameraParentController& rig) {
+  eng::SceneObject& o = scene.CreateRectObject(name, &parent.GetTransform());
+  auto& rect = static_cast<eng::RectTransform&>(o.GetTransform());
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(kZoomSliderSize);
   o.AddComponent<eng::Image>();
   auto& slider = o.AddComponent<eng::Slider>();
   slider.direction = eng::SliderDirection::BottomToTop;
@@ -76,7 +75,7 @@ eng::Slider& ZoomSlider(eng::Scene& scene, eng::SceneObject& canvas, const std::
 
 }  // namespace
 
-CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core) {
+CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core, CanvasObjects& canvases) {
   auto& rigObject = scene.CreateObject("CameraRig");
   auto& rig = rigObject.AddComponent<CameraParentController>();
   auto& cameraObject = scene.CreateObject("FollowCamera", &rigObject.GetTransform());
@@ -109,16 +108,18 @@ CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core) {
   clicks.clickType = ClickType::Click;
   clicks.defaultLayer = rig._movementLayerMask;
 
-  auto& canvas = scene.CreateRectObject("ZoomSliderCanvas");
-  canvas.AddComponent<eng::Canvas>().SetSortingOrder(5);
-  canvas.AddComponent<eng::CanvasScaler>();
-  auto& mapSlider =
-      ZoomSlider(scene, canvas, "MapZoomSlider", CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig);
-  auto& treeSlider = ZoomSlider(scene, canvas, "TreeZoomSlider", CameraFollow::MAP_ZOOM_MIN,
-                                CameraFollow::MAP_ZOOM_MAX, rig);
-  auto& tycoonSlider = ZoomSlider(scene, canvas, "TycoonZoomSlider", CameraFollow::TYCOON_ZOOM_MIN,
-                                  CameraFollow::TYCOON_ZOOM_MAX, rig);
-  auto& sliders = canvas.AddComponent<ZoomSliderController>();
+  // The zoom sliders: the map's and the tree's on their view canvases, the
+  // village's in the village canvas's slider group (which the village
+  // tutorial hides).
+  auto& mapSlider = ZoomSlider(scene, canvases.mapView, "MapZoomSlider", kZoomSliderPosition,
+                               CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig);
+  auto& treeSlider = ZoomSlider(scene, canvases.gamePlay, "TreeZoomSlider", kZoomSliderPosition,
+                                CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig);
+  eng::SceneObject* villageGroup = canvases.ui.TycoonSlider.Get();
+  if (!villageGroup) villageGroup = &canvases.tycoon;
+  auto& tycoonSlider = ZoomSlider(scene, *villageGroup, "TycoonZoomSlider", {0, 0},
+                                  CameraFollow::TYCOON_ZOOM_MIN, CameraFollow::TYCOON_ZOOM_MAX, rig);
+  auto& sliders = managerObject.AddComponent<ZoomSliderController>();
   sliders._mapSliderObject = &mapSlider.Owner();
   sliders._treeSliderObject = &treeSlider.Owner();
   sliders._tycoonSliderObject = &tycoonSlider.Owner();

@@ -2,7 +2,8 @@
 // Puts the camera rig and touch input into the game scene: the rig
 // "CameraRig" with its follow camera "FollowCamera" (the main camera) and the
 // overlay camera, the facade "CameraManager", "InputManager" with the
-// world-object clicks, and the zoom sliders "ZoomSliderCanvas". The view
+// world-object clicks, and the zoom sliders of the map, tree and village
+// canvases ("MapZoomSlider", "TreeZoomSlider", "TycoonZoomSlider"). The view
 // presets, offsets and pan limits are the designer values of the game's
 // world; the state machine's camera cache and the save controller's camera
 // defaults are bound to the rig here.
@@ -17,6 +18,7 @@
 #include "presentation/camera/ZoomSliderController.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/input/ObjectClickHandler.h"
+#include "presentation/scene/BuildCanvases.h"
 
 struct CameraRigObjects {
   CameraParentController& cameraRig;
@@ -32,4 +34,4 @@ struct CameraRigObjects {
   eng::Slider& tycoonZoomSlider;
 };
 
-CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core);
+CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core, CanvasObjects& canvases);

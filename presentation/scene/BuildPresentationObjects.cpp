@@ -1,6 +1,8 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
+#include "engine/Engine.h"
 #include "presentation/scene/GameSounds.h"
+#include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
@@ -16,7 +18,11 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   auto& initialLanguage = localizationObject.AddComponent<InitialLanguage>();
   auto& texts = scene.CreateObject("TextManager").AddComponent<TextManager>();
 
-  CameraRigObjects camera = BuildCameraRig(scene, core);
+  const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
+  HudObjects hud = BuildHud(scene, core);
+  CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+
+  CameraRigObjects camera = BuildCameraRig(scene, core, canvases);
   auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
   core.save.controller.TargetCameraRunningState = targetCameraState;
 
@@ -30,5 +36,7 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              camera.cameraRig,
                              camera.followCamera,
                              targetCameraState,
+                             hud,
+                             canvases,
                              camera};
 }

@@ -3,7 +3,8 @@
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
 // language components and shared words, the camera rig with touch input
 // (BuildCameraRig) and the target camera's follow preset, whose values a new
-// game stores (set on the save controller here).
+// game stores (set on the save controller here), the head-up display
+// (BuildHud) and the canvases per game state (BuildCanvases).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -20,6 +21,8 @@
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
 #include "presentation/scene/BuildCameraRig.h"
+#include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildHud.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -32,10 +35,14 @@ struct PresentationObjects {
   CameraParentController& cameraRig;
   CameraFollow& followCamera;
   std::shared_ptr<SimpleFollow> targetCameraState;
+  HudObjects hud;
+  CanvasObjects canvases;
   CameraRigObjects camera;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager", and the camera objects of BuildCameraRig.
+// initial language), "TextManager", the camera objects of BuildCameraRig,
+// the HUD's "ResourceCanvas", "UIManager" and the canvases. The interface
+// texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

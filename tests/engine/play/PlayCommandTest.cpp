@@ -1,21 +1,45 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "tests/engine/play/GameRun.h"
-
 namespace {
 
-using playtest::GameRun;
-using playtest::RunGame;
+// The main program beside the test programs in the build tree.
+std::filesystem::path GameBinary() {
+  const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
+  return dir ? std::filesystem::path(dir) / "app" / "kingdom" : std::filesystem::path();
+}
+
+struct GameRun {
+  std::string out;
+  int exitCode = -1;
+};
+
+GameRun RunGame(const std::string& args, const std::filesystem::path& script) {
+  GameRun r;
+  const std::string cmd = GameBinary().string() + " " + args + " < " + script.string() + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
 
 class PlayCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!playtest::GameBinaryBuilt()) GTEST_SKIP() << "main program not built";
+    if (GameBinary().empty() || !std::filesystem::exists(GameBinary()))
+      GTEST_SKIP() << "main program not built";
     dir_ = std::filesystem::temp_directory_path() / ("kingdom-play-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     script_ = dir_ / "script.txt";

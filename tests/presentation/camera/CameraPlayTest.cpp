@@ -1,68 +1,88 @@
+// The built program in play mode: in the family view a drag pans the camera
+// rig and a double tap zooms it, and `screen` shows where the rig stands.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
+#include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
-#include "core/scene/BuildCoreObjects.h"
-#include "core/state/GlobalVariables.h"
-#include "engine/testing/TestWorld.h"
-#include "presentation/scene/BuildPresentationObjects.h"
-#include "tests/engine/play/GameRun.h"
+#include "core/save/SaveClassMaps.h"
+#include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
 
 namespace {
 
-// A saved game with a family, so that the game opens in the family tree view.
-void SaveAGameWithAFamily(eng::testing::TestWorld& w) {
-  eng::Scene& scene = w.NewScene("GameScene");
-  CoreObjects core = BuildCoreObjects(scene);
-  BuildPresentationObjects(scene, core);
-  w.Frames(1);
-  GlobalVariables::GameData.Get()->Family->Nodes->push_back(std::make_shared<NodeData>());
-  w.Restart();
-}
+namespace fs = std::filesystem;
 
-// Finds `text` after the echo of `command` and before the next command.
-bool ShownAfter(const std::string& out, const std::string& command, const std::string& text) {
-  const auto at = out.find("> " + command + "\n");
-  if (at == std::string::npos) return false;
+class CameraPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(eng::testing::GameProgram()))
+        << "build the kingdom program first: " << eng::testing::GameProgram();
+    dir_ = fs::temp_directory_path() / ("kingdom-camera-play-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "save");
+    // A saved dynasty, so that the game opens in the family view.
+    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
+    game.Family->Nodes->push_back(
+        NodeData::Create("Edric", "Deradur", true, 0, 40, true, false, false, 0, -1, 0, 0, -1, {}, 1, true));
+    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
+    backup_ = dir_ / "GameData.yarv";
+    fs::copy_file(dir_ / "save" / "GameData.yarv", backup_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Play(const std::string& script) {
+    fs::remove_all(dir_ / "save");
+    fs::create_directories(dir_ / "save");
+    fs::copy_file(backup_, dir_ / "save" / "GameData.yarv");
+    std::ofstream(dir_ / "script.txt") << script;
+    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
+                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
+        .out;
+  }
+  fs::path dir_, backup_;
+};
+
+// The screen printed after the first echo of `command`, up to the next command.
+std::string ScreenAfter(const std::string& out, const std::string& command, std::size_t from = 0) {
+  const auto at = out.find("> " + command + "\n", from);
+  if (at == std::string::npos) return {};
   const auto next = out.find("\n> ", at + 1);
-  const auto found = out.find(text, at);
-  return found != std::string::npos && (next == std::string::npos || found < next);
+  return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
 }
 
-TEST(CameraPlay, DragsPanAndDoubleTapsZoomTheFamilyView) {
-  if (!playtest::GameBinaryBuilt()) GTEST_SKIP() << "main program not built";
-  eng::testing::TestWorld w;
-  SaveAGameWithAFamily(w);
-  const std::filesystem::path script = w.DataDir() / "script.txt";
-  std::ofstream(script) << "wait 1\n"
-                           "drag 540 960 1040 960\n"
-                           "wait 1\n"
-                           "doubletap 300 700\n"
-                           "wait 1\n"
-                           "doubletap 300 700\n"
-                           "quit\n";
-  const std::string args = "play --seed 3 --data " + w.DataDir().string();
-  const playtest::GameRun first = playtest::RunGame(args, script);
-  ASSERT_EQ(first.exitCode, 0) << first.out;
-
-  EXPECT_TRUE(ShownAfter(first.out, "wait 1", "state TREE_VIEW\ncamera (0.0, 0.0, -40.0) zoom 0.50\n"))
-      << first.out;
-  // Half a screen width to the right moves the rig left by
-  // 0.5 * 500 / 1080 * sqrt(60) = 1.79 units.
-  EXPECT_TRUE(ShownAfter(first.out, "drag 540 960 1040 960", "camera (-1.8, 0.0, -40.0) zoom 0.50\n"));
-  EXPECT_TRUE(ShownAfter(first.out, "doubletap 300 700", "camera (-1.8, 0.0, -40.0) zoom 1.00\n"));
-  const auto second = first.out.rfind("> doubletap 300 700\n");
-  ASSERT_NE(second, std::string::npos);
-  EXPECT_NE(first.out.find("zoom 0.00\n", second), std::string::npos) << "from the nearest zoom back out";
-
-  // The same save and seed replay the same transcript.
-  SaveAGameWithAFamily(w);
-  EXPECT_EQ(playtest::RunGame(args, script).out, first.out);
+TEST_F(CameraPlay, DragsPanAndDoubleTapsZoomTheFamilyView) {
+  const std::string script =
+      "wait 1\n"
+      "drag 540 960 1040 960\n"
+      "wait 1\n"
+      "doubletap 300 700\n"
+      "wait 1\n"
+      "doubletap 300 700\n"
+      "quit\n";
+  const std::string out = Play(script);
+  EXPECT_NE(ScreenAfter(out, "wait 1").find("state TREE_VIEW\ncamera (0.0, 0.0, -40.0) zoom 0.50\n"),
+            std::string::npos)
+      << out;
+  // Half a screen width to the right moves the rig left by 0.5 * 500 / 1080 * sqrt(60) = 1.79.
+  EXPECT_NE(ScreenAfter(out, "drag 540 960 1040 960").find("camera (-1.8, 0.0, -40.0) zoom 0.50\n"),
+            std::string::npos)
+      << out;
+  // The first double tap brings the camera nearest, the second back out.
+  const std::string first = ScreenAfter(out, "doubletap 300 700");
+  EXPECT_NE(first.find("camera (-1.8, 0.0, -40.0) zoom 1.00\n"), std::string::npos) << out;
+  EXPECT_NE(ScreenAfter(out, "doubletap 300 700", out.find(first) + first.size()).find("zoom 0.00\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  EXPECT_EQ(Play(script), out) << "the same save and seed replay the same transcript";
 }
 
 }  // namespace
