@@ -28,7 +28,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
+#include "engine/world/WorldSnapshot.h"
 #include "presentation/camera/CameraScreenLine.h"
+#include "presentation/localization/LanguageTable.h"
 
 namespace app {
 namespace {
@@ -47,24 +49,22 @@ eng::RuntimePlatform ParsePlatform(const std::string& p) {
   return eng::RuntimePlatform::Android;
 }
 
+// The device language that picks the game's language of this code on first launch.
 std::string LanguageName(const std::string& code) {
-  static const std::map<std::string, std::string> names = {{"en", "English"},
-                                                           {"de", "German"},
-                                                           {"fr", "French"},
-                                                           {"es", "Spanish"},
-                                                           {"it", "Italian"},
-                                                           {"pt", "Portuguese"},
-                                                           {"ru", "Russian"},
-                                                           {"tr", "Turkish"},
-                                                           {"ja", "Japanese"},
-                                                           {"ko", "Korean"},
-                                                           {"zh", "ChineseSimplified"},
-                                                           {"ar", "Arabic"},
-                                                           {"nl", "Dutch"},
-                                                           {"pl", "Polish"},
-                                                           {"id", "Indonesian"}};
-  auto it = names.find(code);
-  return it == names.end() ? code : it->second;
+  const LanguageInfo* l = LanguageByCode(code);
+  return l ? std::string(l->deviceLanguage) : code;
+}
+
+// --lang takes the codes of the game's language files ("en", "pt-BR", "zh-CN", ...).
+CLI::Validator LanguageCode() {
+  return CLI::Validator(
+      [](std::string& code) {
+        if (LanguageByCode(code)) return std::string();
+        std::string valid;
+        for (const LanguageInfo& l : kLanguages) valid += (valid.empty() ? "" : ", ") + std::string(l.code);
+        return fmt::format("unknown language \"{}\"; the languages are {}", code, valid);
+      },
+      "CODE");
 }
 
 // The store catalogue of the local store: content/store/Products.json, a list
@@ -182,6 +182,8 @@ class PlaySession {
       out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
     out_ << CameraScreenLine();
     out_ << snapshot_.text;
+    world_ = eng::WorldSnapshot::Take();
+    out_ << world_.text;
     for (; log_.shown < log_.entries.size(); ++log_.shown) {
       const auto& e = log_.entries[log_.shown];
       if (e.level >= eng::LogLevel::Warning)
@@ -262,8 +264,14 @@ class PlaySession {
       std::string token;
       in >> token;
       if (!token.empty() && token[0] == 'w') {
-        Error("there are no tappable world objects");
-        return false;
+        const eng::WorldTarget* target = world_.Target(token);
+        if (!target) {
+          Error(fmt::format("{} is not a world object on screen", token));
+          return false;
+        }
+        Tap(target->screenPoint);
+        Seconds(kAfterTap);
+        return true;
       }
       std::istringstream arg(token);
       auto* w = WidgetArg<eng::Selectable>(arg, "widget");
@@ -347,10 +355,21 @@ class PlaySession {
       return true;
     }
     if (cmd == "doubletap") {
-      float x, y;
-      if (!(in >> x >> y)) return Error("expected X Y"), false;
-      Tap({x, y});
-      Tap({x, y});
+      std::string first;
+      in >> first;
+      eng::Vec2 at;
+      if (!first.empty() && first[0] == 'w') {
+        const eng::WorldTarget* target = world_.Target(first);
+        if (!target) return Error(fmt::format("{} is not a world object on screen", first)), false;
+        at = target->screenPoint;
+      } else {
+        std::istringstream xy(first);
+        float y = 0;
+        if (!(xy >> at.x) || !(in >> y)) return Error("expected X Y or wN"), false;
+        at.y = y;
+      }
+      Tap(at);
+      Tap(at);
       Seconds(kAfterTap);
       return true;
     }
@@ -411,6 +430,7 @@ class PlaySession {
   SessionLog log_;
   std::unique_ptr<eng::Engine> engine_;
   eng::UiSnapshot snapshot_;
+  eng::WorldSnapshot world_;
   std::ofstream analytics_;
 };
 
@@ -453,7 +473,9 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_option("--seed", opt->seed, "Seed of every random generator");
   sub->add_option("--platform", opt->platform, "android, ios or desktop")
       ->check(CLI::IsMember({"android", "ios", "desktop"}));
-  sub->add_option("--lang", opt->lang, "Device language code (en, de, ...)");
+  sub->add_option("--lang", opt->lang,
+                  "Device language: a code of the game's language files (en, pt-BR, ...)")
+      ->check(LanguageCode());
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));

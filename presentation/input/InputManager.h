@@ -36,6 +36,7 @@ class InputManager : public eng::Component {
   // Read by tests.
   float PrevTouchTime() const { return _prevTouchTime; }
   bool IsInputOverUI() const { return _isInputOverUI; }
+  bool IsDraggingSlider() const { return _isDraggingSlider; }
 
   void OnStart() override;
   void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventTrigger.h"
 #include "presentation/input/CameraSynchronizer.h"
 
 namespace {
@@ -55,9 +56,11 @@ void SetPresets(CameraParentController& rig) {
       ~(eng::LayerMask::Of(eng::Layers::IgnoreRaycast) | eng::LayerMask::Of(eng::Layers::UI));
 }
 
-// A vertical slider along the left edge of its view's canvas over the view's zoom range.
+// A vertical slider along the left edge of its view's canvas over the view's
+// zoom range; while it is pressed the touch input leaves the camera alone.
 eng::Slider& ZoomSlider(eng::Scene& scene, eng::SceneObject& parent, const std::string& name,
-                        eng::Vec2 position, float min, float max, CameraParentController& rig) {
+                        eng::Vec2 position, float min, float max, CameraParentController& rig,
+                        InputManager& input) {
   eng::SceneObject& o = scene.CreateRectObject(name, &parent.GetTransform());
   auto& rect = static_cast<eng::RectTransform&>(o.GetTransform());
   rect.SetAnchoredPosition(position);
@@ -69,6 +72,11 @@ eng::Slider& ZoomSlider(eng::Scene& scene, eng::SceneObject& parent, const std::
   slider.SetMax(max);
   slider.SetValueWithoutNotify((min + max) / 2);
   slider.OnValueChanged.AddPersistent<&CameraParentController::SetZoomFromSlider>(&rig);
+  auto& press = o.AddComponent<eng::PointerEventTrigger>();
+  press.Add(eng::PointerEventKind::PointerDown)
+      .AddPersistent([&input](const eng::PointerEvent&) { input.SetIsDraggingSlider(true); }, &input);
+  press.Add(eng::PointerEventKind::PointerUp)
+      .AddPersistent([&input](const eng::PointerEvent&) { input.SetIsDraggingSlider(false); }, &input);
   o.SetActive(false);
   return slider;
 }
@@ -112,13 +120,13 @@ CameraRigObjects BuildCameraRig(eng::Scene& scene, CoreObjects& core, CanvasObje
   // village's in the village canvas's slider group (which the village
   // tutorial hides).
   auto& mapSlider = ZoomSlider(scene, canvases.mapView, "MapZoomSlider", kZoomSliderPosition,
-                               CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig);
+                               CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig, input);
   auto& treeSlider = ZoomSlider(scene, canvases.gamePlay, "TreeZoomSlider", kZoomSliderPosition,
-                                CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig);
+                                CameraFollow::MAP_ZOOM_MIN, CameraFollow::MAP_ZOOM_MAX, rig, input);
   eng::SceneObject* villageGroup = canvases.ui.TycoonSlider.Get();
   if (!villageGroup) villageGroup = &canvases.tycoon;
   auto& tycoonSlider = ZoomSlider(scene, *villageGroup, "TycoonZoomSlider", {0, 0},
-                                  CameraFollow::TYCOON_ZOOM_MIN, CameraFollow::TYCOON_ZOOM_MAX, rig);
+                                  CameraFollow::TYCOON_ZOOM_MIN, CameraFollow::TYCOON_ZOOM_MAX, rig, input);
   auto& sliders = managerObject.AddComponent<ZoomSliderController>();
   sliders._mapSliderObject = &mapSlider.Owner();
   sliders._treeSliderObject = &treeSlider.Owner();

@@ -61,21 +61,20 @@ TEST_F(RigWorld, DoubleTapZoomsToTheOtherEndAndRecentresFromTheNearest) {
   }
 
   // From the nearest zoom the rig jumps over the tapped object (its position, not the hit point).
-  eng::SceneObject& member = scene.CreateObject("Member");
-  member.GetTransform().SetPosition({30, 5, 70});
-  PickWith([&](eng::Vec2) { return &member; });
+  eng::SceneObject& member = Tile("Member", {30, 0, -70});
   const float height = RigPosition().y;
   follow.Zoom(1);
-  rig.ProcessCameraInput(eng::TouchPhase::Began, {100, 200, 0}, true);
+  const eng::Vec2 onMember = ScreenOf({34, 1, -66});
+  rig.ProcessCameraInput(eng::TouchPhase::Began, {onMember.x, onMember.y, 0}, true);
   EXPECT_FLOAT_EQ(V(), 0);
-  EXPECT_EQ(RigPosition(), (eng::Vec3{30, height, 70}));
+  EXPECT_EQ(RigPosition(), (eng::Vec3{30, height, -70}));
 
   // Nothing hit: the zoom changes, the rig stays.
-  PickWith([](eng::Vec2) { return nullptr; });
+  member.SetActive(false);
   follow.Zoom(1);
-  rig.ProcessCameraInput(eng::TouchPhase::Began, {100, 200, 0}, true);
+  rig.ProcessCameraInput(eng::TouchPhase::Began, {onMember.x, onMember.y, 0}, true);
   EXPECT_FLOAT_EQ(V(), 0);
-  EXPECT_EQ(RigPosition(), (eng::Vec3{30, height, 70}));
+  EXPECT_EQ(RigPosition(), (eng::Vec3{30, height, -70}));
 }
 
 TEST_F(RigWorld, TwoFingersSpreadByAnEighthOfTheScreenHeightRaiseTheZoomByAHalf) {

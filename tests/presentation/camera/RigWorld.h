@@ -1,18 +1,17 @@
 #pragma once
 // The game scene's core and presentation objects in a test world (a new
-// game, started), with helpers to enter views and to stand in for the
-// world's ray test and the advertising banner.
+// game, started), with helpers to enter views, to put tappable tiles on the
+// ground and to stand in for the advertising banner.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
+#include <string>
 
 #include "core/neighbours/IBannerAdManager.h"
 #include "core/scene/BuildCoreObjects.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
 #include "presentation/camera/CameraManager.h"
-#include "presentation/camera/ScreenRaycast.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 
 namespace rigtest {
@@ -49,16 +48,17 @@ class RigWorld : public ::testing::Test {
   float V() const { return follow.ZoomOutCurrentValue(); }
   bool CanCameraMove() const { return *CameraManager::CanCameraMove; }
 
-  // The world's ray test answers with `pick(screen point)`: the object there, or null.
-  void PickWith(std::function<eng::SceneObject*(eng::Vec2)> pick) {
-    eng::Camera& camera = view.camera.mainCamera;
-    ScreenRaycast::SetCaster(
-        [&camera, pick](const eng::Ray& ray, float, eng::LayerMask) -> std::optional<ScreenRayHit> {
-          const eng::Vec3 s = camera.WorldToScreenPoint(ray.origin);
-          eng::SceneObject* o = pick({s.x, s.y});
-          if (!o) return std::nullopt;
-          return ScreenRayHit{o, o->GetTransform().Position()};
-        });
+  // A flat box with a collider on the ground at `position`, which rays from the camera hit.
+  eng::SceneObject& Tile(const std::string& name, eng::Vec3 position) {
+    eng::SceneObject& o = scene.CreateObject(name);
+    o.GetTransform().SetPosition(position);
+    o.AddComponent<eng::BoxCollider>().size = {20, 2, 20};
+    return o;
+  }
+  // Where the main camera shows a world point.
+  eng::Vec2 ScreenOf(eng::Vec3 world) const {
+    const eng::Vec3 s = view.camera.mainCamera.WorldToScreenPoint(world);
+    return {s.x, s.y};
   }
 };
 

@@ -131,6 +131,13 @@ TEST_F(InputTest, TutorialsAndADraggedSliderHoldTheCamera) {
     EXPECT_TRUE(input.CanMoveMap);
   }
 
+  // Pressing a zoom slider marks it dragged until the release.
+  const eng::Vec2 slider = eng::testing::UiActions::CenterOf(view.camera.treeZoomSlider.Owner());
+  Press(slider);
+  EXPECT_TRUE(input.IsDraggingSlider());
+  Release(slider);
+  EXPECT_FALSE(input.IsDraggingSlider());
+
   // While a zoom slider is dragged no phase reaches the rig, but the press still counts as a tap.
   input.SetIsDraggingSlider(true);
   const float before = input.PrevTouchTime();

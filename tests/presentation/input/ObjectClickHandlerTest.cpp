@@ -14,18 +14,22 @@ class Counter : public Clickable {
   void OnClick() override { ++clicks; }
 };
 
-// Object A covers the left half of the screen, object B the right half.
+// Two tiles on the family view's ground, A left and B right; the camera holds still.
 class ClickTest : public RigWorld {
  protected:
-  eng::SceneObject& a = scene.CreateObject("A");
-  eng::SceneObject& b = scene.CreateObject("B");
+  eng::SceneObject& a = Tile("A", {-30, 0, -40});
+  eng::SceneObject& b = Tile("B", {30, 0, -40});
   Counter& clickA = a.AddComponent<Counter>();
   Counter& clickB = b.AddComponent<Counter>();
   ObjectClickHandler& clicks = view.camera.clicks;
+  eng::Vec2 onA, onB;
 
   void SetUp() override {
     RigWorld::SetUp();
-    PickWith([this](eng::Vec2 p) { return p.x < 540 ? &a : &b; });
+    Enter(GameStates::TREE_VIEW);
+    input.DisableMapMovement();
+    onA = ScreenOf(a.GetTransform().Position());
+    onB = ScreenOf(b.GetTransform().Position());
   }
   void Click(eng::Vec2 from, eng::Vec2 to) {
     w.Device().Feed().PointerDown(from);
@@ -54,11 +58,11 @@ TEST_F(ClickTest, AClickIsAPressAndAReleaseOnTheSameObjectCloseTogether) {
 
 TEST_F(ClickTest, PressAndReleaseModesClickWhateverIsUnderThePointer) {
   clicks.clickType = ClickType::PointerDown;
-  Click({300, 900}, {700, 900});
+  Click(onA, onB);
   EXPECT_EQ(clickA.clicks, 1);
   EXPECT_EQ(clickB.clicks, 0);
   clicks.clickType = ClickType::pointerUp;
-  Click({300, 900}, {700, 900});
+  Click(onA, onB);
   EXPECT_EQ(clickA.clicks, 1);
   EXPECT_EQ(clickB.clicks, 1);
 }
@@ -70,9 +74,10 @@ TEST_F(ClickTest, TheInterfaceCoversTheWorld) {
   static_cast<eng::RectTransform&>(panel.GetTransform()).SetSizeDelta({1080, 400});
   panel.AddComponent<eng::Image>();
   w.Frames(1);
-  Click({300, 960}, {300, 960});
+  Click(onA, onA);
   EXPECT_EQ(clickA.clicks, 0);
-  Click({300, 300}, {300, 300});
+  panel.SetActive(false);
+  Click(onA, onA);
   EXPECT_EQ(clickA.clicks, 1);
 }
 
