@@ -29,6 +29,7 @@
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
 #include "engine/world/WorldSnapshot.h"
+#include "presentation/camera/CameraScreenLine.h"
 #include "presentation/localization/LanguageTable.h"
 
 namespace app {
@@ -179,6 +180,7 @@ class PlaySession {
                         engine_->Clock().UnscaledNow());
     if (const GameStateManager* states = GameStateManager::Instance())
       out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
+    out_ << CameraScreenLine();
     out_ << snapshot_.text;
     world_ = eng::WorldSnapshot::Take();
     out_ << world_.text;
@@ -352,6 +354,25 @@ class PlaySession {
       Frames(1);
       return true;
     }
+    if (cmd == "doubletap") {
+      std::string first;
+      in >> first;
+      eng::Vec2 at;
+      if (!first.empty() && first[0] == 'w') {
+        const eng::WorldTarget* target = world_.Target(first);
+        if (!target) return Error(fmt::format("{} is not a world object on screen", first)), false;
+        at = target->screenPoint;
+      } else {
+        std::istringstream xy(first);
+        float y = 0;
+        if (!(xy >> at.x) || !(in >> y)) return Error("expected X Y or wN"), false;
+        at.y = y;
+      }
+      Tap(at);
+      Tap(at);
+      Seconds(kAfterTap);
+      return true;
+    }
     if (cmd == "wait") {
       const std::optional<double> s = SecondsArg(in);
       if (!s) return false;
@@ -370,8 +391,8 @@ class PlaySession {
       return true;
     }
     Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, screen, log, events, "
-        "pause, resume, quit)",
+        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, wait, screen, log, "
+        "events, pause, resume, quit)",
         cmd));
     return false;
   }
