@@ -36,7 +36,9 @@ struct CoreObjects {
 
 // Objects at the scene's root, in this order: "SaveLoadController",
 // "InventoryController", "CultureInfoManager", "GameStateManager" (controller
-// and manager), "DataManager" (tables and their importer) and "TimeManager",
-// whose OnStateChange follows the general game-state event. Creates the remote
-// defaults when no boot scene has.
+// and manager), "DataManager" (tables and their importer), "TimeManager",
+// whose OnStateChange follows the general game-state event,
+// "PlayerPrefController" (kept across scene loads) and "GameEventManager"
+// (the general, inventory and tutorial buses). Creates the remote defaults
+// when no boot scene has.
 CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& options = {});

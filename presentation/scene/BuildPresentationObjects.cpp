@@ -28,6 +28,11 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   save.FreeCameraCameraFollow = eng::Ref<eng::Component>(&followCamera);
   save.TargetCameraRunningState = targetCameraState;
 
+  SceneLightObjects light = BuildSceneLight(scene);
+  DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
+  Marrowby::Toast& toast = BuildToast(scene);
+
   return PresentationObjects{popUps,          populationPopUp, audio,     vibration,    localization,
-                             initialLanguage, texts,           cameraRig, followCamera, targetCameraState};
+                             initialLanguage, texts,           cameraRig, followCamera, targetCameraState,
+                             light,           quality,         toast};
 }

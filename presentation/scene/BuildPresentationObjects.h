@@ -20,6 +20,9 @@
 #include "presentation/localization/TextManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "presentation/scene/BuildDeviceQuality.h"
+#include "presentation/scene/BuildSceneLight.h"
+#include "presentation/scene/BuildToast.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -32,10 +35,14 @@ struct PresentationObjects {
   CameraParentController& cameraRig;
   CameraFollow& followCamera;
   std::shared_ptr<SimpleFollow> targetCameraState;
+  SceneLightObjects light;
+  DeviceQualityObjects quality;
+  Marrowby::Toast& toast;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager" and "CameraRig" with its child
-// "FollowCamera".
+// initial language), "TextManager", "CameraRig" with its child
+// "FollowCamera", the main light (BuildSceneLight), the device quality
+// (BuildDeviceQuality) and the toast message (BuildToast).
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);
