@@ -36,7 +36,8 @@ struct CoreObjects {
 
 // Objects at the scene's root, in this order: "SaveLoadController",
 // "InventoryController", "CultureInfoManager", "GameStateManager" (controller
-// and manager), "DataManager" (tables and their importer), "TimeManager",
+// and manager), "DataManager" (tables and their importer, which builds the
+// saved land list of a new game from the content's land page), "TimeManager",
 // whose OnStateChange follows the general game-state event,
 // "PlayerPrefController" (kept across scene loads) and "GameEventManager"
 // (the general, inventory and tutorial buses). Creates the remote defaults

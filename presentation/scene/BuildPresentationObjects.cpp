@@ -1,7 +1,10 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
+#include "presentation/scene/BuildScreenHelpers.h"
 #include "presentation/scene/GameSounds.h"
+#include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
@@ -32,7 +35,14 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
 
-  return PresentationObjects{popUps,          populationPopUp, audio,     vibration,    localization,
-                             initialLanguage, texts,           cameraRig, followCamera, targetCameraState,
-                             light,           quality,         toast};
+  const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
+  HudObjects hud = BuildHud(scene, core);
+  CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+  SeeThroughObjects seeThrough = BuildSeeThroughControl(scene, canvases.action);
+  MissionTabOpenPositionHandler& missionTab = BuildMissionTab(scene, canvases.mission);
+
+  return PresentationObjects{
+      popUps,     populationPopUp, audio,        vibration,         localization, initialLanguage,
+      texts,      cameraRig,       followCamera, targetCameraState, hud,          canvases,
+      seeThrough, missionTab,      light,        quality,           toast};
 }

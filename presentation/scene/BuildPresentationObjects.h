@@ -1,8 +1,9 @@
 #pragma once
 // Puts the presentation managers into a game scene built by BuildCoreObjects:
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
-// language components and shared words, and the camera rig stand-ins whose
-// values a new game stores (set on the save controller here).
+// language components and shared words, the camera rig stand-ins whose
+// values a new game stores (set on the save controller here), the head-up
+// display (BuildHud) and the canvases per game state (BuildCanvases).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -20,8 +21,11 @@
 #include "presentation/localization/TextManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "presentation/scene/BuildCanvases.h"
 #include "presentation/scene/BuildDeviceQuality.h"
+#include "presentation/scene/BuildHud.h"
 #include "presentation/scene/BuildSceneLight.h"
+#include "presentation/scene/BuildScreenHelpers.h"
 #include "presentation/scene/BuildToast.h"
 
 struct PresentationObjects {
@@ -35,6 +39,10 @@ struct PresentationObjects {
   CameraParentController& cameraRig;
   CameraFollow& followCamera;
   std::shared_ptr<SimpleFollow> targetCameraState;
+  HudObjects hud;
+  CanvasObjects canvases;
+  SeeThroughObjects seeThrough;  // the decision card's group and its see-through control
+  MissionTabOpenPositionHandler& missionTab;
   SceneLightObjects light;
   DeviceQualityObjects quality;
   Marrowby::Toast& toast;
@@ -43,6 +51,9 @@ struct PresentationObjects {
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
 // initial language), "TextManager", "CameraRig" with its child
-// "FollowCamera", the main light (BuildSceneLight), the device quality
-// (BuildDeviceQuality) and the toast message (BuildToast).
+// "FollowCamera", the HUD's "ResourceCanvas", "UIManager" and the canvases
+// (the decision card's see-through control and the mission tab built into
+// theirs), the main light (BuildSceneLight), the device quality
+// (BuildDeviceQuality) and the toast message (BuildToast). The interface
+// texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

@@ -1,8 +1,16 @@
 #include "presentation/screen/MissionTabOpenPositionHandler.h"
 
+#include "core/state/GameStateManager.h"
+
 void MissionTabOpenPositionHandler::OnCreate() {
   _rectTransform = dynamic_cast<eng::RectTransform*>(&GetTransform());
   if (eng::RectTransform* rect = _rectTransform.Get()) _defaultPosition = rect->AnchoredPosition();
+}
+
+void MissionTabOpenPositionHandler::OnStart() {
+  GameStateDependency::OnStart();
+  if (const GameStateManager* states = GameStateManager::Instance())
+    OnStateChangeCallback(states->GetCurrentGameState());
 }
 
 void MissionTabOpenPositionHandler::OnStateChangeCallback(GameStates state) {

@@ -24,4 +24,5 @@ void LightHandler::ChangeLightSettings(const SO_LightData* data) {
   light->GetTransform().SetRotation(eng::Quat::Euler(data->rotation));
   light->intensity = data->lightIntensity;
   light->shadowStrength = data->shadowStrength;
+  applied_ = data;
 }

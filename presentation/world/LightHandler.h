@@ -18,4 +18,9 @@ class LightHandler : public GameStateDependency {
   // Colour, world rotation, intensity and shadow strength of the look; a
   // missing light or look is logged and nothing changes.
   void ChangeLightSettings(const SO_LightData* data);
+  // The look applied last (null before the first).
+  const SO_LightData* AppliedLook() const { return applied_; }
+
+ private:
+  const SO_LightData* applied_ = nullptr;
 };
