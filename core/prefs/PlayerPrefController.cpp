@@ -40,21 +40,8 @@ std::string PlayerPrefKeyName(PlayerPrefKeys key) {
   return std::to_string(static_cast<int>(key));
 }
 
-PlayerPrefController* PlayerPrefController::Instance() {
-  return instance_->Get();
-}
-
 void PlayerPrefController::OnCreate() {
-  if (PlayerPrefController* current = Instance(); current && current != this) {
-    eng::Destroy(Owner());
-    return;
-  }
-  instance_ = eng::Ref<PlayerPrefController>(this);
-  eng::DontDestroyOnLoad(Owner());
-}
-
-void PlayerPrefController::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
+  if (RegisterOrLeave()) eng::DontDestroyOnLoad(Owner());
 }
 
 bool PlayerPrefController::Set(PlayerPrefKeys key, const std::any& value) {

@@ -12,14 +12,10 @@
 
 #include "core/prefs/PlayerPrefKeys.h"
 #include "core/prefs/PlayerPrefManagerAdapter.h"
-#include "engine/core/ProcessStatic.h"
-#include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "core/singleton/SoleInstance.h"
 
-class PlayerPrefController : public eng::Component {
+class PlayerPrefController : public SoleInstance<PlayerPrefController> {
  public:
-  static PlayerPrefController* Instance();
-
   // Stores an int, float or string under the key's name and returns true.
   // Any other value (a double, nothing) stores nothing, logs "PlayerPref
   // Exception : ..." and returns false.
@@ -35,9 +31,7 @@ class PlayerPrefController : public eng::Component {
   void SetSelectedTheme(int theme) { _playerPrefManager.SetSelectedTheme(theme); }
 
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
   PlayerPrefManagerAdapter _playerPrefManager;
-  static inline eng::ProcessStatic<eng::Ref<PlayerPrefController>> instance_{};
 };

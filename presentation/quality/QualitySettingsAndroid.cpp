@@ -10,7 +10,6 @@
 #include "engine/log/Log.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Quality.h"
-#include "engine/scene/SceneFunctions.h"
 
 using Tier = QualitySettingsGeneral::DeviceCapabilities;
 
@@ -29,37 +28,12 @@ std::optional<float> ParseNumber(std::string_view piece) {
 }
 
 // The render scale of the tier as the remote defaults give it.
-float RemoteRenderScale(const RemoteConfig& config, Tier tier) {
-  switch (tier) {
-    case Tier::VERY_LOW:
-      return config.RenderScaleForVeryLowEnd;
-    case Tier::LOW:
-      return config.RenderScaleForLowEnd;
-    case Tier::HIGH:
-      return config.RenderScaleForHighEnd;
-    case Tier::NORMAL:
-      break;
-  }
-  return config.RenderScaleForNormalLevel;
+float RemoteRenderScale(const RemoteConfig& c, Tier tier) {
+  return QualitySettingsGeneral::ForTier(tier, c.RenderScaleForVeryLowEnd, c.RenderScaleForLowEnd,
+                                         c.RenderScaleForNormalLevel, c.RenderScaleForHighEnd);
 }
 
 }  // namespace
-
-QualitySettingsAndroid* QualitySettingsAndroid::Instance() {
-  return instance_->Get();
-}
-
-void QualitySettingsAndroid::OnCreate() {
-  if (QualitySettingsAndroid* current = Instance(); current && current != this) {
-    eng::Destroy(Owner());
-    return;
-  }
-  instance_ = eng::Ref<QualitySettingsAndroid>(this);
-}
-
-void QualitySettingsAndroid::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
-}
 
 void QualitySettingsAndroid::OnUpdate() {
   QualitySettingsGeneral* general = QualitySettingsGeneral::Instance();

@@ -7,15 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ProcessStatic.h"
-#include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
+#include "core/singleton/SoleInstance.h"
 #include "presentation/quality/QualitySettingsGeneral.h"
 
-class QualitySettingsAndroid : public eng::Component {
+class QualitySettingsAndroid : public SoleInstance<QualitySettingsAndroid> {
  public:
-  static QualitySettingsAndroid* Instance();
-
   bool _isSetted = false;
 
   // The tier decision on the general component's values. Memory thresholds
@@ -30,10 +26,5 @@ class QualitySettingsAndroid : public eng::Component {
   static QualitySettingsGeneral::DeviceCapabilities TierFor(float memoryGb,
                                                             const std::array<float, 3>& thresholds);
 
-  void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
-
- private:
-  static inline eng::ProcessStatic<eng::Ref<QualitySettingsAndroid>> instance_{};
 };

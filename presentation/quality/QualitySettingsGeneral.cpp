@@ -5,7 +5,6 @@
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneFunctions.h"
 
 using Tier = QualitySettingsGeneral::DeviceCapabilities;
 
@@ -23,17 +22,8 @@ const char* DeviceCapabilityName(Tier tier) {
   return "?";
 }
 
-QualitySettingsGeneral* QualitySettingsGeneral::Instance() {
-  return instance_->Get();
-}
-
 void QualitySettingsGeneral::OnCreate() {
-  if (!QualityManagerAvailable) return;
-  if (QualitySettingsGeneral* current = Instance(); current && current != this) {
-    eng::Destroy(Owner());
-    return;
-  }
-  instance_ = eng::Ref<QualitySettingsGeneral>(this);
+  if (!QualityManagerAvailable || !RegisterOrLeave()) return;
   registered_ = true;
   SetVariables();
 }
@@ -44,10 +34,6 @@ void QualitySettingsGeneral::OnStart() {
   if (_isShadowsOn) SetShadowForNormalLevel();
   _qualityIndex = _qualityIndexForNormalLevel;
   SetQualityIndex();
-}
-
-void QualitySettingsGeneral::OnDestroy() {
-  if (instance_->Get() == this) instance_->Reset();
 }
 
 void QualitySettingsGeneral::SetVariables() {
@@ -138,45 +124,17 @@ void QualitySettingsGeneral::SetQualityIndexForHighEnd() {
 }
 
 int QualitySettingsGeneral::QualityIndexFor(Tier tier) const {
-  switch (tier) {
-    case Tier::VERY_LOW:
-      return _qualityIndexForVeryLowEnd;
-    case Tier::LOW:
-      return _qualityIndexForLowEnd;
-    case Tier::HIGH:
-      return _qualityIndexForHighEnd;
-    case Tier::NORMAL:
-      break;
-  }
-  return _qualityIndexForNormalLevel;
+  return ForTier(tier, _qualityIndexForVeryLowEnd, _qualityIndexForLowEnd, _qualityIndexForNormalLevel,
+                 _qualityIndexForHighEnd);
 }
 
 float QualitySettingsGeneral::RenderScaleFor(Tier tier) const {
-  switch (tier) {
-    case Tier::VERY_LOW:
-      return _renderScaleForVeryLowEnd;
-    case Tier::LOW:
-      return _renderScaleForLowEnd;
-    case Tier::HIGH:
-      return _renderScaleForHighEnd;
-    case Tier::NORMAL:
-      break;
-  }
-  return _renderScaleForNormalLevel;
+  return ForTier(tier, _renderScaleForVeryLowEnd, _renderScaleForLowEnd, _renderScaleForNormalLevel,
+                 _renderScaleForHighEnd);
 }
 
 const std::shared_ptr<eng::RenderPipelineAsset>& QualitySettingsGeneral::PipelineFor(Tier tier) const {
-  switch (tier) {
-    case Tier::VERY_LOW:
-      return _veryLowEndPipeline;
-    case Tier::LOW:
-      return _lowEndPipeline;
-    case Tier::HIGH:
-      return _highEndPipeline;
-    case Tier::NORMAL:
-      break;
-  }
-  return _normalLevelPipeline;
+  return ForTier(tier, _veryLowEndPipeline, _lowEndPipeline, _normalLevelPipeline, _highEndPipeline);
 }
 
 void QualitySettingsGeneral::SetCurrentRenderScaleValue() {

@@ -10,17 +10,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ProcessStatic.h"
+#include "core/singleton/SoleInstance.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Light.h"
 #include "engine/render/Quality.h"
-#include "engine/scene/Component.h"
 
-class QualitySettingsGeneral : public eng::Component {
+class QualitySettingsGeneral : public SoleInstance<QualitySettingsGeneral> {
  public:
   enum class DeviceCapabilities : std::uint8_t { VERY_LOW = 0, LOW = 1, NORMAL = 2, HIGH = 3 };
-
-  static QualitySettingsGeneral* Instance();
 
   // Scene values.
   eng::Ref<eng::Light> directionalLight;
@@ -80,6 +77,22 @@ class QualitySettingsGeneral : public eng::Component {
   // A fresh set of remote defaults for the whole game.
   void EnableQualityManager();
 
+  // The value of the tier among the four (NORMAL's for a value outside them).
+  template <class T>
+  static const T& ForTier(DeviceCapabilities tier, const T& veryLow, const T& low, const T& normal,
+                          const T& high) {
+    switch (tier) {
+      case DeviceCapabilities::VERY_LOW:
+        return veryLow;
+      case DeviceCapabilities::LOW:
+        return low;
+      case DeviceCapabilities::HIGH:
+        return high;
+      case DeviceCapabilities::NORMAL:
+        break;
+    }
+    return normal;
+  }
   // The quality level, render scale and pipeline asset of a tier.
   int QualityIndexFor(DeviceCapabilities tier) const;
   float RenderScaleFor(DeviceCapabilities tier) const;
@@ -87,14 +100,12 @@ class QualitySettingsGeneral : public eng::Component {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void SetLightShadows(int mode);
   static void WriteRenderScale(const std::shared_ptr<eng::RenderPipelineAsset>& asset, float scale);
 
   bool registered_ = false;
-  static inline eng::ProcessStatic<eng::Ref<QualitySettingsGeneral>> instance_{};
 };
 
 // "VERY_LOW", ... for log lines and the play screen.
