@@ -27,6 +27,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
+#include "presentation/camera/CameraScreenLine.h"
 
 namespace app {
 namespace {
@@ -178,6 +179,7 @@ class PlaySession {
                         engine_->Clock().UnscaledNow());
     if (const GameStateManager* states = GameStateManager::Instance())
       out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
+    out_ << CameraScreenLine();
     out_ << snapshot_.text;
     for (; log_.shown < log_.entries.size(); ++log_.shown) {
       const auto& e = log_.entries[log_.shown];
@@ -330,6 +332,14 @@ class PlaySession {
       Frames(1);
       return true;
     }
+    if (cmd == "doubletap") {
+      float x, y;
+      if (!(in >> x >> y)) return Error("expected X Y"), false;
+      Tap({x, y});
+      Tap({x, y});
+      Seconds(kAfterTap);
+      return true;
+    }
     if (cmd == "wait") {
       double s = 0;
       if (!(in >> s) || s < 0) return Error("expected seconds"), false;
@@ -348,8 +358,8 @@ class PlaySession {
       return true;
     }
     Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, screen, log, events, "
-        "pause, resume, quit)",
+        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, wait, screen, log, "
+        "events, pause, resume, quit)",
         cmd));
     return false;
   }

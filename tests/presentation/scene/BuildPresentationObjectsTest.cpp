@@ -118,6 +118,14 @@ TEST(BuildPresentationObjects, TheScreenHelpersLightQualityAndToastAreInTheScene
   EXPECT_EQ(b.view.seeThrough.control._actionCanvasGroup.Get(), &b.view.seeThrough.card);
   EXPECT_EQ(b.view.seeThrough.card.Owner().GetTransform().Parent(), &b.view.canvases.action.GetTransform());
   EXPECT_EQ(b.view.missionTab.Owner().GetTransform().Parent(), &b.view.canvases.mission.GetTransform());
+  // The target camera is built switched off: the game plays with the free camera.
+  EXPECT_EQ(b.view.camera.cameras.CameraType, CameraTypes::FREE_CAMERA);
+  EXPECT_EQ(b.view.camera.cameras.TargetCamera.Get(), &b.view.targetCamera.Owner());
+  EXPECT_FALSE(b.view.targetCamera.Owner().ActiveSelf());
+  ASSERT_EQ(b.view.targetCamera.cameraStates.size(), 8u);
+  EXPECT_EQ(b.view.targetCamera.cameraStates[1].cameraState, b.view.targetCameraState);
+  // The level's ground is shown outside the village.
+  EXPECT_TRUE(b.view.level.ground.ActiveInHierarchy());
   // The toast is there, hidden, and kept across scene loads.
   EXPECT_EQ(Marrowby::Toast::Instance(), &b.view.toast);
   EXPECT_FALSE(b.view.toast.IsShown());
