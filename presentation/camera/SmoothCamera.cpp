@@ -13,7 +13,8 @@ void SmoothCamera::OnStart() {
     if (eng::SceneObject* found = eng::FindWithTag(targetTag)) {
       target = &found->GetTransform();
     } else {
-      eng::Log::Warning("SmoothCamera: no object is tagged '" + targetTag + "'; the target stays as it was.", this);
+      eng::Log::Warning("SmoothCamera: no object is tagged '" + targetTag + "'; the target stays as it was.",
+                        this);
     }
   }
   if (auto first = Entry(0)) cameraState = first;
@@ -31,10 +32,11 @@ void SmoothCamera::OnCameraStateChange(CameraState state) {
 std::shared_ptr<BaseCameraState> SmoothCamera::Entry(int index) const {
   if (index >= 0 && index < static_cast<int>(cameraStates.size()) && cameraStates[index].cameraState)
     return cameraStates[index].cameraState;
-  eng::Log::Warning(fmt::format("SmoothCamera: no preset for camera state {} ({} entries); the current preset "
-                                "stays.",
-                                index, cameraStates.size()),
-                    this);
+  eng::Log::Warning(
+      fmt::format("SmoothCamera: no preset for camera state {} ({} entries); the current preset "
+                  "stays.",
+                  index, cameraStates.size()),
+      this);
   return nullptr;
 }
 

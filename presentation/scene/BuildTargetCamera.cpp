@@ -50,10 +50,14 @@ SmoothCamera& BuildTargetCamera(eng::Scene& scene, CameraRigObjects& rig,
   camera.autoFindPlayer = false;
   camera.target = &rig.cameraRig.GetTransform();
   camera.cameraStates = {
-      {runningPreset, CameraState::MainMenu}, {runningPreset, CameraState::TreeView},
-      {ending, CameraState::FinalMomentum},   {ending, CameraState::Complete},
-      {fail, CameraState::Fail},              {zoomed, CameraState::PlayerZoomed},
-      {unzoomed, CameraState::PlayerUnZoomed}, {village, CameraState::Tycoon},
+      {runningPreset, CameraState::MainMenu},
+      {runningPreset, CameraState::TreeView},
+      {ending, CameraState::FinalMomentum},
+      {ending, CameraState::Complete},
+      {fail, CameraState::Fail},
+      {zoomed, CameraState::PlayerZoomed},
+      {unzoomed, CameraState::PlayerUnZoomed},
+      {village, CameraState::Tycoon},
   };
   camera.cameraState = runningPreset;
   rig.cameras.TargetCamera = &object;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string>
 
 #include "engine/platform/Application.h"
@@ -17,10 +16,17 @@
 
 namespace {
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+// As the play mode's --platform option names them.
+const char* PlatformName(eng::RuntimePlatform platform) {
+  switch (platform) {
+    case eng::RuntimePlatform::Android:
+      return "android";
+    case eng::RuntimePlatform::Ios:
+      return "ios";
+    case eng::RuntimePlatform::Desktop:
+      break;
+  }
+  return "desktop";
 }
 
 }  // namespace
@@ -28,8 +34,7 @@ std::string Lower(std::string s) {
 std::string DeviceScreenLine() {
   if (!eng::DeviceServices::HasCurrent()) return {};
   std::string line =
-      fmt::format("device {} {} MB", Lower(eng::RuntimePlatformName(eng::Application::Platform())),
-                  eng::SystemInfo::MemoryMb());
+      fmt::format("device {} {} MB", PlatformName(eng::Application::Platform()), eng::SystemInfo::MemoryMb());
   if (const QualitySettingsGeneral* quality = QualitySettingsGeneral::Instance(); quality && !quality->_isIOS)
     line += fmt::format(" tier {}", DeviceCapabilityName(quality->CurrentDeviceCapability));
   const int level = eng::Quality::Level();

@@ -55,7 +55,8 @@ TEST(LevelSpecificProperties, TheGroundIsHiddenInTheVillageViewOnly) {
   Rig r(CameraTypes::FREE_CAMERA);
   ASSERT_EQ(r.states->GetCurrentGameState(), S::TREE_VIEW);
   EXPECT_TRUE(r.level->ground.ActiveSelf());
-  for (S state : {S::TYCOON, S::MAP_VIEW, S::TYCOON, S::ROLL_DICE, S::ADMINISTRATIVE_VIEW, S::TYCOON, S::TREE_VIEW}) {
+  for (S state :
+       {S::TYCOON, S::MAP_VIEW, S::TYCOON, S::ROLL_DICE, S::ADMINISTRATIVE_VIEW, S::TYCOON, S::TREE_VIEW}) {
     r.states->ChangeState(state);
     EXPECT_EQ(r.level->ground.ActiveSelf(), state != S::TYCOON) << GameStateFactory::Name(state);
   }
@@ -67,7 +68,8 @@ TEST(LevelSpecificProperties, TheScenerysMeshesAreMergedPerMaterial) {
   ASSERT_NE(scenery.Find("Hedge_Combined"), nullptr);
   ASSERT_NE(scenery.Find("Stone_Combined"), nullptr);
   EXPECT_FALSE(scenery.Find("HedgeNorthWest")->Owner().ActiveSelf());
-  EXPECT_EQ(scenery.Find("Hedge_Combined")->Owner().GetComponent<eng::MeshFilter>()->mesh->VertexCount(), 4 * 8);
+  EXPECT_EQ(scenery.Find("Hedge_Combined")->Owner().GetComponent<eng::MeshFilter>()->mesh->VertexCount(),
+            4 * 8);
 }
 
 }  // namespace
