@@ -1,8 +1,8 @@
 #pragma once
 // Quality levels by name and the rendering pipeline assets with their render
-// scale; the game reads and sets them (device tiers). Data only. The active
-// pipeline is the asset itself: a render scale written into the asset is the
-// scale in use while it is active.
+// scale; the game reads and sets them (device tiers). Four levels, 0 to 3,
+// start at 2. Data only. The active pipeline is the asset itself: a render
+// scale written into the asset is the scale in use while it is active.
 #include <memory>
 #include <string>
 #include <vector>

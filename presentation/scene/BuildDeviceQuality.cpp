@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/platform/Application.h"
-#include "engine/platform/DeviceServices.h"
 #include "presentation/quality/QualitySettingsAndroid.h"
 #include "presentation/quality/QualitySettingsIos.h"
 
@@ -16,7 +15,6 @@ std::shared_ptr<eng::RenderPipelineAsset> Pipeline(const char* name) {
 }  // namespace
 
 DeviceQualityObjects BuildDeviceQuality(eng::Scene& scene, eng::Light& mainLight) {
-  eng::DeviceServices::Current().Quality().SetNames({"Very Low", "Low", "Medium", "High"});
   auto& object = scene.CreateObject("QualityManager");
   auto& general = object.AddComponent<QualitySettingsGeneral>();
   general.QualityManagerAvailable = true;
