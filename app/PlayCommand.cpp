@@ -28,8 +28,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
-#include "engine/world/WorldSnapshot.h"
 #include "presentation/camera/CameraScreenLine.h"
+#include "presentation/screen/DeviceScreenLine.h"
+#include "engine/world/WorldSnapshot.h"
 #include "presentation/localization/LanguageTable.h"
 
 namespace app {
@@ -147,6 +148,9 @@ class PlaySession {
     dev.App().targetFrameRate = kFramesPerSecond;
     dev.Sdks().ConfigureForPlay(LoadCatalogue());
     if (opt.ab >= 0) dev.Sdks().Publisher().Script().remoteInts[AbKey()] = opt.ab;
+    if (opt.memoryMb > 0) dev.System().memoryMb = opt.memoryMb;
+    if (opt.safeArea.size() == 4)
+      dev.Screen().safeArea = eng::Rect(opt.safeArea[0], opt.safeArea[1], opt.safeArea[2], opt.safeArea[3]);
     dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
     analytics_.open(std::filesystem::path(opt.dataDir) / "analytics.jsonl", std::ios::app);
     dev.Sdks().Publisher().Log().SetEventObserver(
@@ -201,6 +205,8 @@ class PlaySession {
     if (cmd == "screen") return PrintScreen();
     if (cmd == "log") return PrintLog();
     if (cmd == "events") return PrintEvents();
+    if (cmd == "device") return void(out_ << DeviceScreenLine());
+    if (cmd == "sounds") return PrintSounds();
     if (!Command(cmd, in)) return;
     if (!Done()) PrintScreen();
   }
@@ -373,6 +379,13 @@ class PlaySession {
       Seconds(kAfterTap);
       return true;
     }
+    if (cmd == "safearea") {
+      float x, y, w, h;
+      if (!(in >> x >> y >> w >> h) || w <= 0 || h <= 0) return Error("expected X Y W H (pixels)"), false;
+      engine_->Device().Screen().safeArea = eng::Rect(x, y, w, h);
+      Frames(1);
+      return true;
+    }
     if (cmd == "wait") {
       const std::optional<double> s = SecondsArg(in);
       if (!s) return false;
@@ -391,8 +404,8 @@ class PlaySession {
       return true;
     }
     Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, wait, screen, log, "
-        "events, pause, resume, quit)",
+        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, wait, screen, "
+        "log, events, sounds, device, pause, resume, quit)",
         cmd));
     return false;
   }
@@ -401,6 +414,15 @@ class PlaySession {
     for (const auto& e : log_.entries)
       out_ << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
     log_.shown = log_.entries.size();
+  }
+
+  // The sounds played since the last call.
+  void PrintSounds() {
+    const auto& entries = engine_->Device().Audio().Entries();
+    for (; soundsShown_ < entries.size(); ++soundsShown_) {
+      const auto& e = entries[soundsShown_];
+      out_ << fmt::format("{:>6} {} {}\n", e.frame, e.action, e.clip.empty() ? e.source : e.clip);
+    }
   }
 
   void PrintEvents() {
@@ -432,6 +454,7 @@ class PlaySession {
   eng::UiSnapshot snapshot_;
   eng::WorldSnapshot world_;
   std::ofstream analytics_;
+  std::size_t soundsShown_ = 0;
 };
 
 }  // namespace
@@ -479,6 +502,11 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));
+  sub->add_option("--memory", opt->memoryMb, "The device's memory in MB (default 4096)")
+      ->check(CLI::Range(1, 1 << 20));
+  sub->add_option("--safe-area", opt->safeArea, "The screen's safe area X,Y,W,H in pixels (default: all)")
+      ->delimiter(',')
+      ->expected(4);
   return Command{sub, [opt] { return RunPlayScript(*opt, std::cin, std::cout, false); }};
 }
 

@@ -21,10 +21,18 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
   HudObjects hud = BuildHud(scene, core);
   CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+  SeeThroughObjects seeThrough = BuildSeeThroughControl(scene, canvases.action);
+  MissionTabOpenPositionHandler& missionTab = BuildMissionTab(scene, canvases.mission);
 
   CameraRigObjects camera = BuildCameraRig(scene, core, canvases);
   auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
   core.save.controller.TargetCameraRunningState = targetCameraState;
+  SmoothCamera& targetCamera = BuildTargetCamera(scene, camera, targetCameraState);
+
+  SceneLightObjects light = BuildSceneLight(scene);
+  DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
+  Marrowby::Toast& toast = BuildToast(scene);
+  LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -38,5 +46,12 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              targetCameraState,
                              hud,
                              canvases,
-                             camera};
+                             camera,
+                             seeThrough,
+                             missionTab,
+                             targetCamera,
+                             light,
+                             quality,
+                             toast,
+                             level};
 }

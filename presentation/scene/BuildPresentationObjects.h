@@ -22,7 +22,13 @@
 #include "presentation/popup/PopulationPopUpManager.h"
 #include "presentation/scene/BuildCameraRig.h"
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildDeviceQuality.h"
 #include "presentation/scene/BuildHud.h"
+#include "presentation/scene/BuildLevelEnvironment.h"
+#include "presentation/scene/BuildSceneLight.h"
+#include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildTargetCamera.h"
+#include "presentation/scene/BuildToast.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -38,11 +44,22 @@ struct PresentationObjects {
   HudObjects hud;
   CanvasObjects canvases;
   CameraRigObjects camera;
+  SeeThroughObjects seeThrough;  // the decision card's group and its see-through control
+  MissionTabOpenPositionHandler& missionTab;
+  SmoothCamera& targetCamera;
+  SceneLightObjects light;
+  DeviceQualityObjects quality;
+  Marrowby::Toast& toast;
+  LevelEnvironmentObjects level;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager", the camera objects of BuildCameraRig,
-// the HUD's "ResourceCanvas", "UIManager" and the canvases. The interface
+// initial language), "TextManager", the camera objects of BuildCameraRig
+// and the target camera (BuildTargetCamera), the HUD's "ResourceCanvas",
+// "UIManager" and the canvases (the decision card's see-through control and
+// the mission tab built into theirs), the main light (BuildSceneLight), the
+// device quality (BuildDeviceQuality), the toast message (BuildToast) and the
+// first level's environment (BuildLevelEnvironment). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);
