@@ -2,7 +2,9 @@
 
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
+#include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "services/scene/BuildServicesObjects.h"
 
 namespace app {
 
@@ -10,6 +12,8 @@ void BuildGameScene(eng::Scene& scene) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   BuildCourtObjects(scene, core, view);
+  BuildMapObjects(scene);
+  BuildServicesObjects(scene);
 }
 
 }  // namespace app

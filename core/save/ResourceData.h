@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/save/BaseData.h"
+#include "core/save/KingdomFamily.h"
 #include "engine/time/DateTime.h"
 
 class ResourceData : public BaseData {
@@ -24,6 +25,20 @@ class ResourceData : public BaseData {
 
   // All false, zero and the zero date; runs the migration.
   ResourceData();
+
+  // Kingdom totals over the lands of the loaded game's map, in map order:
+  // the sums of money and of population (0 for a kingdom without lands) and
+  // the average happiness with the fraction dropped (0 without lands).
+  static double GetTotalMoney(KingdomFamily family);
+  static double GetTotalPopulation(KingdomFamily family);
+  static std::int32_t GetTotalHappiness(KingdomFamily family);
+
+  // Takes the amount from the kingdom's lands in proportion to each land's
+  // share (each part cut to a whole number); an amount above the kingdom's
+  // total empties every land. OnMoneyChanged (OnPopulationChanged) is raised
+  // once more at the end. A land keeps at least its minimum population.
+  static void DeductMoneyAmountProportionally(KingdomFamily family, double amount);
+  static void DeductPopulationAmountProportionally(KingdomFamily family, double amount);
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

@@ -91,9 +91,13 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
   GameScene g;
   Load(w, g);
   ASSERT_TRUE(w.Until([] { return GameStateManager::Instance() && State() == S::TREE_VIEW; }, 1));
-  w.Seconds(60);
-  EXPECT_EQ(State(), S::TREE_VIEW);
+  w.Seconds(1);
   EXPECT_TRUE(g.time->IsTimePlaying);
+  // The family view's first card comes within seconds and holds game time.
+  w.Seconds(59);
+  EXPECT_EQ(State(), S::TREE_VIEW);
+  EXPECT_FALSE(g.time->IsTimePlaying);
+  EXPECT_TRUE(ActionManager::RegisteredInstance()->IsPopUpOpen());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 

@@ -1,0 +1,8 @@
+#include "services/scene/BuildServicesObjects.h"
+
+ServicesObjects BuildServicesObjects(eng::Scene& scene) {
+  auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
+  auto& publisherEvents = scene.CreateObject("QuillonEventManager").AddComponent<QuillonEventManager>();
+  auto& interstitials = scene.CreateObject("InterstitialAdsManager").AddComponent<InterstitialAdsManager>();
+  return ServicesObjects{events, publisherEvents, interstitials};
+}
