@@ -2,9 +2,11 @@
 
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
+#include "devtools/scene/BuildDevtoolsObjects.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
+#include "village/scene/BuildVillageObjects.h"
 
 namespace app {
 
@@ -13,7 +15,9 @@ void BuildGameScene(eng::Scene& scene) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   BuildCourtObjects(scene, core, view);
   BuildMapObjects(scene);
+  BuildVillageObjects(scene);
   BuildServicesObjects(scene);
+  BuildDevtoolsObjects(scene);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/data/ContainerLandData.h"
 #include "core/save/BaseData.h"
 #include "core/save/CharacterData.h"
 #include "core/save/KingdomFamily.h"
@@ -67,6 +68,12 @@ class MapData : public BaseData {
   std::vector<save::Ptr<LandData>> GetLandList(KingdomFamily family) const;
   // OwnedLandList becomes a new list of the player's (DERADUR) lands of LandList, in order.
   void SetOwnedLandList();
+  // Once per launch: a missing or empty LandList is made from the content's
+  // land rows (one record per row, in row order); an older save's land array
+  // gives all its lands but the last, followed by every content land whose id
+  // is not among them. A LandList that holds lands is left as it is. A row
+  // whose kingdom, land type or level is not known is reported and skipped.
+  void HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands);
 
   // One rival step (LandData::SetAIProgression) on every land the player does not own.
   void SetAIProgression();
@@ -83,6 +90,7 @@ class MapData : public BaseData {
   int GetTotalLandInt() const;
   // The member record is the landlord of some land.
   bool IsAssignedOnLand(const NodeData* selectedNode) const;
+
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

@@ -111,25 +111,20 @@ void FamilyTreeManager::CalculateFinalPositions(Node& node, float modSum) {
 }
 
 void FamilyTreeManager::GetLeftContour(const Node& node, float modSum, std::map<int, float>& values) const {
-  const float x = node.X + modSum;
-  const auto it = values.find(node.Z);
-  if (it == values.end())
-    values.emplace(node.Z, x);
-  else
-    it->second = std::min(it->second, x);
-  for (const eng::Ref<Node>& child : node.Children)
-    if (const Node* c = child.Get()) GetLeftContour(*c, modSum + node.Mod, values);
+  GetContour(node, modSum, values, true);
 }
 
 void FamilyTreeManager::GetRightContour(const Node& node, float modSum, std::map<int, float>& values) const {
+  GetContour(node, modSum, values, false);
+}
+
+void FamilyTreeManager::GetContour(const Node& node, float modSum, std::map<int, float>& values,
+                                   bool left) const {
   const float x = node.X + modSum;
-  const auto it = values.find(node.Z);
-  if (it == values.end())
-    values.emplace(node.Z, x);
-  else
-    it->second = std::max(it->second, x);
+  const auto [it, added] = values.emplace(node.Z, x);
+  if (!added) it->second = left ? std::min(it->second, x) : std::max(it->second, x);
   for (const eng::Ref<Node>& child : node.Children)
-    if (const Node* c = child.Get()) GetRightContour(*c, modSum + node.Mod, values);
+    if (const Node* c = child.Get()) GetContour(*c, modSum + node.Mod, values, left);
 }
 
 void FamilyTreeManager::SetNodePositions() {

@@ -159,6 +159,15 @@ Character* FamilyTreeManager::CreateSpouse(Character& partner, int iconIndex) {
 }
 
 Node* FamilyTreeManager::CreateChild(const save::Ptr<NodeData>& data, bool isInitial) {
+  return AddChildFromValues(data, isInitial, false);
+}
+
+Node* FamilyTreeManager::CreateRVChild(const save::Ptr<NodeData>& data, bool isInitial) {
+  return AddChildFromValues(data, isInitial, true);
+}
+
+Node* FamilyTreeManager::AddChildFromValues(const save::Ptr<NodeData>& data, bool isInitial,
+                                            bool adoptedHeir) {
   if (!data || !data->Character) return nullptr;
   const auto& game = GlobalVariables::GameData.Get();
   if (!isInitial && game) ++game->ChildCount;
@@ -166,30 +175,16 @@ Node* FamilyTreeManager::CreateChild(const save::Ptr<NodeData>& data, bool isIni
   if (!node) return nullptr;
   Character& character = *node->GetComponent<Character>();
   CopyFromRecord(character, *data);
-  if (Node* parent = GetNodeFromId(data->Parent)) {
+  if (adoptedHeir) {
+    SetRandomParent(*node);
+  } else if (Node* parent = GetNodeFromId(data->Parent)) {
     node->AssignParent(parent);
     parent->AssignChild(*node);
     node->AnchorLayer = parent->AnchorLayer + 1;
   }
   AddToFamilyList(*node, true);
   SaveNode(*node, data);
-  FamilyCutAction();
-  InitializeCharacterFromData(character, RecordOf(*node));
-  return node;
-}
-
-Node* FamilyTreeManager::CreateRVChild(const save::Ptr<NodeData>& data, bool isInitial) {
-  if (!data || !data->Character) return nullptr;
-  const auto& game = GlobalVariables::GameData.Get();
-  if (!isInitial && game) ++game->ChildCount;
-  Node* node = MakeMember(_nodePrefab, &GetTransform());
-  if (!node) return nullptr;
-  Character& character = *node->GetComponent<Character>();
-  CopyFromRecord(character, *data);
-  SetRandomParent(*node);
-  AddToFamilyList(*node, true);
-  SaveNode(*node, data);
-  if (FocusOnNode) FocusOnNode(*node);
+  if (adoptedHeir && FocusOnNode) FocusOnNode(*node);
   FamilyCutAction();
   InitializeCharacterFromData(character, RecordOf(*node));
   return node;

@@ -132,6 +132,10 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   Node* MakeMember(const eng::AssetRef<eng::ObjectTemplate>& tpl, eng::Transform* parent);
   // The person values of a record onto the member and its node, without binding the record.
   void CopyFromRecord(Character& character, const NodeData& data);
+  // A child made from the values of `data`: under the member data.Parent, or
+  // for an adopted heir under a parent of the tree's choice (and the camera
+  // goes to it). The saved record keeps the attributes of `data`.
+  Node* AddChildFromValues(const save::Ptr<NodeData>& data, bool isInitial, bool adoptedHeir);
   void AddToFamilyList(Node& node, bool overrideID);
   void SaveNode(Node& selectedNode, const save::Ptr<NodeData>& selectedNodeData);
   void InitializeCharacterFromData(Character& character, const save::Ptr<NodeData>& data);
@@ -155,6 +159,8 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   void CalculateFinalPositions(Node& node, float modSum);
   void GetLeftContour(const Node& node, float modSum, std::map<int, float>& values) const;
   void GetRightContour(const Node& node, float modSum, std::map<int, float>& values) const;
+  // Per level of the subtree, the smallest (left) or largest x with the modifiers above it.
+  void GetContour(const Node& node, float modSum, std::map<int, float>& values, bool left) const;
   void SetNodePositions();
   void SetLines();
 

@@ -23,7 +23,8 @@ std::optional<std::vector<std::string>> NameGenerator::LoadList(const eng::Asset
   while (std::getline(in, line)) {
     // "\r\n" files split at "\n" leave the carriage return behind.
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) names.push_back(line);
+    // A line of blanks is no name either.
+    if (line.find_first_not_of(" \t") != std::string::npos) names.push_back(line);
   }
   return names;
 }

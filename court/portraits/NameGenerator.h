@@ -33,7 +33,7 @@ class NameGenerator : public Singleton<NameGenerator> {
   const std::optional<std::vector<std::string>>& FemaleNames() const { return _femaleNames; }
 
  private:
-  // The text split at line breaks, empty lines dropped; no list without a resource.
+  // The text split at line breaks, empty and blank lines dropped; no list without a resource.
   static std::optional<std::vector<std::string>> LoadList(const eng::AssetRef<eng::TextAsset>& file);
   static std::string Pick(const std::optional<std::vector<std::string>>& names, const char* sex);
 
