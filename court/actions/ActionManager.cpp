@@ -273,11 +273,9 @@ void ActionManager::ShowQueuedTycoonAction() {
     TreeQueueContainer entry = ActionQueueTycoon.front();
     ActionQueueTycoon.pop();
     Character* member = entry.Character.Get();
-    if (member && member->IsDead && member->IsKing()) member = nullptr;
-    if (!member && entry.Character.Get()) {
-      // A card queued for a ruler who has died since goes to the ruler of today.
-      member = Tree() ? Tree()->GetKingCharacter() : nullptr;
-    }
+    // The village's cards are the ruler's: one queued for a ruler who has
+    // died since goes to the ruler of today.
+    if (member && member->IsDead) member = Tree() ? Tree()->GetKingCharacter() : nullptr;
     if (!member || !entry.Action) {
       eng::Log::Warning("ActionManager: a queued village card lost its member and is dropped.", this);
       continue;
