@@ -229,6 +229,10 @@ class ActionManager : public Singleton<ActionManager> {
   // Run at every arrival of a camera focus move: the subject's pulse, then the pop-up 0.5 s later.
   void CharacterSelectionEffect();
   bool IsPopUpOpen() const;
+  // A per-second row: hidden when the value moves by less than 0.01, else
+  // "old  >>  new", each coloured (red when falling or negative, else green).
+  void SetPerSecRow(eng::SceneObject* row, eng::TextLabel* text, double previous, double current,
+                    const std::string& unit);
 
   // ---- raised and queued cards ----
   void RaiseKingAction(const eng::AssetRef<ActionSO>& action);
@@ -300,8 +304,6 @@ class ActionManager : public Singleton<ActionManager> {
   void ResourceTutorialCheck();
   void AddValueRow(int icon, const std::string& value, const std::string& title, double change,
                    const std::string& unit);
-  void SetPerSecRow(eng::SceneObject* row, eng::TextLabel* text, double previous, double current,
-                    const std::string& unit);
   std::string KingdomNameTag(const ILand& land) const;
   void AddPortrait(Character* character);
   void AddPortrait(const save::Ptr<CharacterData>& data);
