@@ -133,6 +133,8 @@ eng::AssetRef<ActionSO> ActionManager::GetViewSwitchAction() {
 }
 
 void ActionManager::RaiseKingSelectionAction() {
+  // A request that waited may find the throne taken meanwhile.
+  if (const Character* king = King(); king && !king->IsDead) return;
   if (PopUpQuery::IsPopUpActive()) {
     After(
         eng::Engine::Current().Clock().DeltaTime(), [this] { RaiseKingSelectionAction(); },

@@ -109,7 +109,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   auto& actions = scene.CreateObject("ActionManager").AddComponent<ActionManager>();
   SetCardLists(actions, cards);
   BuildDecisionPopUp(scene, actions, cards, view, core.time);
-  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, core.time);
+  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, view, core.time);
   actions._characterSelectionCanvasHandler = &selection;
   Connect(actions, core);
 

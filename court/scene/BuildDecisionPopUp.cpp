@@ -280,7 +280,7 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
 }
 
 CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, const CardLibrary& cards,
-                                                         TimeManager& time) {
+                                                         PresentationObjects& view, TimeManager& time) {
   eng::SceneObject& canvas = scene.CreateRectObject("CharacterSelectionCanvas");
   canvas.AddComponent<eng::Canvas>().SetSortingOrder(kSelectionCanvasOrder);
   canvas.AddComponent<eng::CanvasScaler>();
@@ -312,6 +312,7 @@ CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, cons
         return root;
       });
   panel.SetActive(false);
+  view.popUps.PopUpObjects.emplace_back(panel);
   time._characterSelectionCanvas = &panel;
   return handler;
 }

@@ -36,5 +36,7 @@ struct DecisionPopUpLook {
 void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLibrary& cards,
                         PresentationObjects& view, TimeManager& time);
 
+// The panel is a registered pop-up: cards, the calendar and the other
+// automatic flows wait while a choice is open.
 CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, const CardLibrary& cards,
-                                                         TimeManager& time);
+                                                         PresentationObjects& view, TimeManager& time);

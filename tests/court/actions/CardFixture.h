@@ -178,7 +178,8 @@ class CardTest : public dynasty_test::DynastyTest {
   std::vector<OptionHandler*> Buttons() {
     std::vector<OptionHandler*> out;
     for (eng::Transform* child : Actions()._optionParent->Children())
-      if (auto* h = child->Owner().GetComponent<OptionHandler>(); h && h->IsAlive()) out.push_back(h);
+      if (auto* h = child->Owner().GetComponent<OptionHandler>(); h && !child->Owner().IsDestroyPending())
+        out.push_back(h);
     return out;
   }
   std::vector<std::string> ButtonTexts() {

@@ -270,13 +270,13 @@ TEST_F(PopUp, TheMarriageOkCountsTheMarriageAgain) {
   Ok();
   EXPECT_EQ(Game().MarriageCount, 2);
 
-  Tree().CreateSpouse(MemberRef(6), -1);
-  Show(Card("ACT_MARRIAGE"), &MemberRef(6));
+  Tree().CreateSpouse(MemberRef(4), -1);
+  Show(Card("ACT_MARRIAGE"), &MemberRef(4));
   const std::size_t family = Tree().FamilyList().size();
   Answer(1);  // refused: the spouse leaves
   w_.Seconds(0.2);
   EXPECT_EQ(Tree().FamilyList().size(), family - 1);
-  EXPECT_FALSE(MemberRef(6).Partner);
+  EXPECT_FALSE(MemberRef(4).Partner);
   Ok();
   EXPECT_EQ(Game().MarriageCount, 3);
 }

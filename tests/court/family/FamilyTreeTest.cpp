@@ -36,7 +36,8 @@ class FamilyTree : public DynastyTest {
     ActionManager* actions = ActionManager::RegisteredInstance();
     if (!actions || !actions->IsPopUpOpen()) return;
     for (eng::Transform* child : actions->_optionParent->Children())
-      if (auto* button = child->Owner().GetComponent<eng::Button>(); button && child->Owner().ActiveSelf()) {
+      if (auto* button = child->Owner().GetComponent<eng::Button>();
+          button && !child->Owner().IsDestroyPending()) {
         button->OnClick.Invoke();
         return;
       }

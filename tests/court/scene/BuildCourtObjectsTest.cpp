@@ -93,11 +93,12 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
   ASSERT_TRUE(w.Until([] { return GameStateManager::Instance() && State() == S::TREE_VIEW; }, 1));
   w.Seconds(1);
   EXPECT_TRUE(g.time->IsTimePlaying);
-  // The family view's first card comes within seconds and holds game time.
+  // The saved family has no ruler: the family view asks for one, and no
+  // card comes while the choice is open.
   w.Seconds(59);
   EXPECT_EQ(State(), S::TREE_VIEW);
-  EXPECT_FALSE(g.time->IsTimePlaying);
-  EXPECT_TRUE(ActionManager::RegisteredInstance()->IsPopUpOpen());
+  EXPECT_TRUE(g.court->characterSelection.IsOpen());
+  EXPECT_FALSE(ActionManager::RegisteredInstance()->IsPopUpOpen());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 
