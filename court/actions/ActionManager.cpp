@@ -59,17 +59,6 @@ void StopGameTime() {
 
 // ---- lifecycle ----
 
-void ActionManager::OnCreate() {
-  Singleton<ActionManager>::OnCreate();
-}
-
-void ActionManager::OnEnable() {
-  // The camera's arrival event is installed with the rig (ActionCamera); the
-  // engine only needs to be alive to take it.
-}
-
-void ActionManager::OnDisable() {}
-
 void ActionManager::OnStart() {
   if (IsDuplicate()) return;
   _availableActionType = {ActionType::ECONOMY, ActionType::POPULATION, ActionType::HAPPINESS,

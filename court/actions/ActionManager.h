@@ -255,10 +255,7 @@ class ActionManager : public Singleton<ActionManager> {
   bool HasDeradurNeighbour() const;
   ActionContainer* PrepareEnemyAttackAction();
 
-  void OnCreate() override;
   void OnStart() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
   void OnAppQuit() override;
   void OnDestroy() override;

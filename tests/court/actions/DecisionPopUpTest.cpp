@@ -5,6 +5,10 @@
 #include <set>
 
 #include "core/neighbours/ILandCanvasHandler.h"
+#include "core/neighbours/IMissionManager.h"
+#include "core/save/MissionData.h"
+#include "core/save/MissionHolder.h"
+#include "core/save/MissionTimeHolder.h"
 #include "core/save/TimeData.h"
 #include "core/util/KingdomFamilyExtensions.h"
 #include "court/portraits/NameGenerator.h"
@@ -279,6 +283,40 @@ TEST_F(PopUp, TheMarriageOkCountsTheMarriageAgain) {
   EXPECT_FALSE(MemberRef(4).Partner);
   Ok();
   EXPECT_EQ(Game().MarriageCount, 3);
+}
+
+TEST_F(PopUp, QuittingOnAMarriageResultDropsTheSpouseItMade) {
+  Show(Card("ACT_MARRIAGE"), &MemberRef(5));
+  Answer(0);
+  ASSERT_TRUE(MemberRef(5).Partner);
+  const int spouse = MemberRef(5).Partner->GetID();
+  Reload();
+  EXPECT_EQ(Saves().GetNodeDataById(spouse), nullptr);
+  EXPECT_FALSE(MemberRef(5).Partner);
+  EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+}
+
+// The event mission of a card: started by a yes, postponed by a no.
+class TestMissions : public eng::Component, public IMissionActionManager {
+ public:
+  save::Ptr<ContainerMissionData> mission = std::make_shared<ContainerMissionData>();
+  void OnCreate() override { IMissionActionManager::Register(*this, *this); }
+  void OnDestroy() override { IMissionActionManager::Unregister(this); }
+  save::Ptr<ContainerMissionData> GetSelectedMission(const eng::Asset&) override { return mission; }
+};
+
+TEST_F(PopUp, ARefusedMissionIsPostponedForTwoMinutes) {
+  auto& missions = Tree().Owner().OwnerScene().CreateObject("Missions").AddComponent<TestMissions>();
+  w_.Frames(1);
+  auto later = MakeAnswer("Later", MakeOutcome());
+  later->IsMission = true;
+  Show(MakeCard(ActionType::MISSION, "Requests", "Help?", {later}), &King());
+  Answer(0);
+  const auto& postponed = *Game().Mission->MissionHolderTimeList;
+  ASSERT_EQ(postponed.size(), 1u);
+  EXPECT_EQ(postponed[0]->MissionHolder->Mission, missions.mission);
+  EXPECT_FLOAT_EQ(postponed[0]->Timer, 120);
+  EXPECT_EQ(postponed[0]->MissionHolder->State, MissionState::Locked);
 }
 
 TEST_F(PopUp, AdoptedChildrenTakeTheStatsOfTheirAnswer) {

@@ -87,6 +87,20 @@ TEST_F(RaisedCards, ATeaserAttackWaitsForEnoughForeignCards) {
   EXPECT_EQ(Actions().SelectedLand.Get(), &Tile(4));
 }
 
+TEST_F(RaisedCards, OtherPartsQueueTheirCardsForTheRightMember) {
+  Actions().SetMissionActivationEvent();
+  ASSERT_EQ(Actions().ActionQueueTree.size(), 1u);
+  EXPECT_EQ(Actions().ActionQueueTree.front().Action, Actions()._missionActivationEvent);
+  EXPECT_EQ(Actions().ActionQueueTree.front().Character.Get(), &King());
+  Actions().ActionQueueTree = {};
+  for (int id : {1, 2, 3, 4, 5, 6}) Saves().GetNodeDataById(id)->Resource->IncomePerSeconds = 10 + id;
+  Saves().GetNodeDataById(4)->Resource->IncomePerSeconds = 1;
+  Actions().RaiseLowPersonEvent();
+  ASSERT_EQ(Actions().ActionQueueTree.size(), 1u);
+  EXPECT_EQ(Actions().ActionQueueTree.front().Action, Card("ACT_LOW_INCOME"));
+  EXPECT_EQ(Actions().ActionQueueTree.front().Character.Get(), &MemberRef(4)) << "the poorest adult";
+}
+
 TEST_F(RaisedCards, ADueLoanIsSettledInTheRunningGame) {
   ResourceData& loan = *Game().Resource;
   loan.HasLoan = true;
