@@ -21,6 +21,7 @@
 #include "core/time/PopUpQuery.h"
 #include "core/time/TimeManager.h"
 #include "court/actions/CardDraws.h"
+#include "court/actions/GameQueries.h"
 #include "court/family/Character.h"
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/FamilyTreeSaveLoad.h"
@@ -33,23 +34,14 @@
 
 namespace {
 
+using game_queries::Game;
+using game_queries::InState;
+using game_queries::Tree;
+
 constexpr float kRoutineStep = 0.2f;
 constexpr float kEntryLead = 1.5f;     // a card follows this many seconds after a view is entered
 constexpr float kWarningLandLead = 4;  // the map waits longer when it shows a land that needs a landlord
 constexpr float kKingSelectionDelay = 0.1f;
-
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
-
-bool InState(GameStates state) {
-  const GameStateManager* states = GameStateManager::Instance();
-  return states && states->CheckGameState(state);
-}
-
-FamilyTreeManager* Tree() {
-  return FamilyTreeManager::RegisteredInstance();
-}
 
 void StopGameTime() {
   if (TimeManager* time = TimeManager::RegisteredInstance()) time->StopTime();

@@ -16,6 +16,7 @@
 #include "core/util/Utility.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/CardDraws.h"
+#include "court/actions/GameQueries.h"
 #include "court/family/Character.h"
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/Node.h"
@@ -24,11 +25,9 @@
 
 namespace {
 
-constexpr int kRoleCardTries = 20;
+using game_queries::Game;
 
-const GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
+constexpr int kRoleCardTries = 20;
 
 const MinisterData* Cabinet() {
   const GameData* game = Game();

@@ -10,14 +10,13 @@
 #include "core/util/Utility.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/CardDraws.h"
+#include "court/actions/GameQueries.h"
 
 namespace {
 
-constexpr int kNeighbourShare = 80;  // in 100 draws, the target borders the player's lands
+using game_queries::Game;
 
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
+constexpr int kNeighbourShare = 80;  // in 100 draws, the target borders the player's lands
 
 bool IsCentralLand(const ILand& land) {
   const ILandManager* lands = ILandManager::Current();

@@ -30,6 +30,7 @@
 #include "core/util/KingdomFamilyExtensions.h"
 #include "core/util/Utility.h"
 #include "court/actions/ActionManager.h"
+#include "court/actions/GameQueries.h"
 #include "court/actions/MemberEconomy.h"
 #include "court/actions/OptionHandler.h"
 #include "court/family/Character.h"
@@ -50,25 +51,16 @@
 
 namespace {
 
+using game_queries::Game;
+using game_queries::InState;
+using game_queries::Tree;
+
 constexpr float kDescriptionLineHeight = 65;
 constexpr float kOutcomeSpacing = 80;
 constexpr float kPopUpDelay = 0.5f;
 // A birth card's name buttons draw names until one is new on the card; after
 // this many tries a repeat is taken (a short or empty name list).
 constexpr int kNameTries = 32;
-
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
-
-bool InState(GameStates state) {
-  const GameStateManager* states = GameStateManager::Instance();
-  return states && states->CheckGameState(state);
-}
-
-FamilyTreeManager* Tree() {
-  return FamilyTreeManager::RegisteredInstance();
-}
 
 std::string ReplaceAll(std::string text, char what, const std::string& with) {
   std::string out;

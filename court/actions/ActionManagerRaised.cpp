@@ -17,6 +17,7 @@
 #include "core/time/TimeManager.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/CardDraws.h"
+#include "court/actions/GameQueries.h"
 #include "court/actions/MemberEconomy.h"
 #include "court/family/Character.h"
 #include "court/family/CharacterTitles.h"
@@ -27,14 +28,8 @@
 
 namespace {
 
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
-
-bool InState(GameStates state) {
-  const GameStateManager* states = GameStateManager::Instance();
-  return states && states->CheckGameState(state);
-}
+using game_queries::Game;
+using game_queries::InState;
 
 Character* King() {
   const FamilyTreeManager* tree = FamilyTreeManager::RegisteredInstance();

@@ -20,6 +20,7 @@
 #include "core/util/KingdomFamilyExtensions.h"
 #include "core/util/Utility.h"
 #include "court/actions/ActionManager.h"
+#include "court/actions/GameQueries.h"
 #include "court/family/Character.h"
 #include "court/family/CharacterTitles.h"
 #include "court/family/FamilyTreeManager.h"
@@ -32,18 +33,13 @@
 
 namespace {
 
-constexpr float kPostponedMissionSeconds = 120;
+using game_queries::Game;
+using game_queries::Tree;
 
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
+constexpr float kPostponedMissionSeconds = 120;
 
 ActionManager* Actions() {
   return ActionManager::RegisteredInstance();
-}
-
-FamilyTreeManager* Tree() {
-  return FamilyTreeManager::RegisteredInstance();
 }
 
 std::string ReplaceUnderscores(const std::string& text, const std::string& with) {

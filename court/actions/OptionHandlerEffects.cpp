@@ -16,6 +16,7 @@
 #include "core/save/ResourceData.h"
 #include "core/state/GlobalVariables.h"
 #include "court/actions/ActionManager.h"
+#include "court/actions/GameQueries.h"
 #include "court/actions/MemberEconomy.h"
 #include "court/actions/OptionHandler.h"
 #include "court/family/Character.h"
@@ -29,11 +30,9 @@
 
 namespace {
 
-constexpr float kWarLossShare = 0.13f;
+using game_queries::Game;
 
-GameData* Game() {
-  return GlobalVariables::GameData.Get().get();
-}
+constexpr float kWarLossShare = 0.13f;
 
 // A share of a total, cut to a whole number (the share in single precision widened).
 double WarLoss(double total) {

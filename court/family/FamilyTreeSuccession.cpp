@@ -11,6 +11,7 @@
 #include "core/state/GlobalVariables.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/CardDraws.h"
+#include "court/actions/GameQueries.h"
 #include "court/family/Character.h"
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/Node.h"
@@ -18,15 +19,12 @@
 
 namespace {
 
+using game_queries::InState;
+
 constexpr int kPruningAlive = 20;
 constexpr int kPruningStep = 15;
 constexpr int kSmallestBranch = 5;
 constexpr int kLargestBranch = 8;
-
-bool InState(GameStates state) {
-  const GameStateManager* states = GameStateManager::Instance();
-  return states && states->CheckGameState(state);
-}
 
 bool IsRulerOrRulersSpouse(const Character& member) {
   if (member.IsKing()) return true;

@@ -3,58 +3,22 @@
 // the result and OK closes it so that game time runs on; a member's death
 // card; the ruler's death card and the choice of a successor.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "core/save/DataManagerFacadeAdapter.h"
-#include "core/save/GameData.h"
-#include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/save/TimeData.h"
-#include "engine/testing/DotNetProgram.h"
-#include "engine/testing/GameProgram.h"
+#include "tests/court/scene/SavedGamePlay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DecisionCardPlay : public ::testing::Test {
+// The dynasty on the last day of a year: a member past its death age dies
+// at the new year, which the calendar reaches at once.
+class DecisionCardPlay : public play_test::SavedGamePlay {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = fs::temp_directory_path() / ("kingdom-card-play-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // A king and queen of the given ages and their son; a member past its
-  // death age dies at the next new year, which the calendar reaches at once.
   void SaveADynasty(int kingAge, int queenAge) {
-    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
-    auto& nodes = *game.Family->Nodes;
-    nodes.push_back(NodeData::Create("Aldric", "Thornbury", true, 0, kingAge, true, false, false, 6, -1, 0, 0,
-                                     -1, {3}, 1, true));
-    nodes.push_back(NodeData::Create("Eleanor", "Greymoor", false, 1, queenAge, false, false, true, 6, 1, 0,
-                                     0, -1, {}, 2, true));
-    nodes.push_back(NodeData::Create("Bertram", "Thornbury", true, 2, 24, false, false, false, 0, -1, 1, 0, 1,
-                                     {}, 3, true));
-    for (const auto& node : nodes) node->Character->DeadAge = 80;
-    game.Time->CurrentDate = eng::DateTime(600, 12, 31);
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
+    SavedGamePlay::SaveADynasty(kingAge, queenAge, [](GameData& game) {
+      for (const auto& node : *game.Family->Nodes) node->Character->DeadAge = 80;
+      game.Time->CurrentDate = eng::DateTime(600, 12, 31);
+    });
   }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  fs::path dir_;
 };
 
 // The text after the transcript's line for that command.
