@@ -206,7 +206,7 @@ void ActionManager::ShowQueuedTreeAction() {
     ActionQueueTree.pop();
     Character* member = entry.Character.Get();
     if (!member || !entry.Action) {
-      eng::Log::Warning("ActionManager: a queued family card lost its member and is dropped.", this);
+      eng::Log::Warning("ActionManager: a queued family card without its member or card is dropped.", this);
       continue;
     }
     if (entry.Action->TYPE == ActionType::DEATH && member->IsDead) {
@@ -258,7 +258,7 @@ void ActionManager::ShowQueuedTycoonAction() {
     // died since goes to the ruler of today.
     if (member && member->IsDead) member = Tree() ? Tree()->GetKingCharacter() : nullptr;
     if (!member || !entry.Action) {
-      eng::Log::Warning("ActionManager: a queued village card lost its member and is dropped.", this);
+      eng::Log::Warning("ActionManager: a queued village card without its member or card is dropped.", this);
       continue;
     }
     SelectedCharacter = member;

@@ -47,8 +47,9 @@ void ActionManager::RaiseAction(const eng::AssetRef<ActionSO>& action, Character
                                 eng::Transform* focusTarget) {
   SelectedCharacter = character;
   SelectedAction = action;
-  if (focusTarget) FocusCamera(focusTarget);
   if (!PrepareActionUI()) return;
+  // The camera's arrival shows the pop-up once more, 0.5 s later.
+  if (focusTarget) FocusCamera(focusTarget);
   ShowActionPopUp();
   if (InState(GameStates::TREE_VIEW))
     if (TimeManager* time = TimeManager::RegisteredInstance()) time->StopTime();
