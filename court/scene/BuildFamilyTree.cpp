@@ -12,6 +12,7 @@
 #include "court/scene/BuildCharacterCanvas.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/TextLabel.h"
@@ -115,6 +116,9 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
           // The emoji of a decision card's result pops over the member.
           auto& emoji = Sprite(scene, "Emoji", b, {0, 0.2f, 9}, nullptr, kBadgeOrder);
           root.AddComponent<CharacterEmojiHandler>()._emojiImage = &emoji;
+          // Taps land on the portrait and its plates.
+          auto& box = root.AddComponent<eng::BoxCollider>();
+          box.size = look.colliderSize;
           auto& click = root.AddComponent<CharacterClickBehaviour>();
           click._myCharacter = &character;
           click._parentTransform = &b;

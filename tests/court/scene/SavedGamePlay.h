@@ -2,10 +2,8 @@
 // The built program in play mode on a save that the test writes first: a
 // king and queen and their son, in a fresh data folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,7 +11,6 @@
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
 #include "core/save/SaveClassMaps.h"
-#include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
 
 namespace play_test {
@@ -22,13 +19,6 @@ class SavedGamePlay : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = std::filesystem::temp_directory_path() / ("kingdom-saved-play-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   // Aldric (king), Eleanor (queen) and their son Bertram, 24; `edit` may change the game before it is saved.
   void SaveADynasty(int kingAge = 46, int queenAge = 45, const std::function<void(GameData&)>& edit = {}) {
@@ -41,15 +31,10 @@ class SavedGamePlay : public ::testing::Test {
     nodes.push_back(NodeData::Create("Bertram", "Thornbury", true, 2, 24, false, false, false, 0, -1, 1, 0, 1,
                                      {}, 3, true));
     if (edit) edit(game);
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
+    DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
   }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  std::filesystem::path dir_;
+  std::string Play(const std::string& script) { return play_.Play(script); }
+  eng::testing::PlayFolder play_{"kingdom-saved-play"};
 };
 
 }  // namespace play_test
