@@ -1,6 +1,8 @@
 #pragma once
 // The analytics hub of the second analytics SDK as the earlier parts of the
 // game call it (the events they send themselves).
+#include <string>
+
 #include "core/neighbours/RegisteredNeighbour.h"
 
 class IEventManager : public RegisteredNeighbour<IEventManager> {
@@ -10,4 +12,16 @@ class IEventManager : public RegisteredNeighbour<IEventManager> {
   virtual ~IEventManager() = default;
   // A progression event of that type for the level number.
   virtual void SendProgressionEvent(ProgressionTypes eventType, int levelNumber) = 0;
+  // The "Levels" event of a decision card: status "start" or "end", the
+  // chosen answer's index (-1 at the start); the manager adds the stage, the
+  // family size and the king and marriage counts.
+  virtual void SendLevelEvent(int /*cardId*/, const std::string& /*levelStatus*/, int /*selectionIndex*/) {}
+  // An enemy attack on a player land was answered: the land, the defence
+  // chance in percent and the result ("enemy_attack_win" or "enemy_attack_lose").
+  virtual void SendMapEvent(int /*landId*/, int /*attackChance*/, const std::string& /*result*/) {}
+  // Dice were earned: where from ("Event" for a decision card) and how many.
+  virtual void SendDiceRollEarnedEvent(const std::string& /*type*/, int /*reward*/) {}
+  // The board's current action result with its relation-drop status
+  // ("savedwithrv" or "dropped").
+  virtual void SendBoardTileActionsResultEvent(const std::string& /*relationDropStatus*/) {}
 };

@@ -8,6 +8,11 @@ class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
  public:
   virtual ~IMapTutorialManager() = default;
 
+  // One of the map tutorials' objects is shown (map input and automatic events wait).
+  virtual bool IsTutorialActive() const { return false; }
+  // In the map view and only once, starts the map-look tutorial.
+  virtual void ActivateMapLookTutorial() {}
+
   // The map's guided camera tutorials (the carried land, the stage opener)
   // start and end; the map holds still in between.
   static inline eng::ProcessStatic<eng::Event<>> OnBrightwindMoveTutorialStart{};

@@ -5,6 +5,7 @@
 
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
+#include "core/save/TimeData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/util/Utility.h"
 #include "court/family/Character.h"
@@ -62,9 +63,17 @@ void FamilyTreeManager::OnStart() {
   } else if (GenderSelectionManager* gender = GenderSelectionManager::RegisteredInstance()) {
     gender->OpenGenderSelectionCanvas();
   }
+  TimeData::OnNewYear->Add<&FamilyTreeManager::OnNewYear>(this);
+  _subscribedToYears = true;
   After(
       eng::Engine::Current().Clock().UnscaledDeltaTime(), [this] { CreateLandOwnerList(); },
       eng::TimeMode::Unscaled);
+}
+
+void FamilyTreeManager::OnDestroy() {
+  if (_subscribedToYears) TimeData::OnNewYear->Remove<&FamilyTreeManager::OnNewYear>(this);
+  _subscribedToYears = false;
+  Singleton<FamilyTreeManager>::OnDestroy();
 }
 
 // ---- creation ----
@@ -176,6 +185,7 @@ Node* FamilyTreeManager::AddChildFromValues(const save::Ptr<NodeData>& data, boo
   AddToFamilyList(*node, true);
   SaveNode(*node, data);
   if (adoptedHeir && FocusOnNode) FocusOnNode(*node);
+  FamilyCutAction();
   InitializeCharacterFromData(character, RecordOf(*node));
   return node;
 }
@@ -377,10 +387,6 @@ void FamilyTreeManager::CreateFakeNode(const save::Ptr<NodeData>& data) {
   InitializeCharacterFromData(character, data);
   _fakeNodeDict[data] = eng::Ref<Character>(character);
   _fakeNodeList.emplace_back(character);
-}
-
-void FamilyTreeManager::CheckKingDead(const save::Ptr<NodeData>&) {
-  // The succession rules take the crown from a dead ruler and ask for an heir.
 }
 
 // ---- queries ----

@@ -60,6 +60,7 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   // Rebuilds the tree from the save (or opens the gender choice for a new
   // game) and, one frame later, builds the landlord pool.
   void OnStart() override;
+  void OnDestroy() override;
 
   // ---- creation ----
   // The first ruler of the chosen sex, its spouse, three children of 24, 22
@@ -83,8 +84,27 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   void RemoveFromFamilyList(Node& node);
   void CreateLandOwnerList();
   void CreateFakeNode(const save::Ptr<NodeData>& data);
-  // Called one frame after a member's death with its record.
+  // Called one frame after a member's death with its record: a dead ruler
+  // loses the crown and a successor is asked for (at once in the family
+  // view, by the map's prompt in the map view, else when the family view is
+  // next entered).
   void CheckKingDead(const save::Ptr<NodeData>& deadNode);
+
+  // ---- deaths, succession and pruning ----
+  // The reigning record becomes the landlord of the main land and of the
+  // capital when the player owns it (whichever non-null record is passed).
+  void SetLandLord(const save::Ptr<NodeData>& selectedNode);
+  // 0.1 s after the map view is entered: SetLandLord with the ruler's record.
+  void OnMapState();
+  void RaiseForceKingUIClosed();
+  // 0 for a missing node, -1 for the ruler or the ruler's spouse or a branch
+  // holding them, else the node and its descendants (spouses not counted).
+  int CalculateSubtreeSize(Node* rootNode) const;
+  // The node and every node below it, depth first, parents before children.
+  void GetEntireSubtree(Node* rootNode, std::vector<Node*>& subtreeNodes) const;
+  // The yearly death card (before the members age): one living member past
+  // its death age, drawn at random, gets its death card queued.
+  void OnNewYear();
 
   // ---- queries ----
   Node* GetNodeFromId(int id) const;
@@ -127,6 +147,10 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   save::Ptr<NodeData> RecordOf(const Node& node) const;
   std::vector<Character*> LivingMembers() const;
   int RandomTitle(bool isMale) const;
+  // The pruning card once the family has grown large: a distant branch of 5
+  // to 8 members is offered for cutting and the threshold rises by 15.
+  void FamilyCutAction();
+  Character* GetRemovedCharacter() const;
 
   void InitializeNodes(Node& node, int depth);
   void CalculateInitialXPosition(Node& node);
@@ -144,4 +168,5 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   std::map<int, eng::Ref<Node>> _nodeLookupById;
   std::map<save::Ptr<NodeData>, eng::Ref<Character>> _fakeNodeDict;
   std::vector<eng::Ref<Character>> _fakeNodeList;
+  bool _subscribedToYears = false;
 };

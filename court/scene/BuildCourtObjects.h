@@ -3,8 +3,11 @@
 // BuildPresentationObjects: reads the decision card content (registering
 // every card, answer, result, text and job asset in the resources, so that
 // the language loader rewrites them when the scene's creation steps run),
-// adds the decision engine and the family tree with its services, and hands
-// the cards and words that other managers take by field name to them.
+// adds the decision engine with its card lists, pop-up and ruler's choice,
+// and the family tree with its services, and hands the cards and words that
+// other managers take by field name to them. The decision engine follows
+// the game state, and the calendar's loan check reaches the kingdom's money
+// and the engine's king cards through it.
 //
 //   CourtObjects court = BuildCourtObjects(scene, core, view);
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
 #include "court/scene/BuildFamilyTree.h"
+#include "court/selection/CharacterSelectionCanvasHandler.h"
 #include "engine/scene/Scene.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 
@@ -26,10 +30,12 @@ struct CourtObjectsOptions {
 struct CourtObjects {
   CardLibrary cards;
   ActionManager& actions;
+  CharacterSelectionCanvasHandler& characterSelection;
   FamilyObjects family;
 };
 
-// Object "ActionManager" at the scene's root, then the dynasty
+// Object "ActionManager" at the scene's root, the decision pop-up and the
+// selection panel (BuildDecisionPopUp.h), then the dynasty
 // (BuildFamilyTree). Sets TimeManager.LoanFailed and LoanPayed and the
 // TextManager's words from the content.
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,

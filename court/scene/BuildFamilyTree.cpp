@@ -6,6 +6,7 @@
 
 #include "court/family/Character.h"
 #include "court/family/CharacterClickBehaviour.h"
+#include "court/family/CharacterEmojiHandler.h"
 #include "court/family/CharacterTitleHandler.h"
 #include "court/family/Node.h"
 #include "court/scene/BuildCharacterCanvas.h"
@@ -112,6 +113,9 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
         sign.Owner().SetActive(false);
 
         if (!fake) {
+          // The emoji of a decision card's result pops over the member.
+          auto& emoji = Sprite(scene, "Emoji", b, {0, 0.2f, 9}, nullptr, kBadgeOrder);
+          root.AddComponent<CharacterEmojiHandler>()._emojiImage = &emoji;
           // Taps land on the portrait and its plates.
           auto& box = root.AddComponent<eng::BoxCollider>();
           box.size = look.colliderSize;
@@ -186,7 +190,10 @@ FamilyObjects BuildFamilyTree(eng::Scene& scene, CoreObjects& core, const CardLi
   eng::Ref<FamilyTreeManager> treeRef(tree);
   core.stateController.OnGameStateChange.AddPersistent(
       std::function<void(GameStates)>([treeRef](GameStates s) {
-        if (FamilyTreeManager* t = treeRef.Get()) t->OnStateChange(s);
+        FamilyTreeManager* t = treeRef.Get();
+        if (!t) return;
+        t->OnStateChange(s);
+        if (s == GameStates::MAP_VIEW) t->OnMapState();
       }),
       &tree);
 

@@ -8,6 +8,8 @@
 #include "core/save/MinisterData.h"
 #include "core/save/TimeData.h"
 #include "core/state/GameStateManager.h"
+#include "court/actions/ActionManager.h"
+#include "court/actions/OptionHandler.h"
 #include "court/family/CharacterClickBehaviour.h"
 #include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"
@@ -29,6 +31,17 @@ class FamilyTree : public DynastyTest {
     Game().Map->LandList->push_back(Land(2));
   }
   std::vector<save::Ptr<NodeData>>& FirstLandPeople() { return *Game().Map->LandList->at(0)->LandPeopleList; }
+  // Clicks the first button of an open decision card (an answer or the OK of a result).
+  void AnswerOpenCard() {
+    ActionManager* actions = ActionManager::RegisteredInstance();
+    if (!actions || !actions->IsPopUpOpen()) return;
+    for (eng::Transform* child : actions->_optionParent->Children())
+      if (auto* button = child->Owner().GetComponent<eng::Button>();
+          button && !child->Owner().IsDestroyPending()) {
+        button->OnClick.Invoke();
+        return;
+      }
+  }
 };
 
 TEST_F(FamilyTree, ANewGameHasNoFamilyAndTheTreeWaitsOutOfSight) {
@@ -300,7 +313,11 @@ TEST_F(FamilyTree, AFamilyLivesThroughTheYearsInTheFamilyView) {
   GameStateManager::Instance()->StartGameAfterGenderSelection();
   int years = 0;
   TimeData::OnNewYear->Add([&] { ++years; });
-  w_.Seconds(60);
+  // Decision cards open meanwhile and hold the calendar until answered.
+  for (int i = 0; i < 240; ++i) {
+    w_.Seconds(0.25);
+    AnswerOpenCard();
+  }
   ASSERT_GT(years, 0) << "the calendar runs in the family view";
   EXPECT_EQ(MemberRef(1).Age, 46 + years);
   EXPECT_EQ(Saves().GetNodeDataById(1)->Character->Age, 46 + years);

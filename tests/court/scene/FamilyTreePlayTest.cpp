@@ -1,39 +1,12 @@
 // The built program in play mode: a saved dynasty boots into the family
 // view, where its members stand on the tree.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <regex>
-#include <string>
 
-#include "core/save/DataManagerFacadeAdapter.h"
-#include "core/save/GameData.h"
-#include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
-#include "engine/testing/GameProgram.h"
+#include "tests/court/scene/SavedGamePlay.h"
 
 namespace {
 
-class FamilyTreePlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-  }
-  // A king and queen and their son.
-  void SaveADynasty() {
-    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
-    auto& nodes = *game.Family->Nodes;
-    nodes.push_back(NodeData::Create("Aldric", "Thornbury", true, 0, 46, true, false, false, 6, -1, 0, 0, -1,
-                                     {3}, 1, true));
-    nodes.push_back(NodeData::Create("Eleanor", "Greymoor", false, 1, 45, false, false, true, 6, 1, 0, 0, -1,
-                                     {}, 2, true));
-    nodes.push_back(NodeData::Create("Bertram", "Thornbury", true, 2, 24, false, false, false, 0, -1, 1, 0, 1,
-                                     {}, 3, true));
-    DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
-  }
-  std::string Play(const std::string& script) { return play_.Play(script); }
-  eng::testing::PlayFolder play_{"kingdom-tree-play"};
-};
+using FamilyTreePlay = play_test::SavedGamePlay;
 
 TEST_F(FamilyTreePlay, ASavedDynastyStandsOnTheTreeAndATapOpensAMembersCard) {
   SaveADynasty();

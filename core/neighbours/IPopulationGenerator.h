@@ -1,0 +1,12 @@
+#pragma once
+// A per-second population source of the village's kingdom tick, as the court
+// reaches it on a family member's object (the village puts it there). Its
+// value is the member's saved population per second.
+class IPopulationGenerator {
+ public:
+  virtual ~IPopulationGenerator() = default;
+  // The member's population per second.
+  virtual int Population() const = 0;
+  // Stores the value plus the minister addition and announces the change.
+  virtual void SetPopulation(int value) = 0;
+};
