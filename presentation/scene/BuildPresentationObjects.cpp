@@ -9,9 +9,9 @@
 namespace {
 
 // The game's camera starts over the family view: looking down on the tree,
-// the founder near the top of the screen and the generations below. The rig
-// moves it between the views.
-constexpr eng::Vec3 kFamilyViewCameraPosition{0, 95, -40};
+// the founder above the middle of the screen and the generations below it.
+// The rig moves it between the views.
+constexpr eng::Vec3 kFamilyViewCameraPosition{0, 95, -20};
 constexpr eng::Vec3 kFamilyViewCameraAngles{90, 0, 0};
 
 }  // namespace

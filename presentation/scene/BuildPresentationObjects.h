@@ -42,7 +42,7 @@ struct PresentationObjects {
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
 // initial language), "TextManager", "CameraRig" with its child
-// "FollowCamera", the game's main camera (tagged "MainCamera"), the HUD's
-// "ResourceCanvas", "UIManager" and the canvases. The interface texts are
-// registered in the resources first.
+// "FollowCamera" (the game's main camera, tagged "MainCamera"), the HUD's
+// "ResourceCanvas", "UIManager" and the canvases.
+// The interface texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

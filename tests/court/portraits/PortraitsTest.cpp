@@ -67,9 +67,12 @@ TEST(IconGenerator, IndexesAndSetsTranslateBothWays) {
   EXPECT_EQ(p.icons->GetIndexBySprite(std::make_shared<eng::Sprite>("c1")), -1) << "by identity";
   EXPECT_EQ(p.icons->GetSpriteByIndex(2), nullptr);
   EXPECT_TRUE(p.w.Logs().Has(eng::LogLevel::Error, "Invalid customer icon index 2 requested."));
+}
 
+TEST(IconGenerator, ASexWithoutSetsHasNoDefault) {
   Portraits none(0, 0);
   EXPECT_EQ(none.icons->GetIconByIndex(0, true), nullptr);
+  EXPECT_EQ(none.icons->GetRandomSprite(true), nullptr);
 }
 
 TEST(NameGenerator, NamesAreTheFilledLinesOfTheirLists) {
