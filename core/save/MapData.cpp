@@ -102,6 +102,13 @@ void MapData::HandleLandData(const std::vector<std::shared_ptr<ContainerLandData
   LandList = std::move(list);
 }
 
+bool MapData::IsAssignedOnLand(const NodeData* selectedNode) const {
+  if (!selectedNode || !LandList) return false;
+  for (const auto& land : *LandList)
+    if (land && land->LandOwner.get() == selectedNode) return true;
+  return false;
+}
+
 const eng::ClassInfo& MapData::RecordClass() const {
   return eng::ClassMap<MapData>::Info();
 }

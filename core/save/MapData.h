@@ -75,6 +75,9 @@ class MapData : public BaseData {
   // whose kingdom, land type or level is not known is reported and skipped.
   void HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands);
 
+  // The member record is the landlord of some land.
+  bool IsAssignedOnLand(const NodeData* selectedNode) const;
+
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "court/cards/CardLoader.h"
+#include "court/scene/BuildCharacterSelection.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
@@ -54,5 +55,8 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"
                                             : options.dynastyFile;
   FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
-  return CourtObjects{std::move(cards), actions, family};
+  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, core.time);
+  CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
+                                        view.popUps, core.states, cards);
+  return CourtObjects{std::move(cards), actions, family, selection, cabinet};
 }

@@ -12,6 +12,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
+#include "court/scene/BuildCabinet.h"
 #include "court/scene/BuildFamilyTree.h"
 #include "engine/scene/Scene.h"
 #include "presentation/scene/BuildPresentationObjects.h"
@@ -27,10 +28,13 @@ struct CourtObjects {
   CardLibrary cards;
   ActionManager& actions;
   FamilyObjects family;
+  CharacterSelectionCanvasHandler& selection;
+  CabinetObjects cabinet;
 };
 
 // Object "ActionManager" at the scene's root, then the dynasty
-// (BuildFamilyTree). Sets TimeManager.LoanFailed and LoanPayed and the
-// TextManager's words from the content.
+// (BuildFamilyTree), the member selection panel (BuildCharacterSelection)
+// and the cabinet on the administration view (BuildCabinet). Sets TimeManager.LoanFailed and LoanPayed and
+// the TextManager's words from the content.
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

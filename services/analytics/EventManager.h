@@ -1,7 +1,14 @@
 #pragma once
 // The hub of the second analytics SDK: one component of the game scene that
-// sends the game's progression events. The switch of the second SDK (on by
-// default) decides whether an event reaches the SDK.
+// sends the game's progression events and the court's game events (the
+// first ruler's sex, cabinet appointments and firings). The switch of the
+// second SDK (on by default) decides whether an event reaches the SDK. A
+// custom event reaches it as its name and one text of "key=value" pairs
+// joined with ";".
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/neighbours/IEventManager.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
@@ -20,6 +27,15 @@ class EventManager : public eng::Component, public IEventManager {
 
   // Reaches the SDK as status type - 1, environment "Level" and stage "Level_<number>".
   void SendProgressionEvent(ProgressionTypes eventType, int levelNumber) override;
+  // "GenderSelection": gender ("King" when GameData.Family.IsKingMale, else "Queen").
+  void GenderEvent() override;
+  // "Ministers": minister_id, minister_fired (GameData.MinisterFired),
+  // minister_assigned (GameData.MinisterAssigned).
+  void SendMinisterEvent(const std::string& ministerType) override;
+
+  // The SDK hand-off of a custom event: the pairs in order.
+  void SendCustomEventMultiParameters(const std::string& key,
+                                      const std::vector<std::pair<std::string, std::string>>& keyValuePairs);
 
  private:
   static inline eng::ProcessStatic<eng::Ref<EventManager>> instance_{};
