@@ -336,6 +336,22 @@ class PlaySession {
       Seconds(s);
       return true;
     }
+    if (cmd == "state") {
+      // Until the view bar is on screen: the view switch its buttons make
+      // (the state machine's guards apply).
+      std::string name;
+      in >> name;
+      auto* states = GameStateManager::Instance();
+      for (int v = 0; states && v <= static_cast<int>(GameStates::ROLL_DICE); ++v) {
+        const auto state = static_cast<GameStates>(v);
+        if (name != GameStateFactory::Name(state)) continue;
+        states->ChangeState(state);
+        Seconds(kAfterTap);
+        return true;
+      }
+      Error(fmt::format("no game state \"{}\"", name));
+      return false;
+    }
     if (cmd == "pause" || cmd == "resume") {
       engine_->Device().App().SetPaused(cmd == "pause");
       Frames(1);
@@ -347,10 +363,10 @@ class PlaySession {
       out_ << "quit\n";
       return true;
     }
-    Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, screen, log, events, "
-        "pause, resume, quit)",
-        cmd));
+    Error(
+        fmt::format("unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, state, screen, log, "
+                    "events, pause, resume, quit)",
+                    cmd));
     return false;
   }
 
