@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "app/Durations.h"
 #include "app/scenes/AppScenes.h"
 #include "core/state/GameSettingsSO.h"
 #include "core/state/GameStateManager.h"
@@ -204,7 +205,19 @@ class PlaySession {
   void Frames(long n) {
     for (long i = 0; i < n && !Done(); ++i) engine_->Step(kDt);
   }
-  void Seconds(double s) { Frames(static_cast<long>(std::ceil(s * kFramesPerSecond - 1e-9))); }
+  void Seconds(double s) { Frames(DurationFrames(s, kFramesPerSecond)); }
+  // The seconds argument of wait and hold; nullopt (error line printed) when
+  // it is missing or not a duration the game accepts.
+  std::optional<double> SecondsArg(std::istream& in) {
+    std::string token, why;
+    if (!(in >> token)) {
+      Error("expected seconds");
+      return std::nullopt;
+    }
+    auto s = ParseDuration(token, why);
+    if (!s) Error(why);
+    return s;
+  }
   eng::InputFeed& Feed() { return engine_->Device().Feed(); }
 
   void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
@@ -259,12 +272,13 @@ class PlaySession {
     }
     if (cmd == "hold") {
       auto* w = WidgetArg<eng::Selectable>(in, "widget");
-      double s = 0;
-      if (!w || !(in >> s) || s < 0) return w ? (Error("expected seconds"), false) : false;
+      if (!w) return false;
+      const std::optional<double> s = SecondsArg(in);
+      if (!s) return false;
       const eng::Vec2 p = eng::ScreenCenterOf(w->Owner());
       Feed().PointerDown(p);
       Frames(1);
-      Seconds(s);
+      Seconds(*s);
       Feed().PointerUp(p);
       Frames(1);
       return true;
@@ -331,9 +345,9 @@ class PlaySession {
       return true;
     }
     if (cmd == "wait") {
-      double s = 0;
-      if (!(in >> s) || s < 0) return Error("expected seconds"), false;
-      Seconds(s);
+      const std::optional<double> s = SecondsArg(in);
+      if (!s) return false;
+      Seconds(*s);
       return true;
     }
     if (cmd == "state") {

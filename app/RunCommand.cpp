@@ -2,7 +2,6 @@
 // as possible at the game's 60 frames a second, then prints one summary line.
 // The exit code is non-zero when an error or an exception was logged.
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/Durations.h"
 #include "app/PlayCommand.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/Engine.h"
@@ -30,7 +30,9 @@ struct RunOptions {
 };
 
 // The data folder when --data is not given: ./save, as for play.
-std::filesystem::path DefaultDataDir() { return std::filesystem::current_path() / "save"; }
+std::filesystem::path DefaultDataDir() {
+  return std::filesystem::current_path() / "save";
+}
 
 int Run(const RunOptions& opt) {
   eng::StderrSink sink;
@@ -53,7 +55,7 @@ int Run(const RunOptions& opt) {
       scenes.CreateScene("Empty");
     }
     const float dt = 1.0f / kFramesPerSecond;
-    const long total = static_cast<long>(std::ceil(opt.seconds * kFramesPerSecond - 1e-9));
+    const long total = DurationFrames(opt.seconds, kFramesPerSecond);
     for (long i = 0; i < total && !engine->HasQuit(); ++i) engine->Step(dt);
     frames = engine->Clock().FrameCount();
     simulated = engine->Clock().UnscaledNow();
@@ -76,7 +78,12 @@ Command AddRunCommand(CLI::App& root) {
   auto opt = std::make_shared<RunOptions>();
   CLI::App* sub = root.add_subcommand("run", "Run the game headless for a number of simulated seconds");
   sub->add_option("--seconds", opt->seconds, "Simulated seconds to run (60 frames a second)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::string why;
+            return ParseDuration(text, why) ? std::string() : why;
+          },
+          "SECONDS"));
   sub->add_option("--seed", opt->seed, "Seed of every random generator");
   sub->add_option("--data", opt->dataDir, "Persistent data folder");
   sub->add_option("--script", opt->script, "Run a command script (the play command language) in batch")

@@ -6,6 +6,7 @@
 
 #include "core/save/SaveClassMaps.h"
 #include "core/state/GameStateQuery.h"
+#include "engine/core/Saturating.h"
 
 namespace {
 
@@ -138,16 +139,16 @@ GameData::~GameData() {
 }
 
 void GameData::IncreaseActionCount() {
-  ++ActionCount;
+  ActionCount = eng::SaturatingAdd(ActionCount, 1);
   switch (GameStateQuery::CurrentView()) {
     case GameStateQuery::View::Map:
-      ++MapActionCount;
+      MapActionCount = eng::SaturatingAdd(MapActionCount, 1);
       break;
     case GameStateQuery::View::Tycoon:
-      ++TycoonActionCount;
+      TycoonActionCount = eng::SaturatingAdd(TycoonActionCount, 1);
       break;
     case GameStateQuery::View::Tree:
-      ++TreeActionCount;
+      TreeActionCount = eng::SaturatingAdd(TreeActionCount, 1);
       break;
     case GameStateQuery::View::Other:
       break;
