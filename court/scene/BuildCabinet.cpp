@@ -4,6 +4,7 @@
 #include <string>
 
 #include "court/ministers/MinisterCloseButtonHandle.h"
+#include "court/scene/PanelParts.h"
 #include "court/scene/PanelTexts.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/scene/UiBuilder.h"
@@ -51,8 +52,9 @@ Post& BuildPost(UiBuilder& ui, const PanelTexts& texts, eng::SceneObject& panel,
   post.EmptyState = &empty;
 
   eng::SceneObject& assigned = ui.Box(root, "Assigned", {0, -25}, {940, 180});
-  post.IconBG = &ui.Image(assigned, "PortraitBackground", nullptr, {-390, 0}, {150, 150});
-  post.Icon = &ui.Image(assigned, "Portrait", nullptr, {-390, 0}, {130, 130});
+  const PortraitImages portrait = Portrait(ui, assigned, {-390, 0}, 150);
+  post.IconBG = &portrait.background;
+  post.Icon = &portrait.portrait;
   post.NameText = &ui.Label(assigned, "Name", "", {-200, 45}, {220, 60}, 40);
   texts.Bind(ui.Label(assigned, "AgeCaption", "", {-250, -20}, {120, 50}, 30), "Panels.Age");
   post.AgeText = &ui.Label(assigned, "Age", "", {-150, -20}, {80, 50}, 34);

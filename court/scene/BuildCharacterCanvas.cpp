@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "court/scene/PanelParts.h"
 #include "court/scene/PanelTexts.h"
 #include "engine/ui/Image.h"
 #include "presentation/scene/UiBuilder.h"
@@ -35,10 +36,9 @@ CharacterCanvasHandler& BuildCharacterCanvas(eng::Scene& scene, const CardLibrar
   eng::SceneObject& card = ui.Box(canvas, "Card", {0, 0}, {820, 1200});
   card.AddComponent<eng::Image>().SetColor(kCardColor);
   handler._characterObject = &card;
-  handler._iconBGImage = &ui.Image(card, "PortraitBackground", nullptr, {0, 400}, {260, 260});
-  handler._iconImage = &ui.Image(card, "Portrait", nullptr, {0, 400}, {230, 230});
-  handler._iconBGImage->SetRaycastTarget(false);
-  handler._iconImage->SetRaycastTarget(false);
+  const PortraitImages portrait = Portrait(ui, card, {0, 400}, 260);
+  handler._iconBGImage = &portrait.background;
+  handler._iconImage = &portrait.portrait;
   handler._nameText = &ui.Label(card, "Name", "", {0, 215}, {760, 90}, 64);
   texts.Bind(ui.Label(card, "AgeCaption", "", {-60, 140}, {200, 60}, 40), "Panels.Age");
   handler._ageText = &ui.Label(card, "Age", "", {80, 140}, {120, 60}, 44);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "court/scene/PanelParts.h"
 #include "court/scene/PanelTexts.h"
 #include "court/selection/CharacterDataHandler.h"
 #include "engine/ui/LayoutGroup.h"
@@ -49,10 +50,9 @@ eng::AssetRef<eng::ObjectTemplate> CharacterRowTemplate(const CardLibrary& cards
         button.targetGraphic = eng::Ref<eng::Graphic>(&image);
         auto& row = root.AddComponent<CharacterDataHandler>();
         row.CharacterButton = &button;
-        row.IconBGImage = &ui.Image(root, "PortraitBackground", nullptr, {-360, 0}, {140, 140});
-        row.IconImage = &ui.Image(root, "Portrait", nullptr, {-360, 0}, {120, 120});
-        row.IconBGImage->SetRaycastTarget(false);
-        row.IconImage->SetRaycastTarget(false);
+        const PortraitImages portrait = Portrait(ui, root, {-360, 0}, 140);
+        row.IconBGImage = &portrait.background;
+        row.IconImage = &portrait.portrait;
         row.NameText = &ui.Label(root, "Name", "", {-170, 35}, {220, 56}, 40);
         texts.Bind(ui.Label(root, "AgeCaption", "", {-210, -25}, {120, 44}, 28), "Panels.Age");
         row.AgeText = &ui.Label(root, "Age", "", {-120, -25}, {80, 50}, 34);

@@ -74,8 +74,7 @@ class DetailCard : public CourtPanelsTest {
  protected:
   void SetUp() override {
     CourtPanelsTest::SetUp();
-    Tree().GameStart(false);  // a queen and her king consort
-    Court().family.genderSelection.CloseGenderSelectionCanvas();
+    FoundDynasty(false);  // a queen and her king consort
     To(GameStates::TREE_VIEW);
   }
   CharacterCanvasHandler& Card() { return Court().family.characterCanvas; }

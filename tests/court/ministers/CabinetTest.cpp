@@ -21,8 +21,7 @@ class Cabinet : public CourtPanelsTest {
  protected:
   void SetUp() override {
     CourtPanelsTest::SetUp();
-    Tree().GameStart(true);
-    Court().family.genderSelection.CloseGenderSelectionCanvas();
+    FoundDynasty(true);
     Game().BalanceRatio = 1;
   }
   MinisterManager& Manager() { return Court().cabinet.manager; }

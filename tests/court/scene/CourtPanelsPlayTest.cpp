@@ -1,38 +1,21 @@
 // The built program in play mode: a new game's choice of king or queen, and
 // the cabinet on the administration view (appointing a member picked on the
 // selection panel and dismissing one).
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/MinisterData.h"
 #include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
-#include "engine/testing/DotNetProgram.h"
-#include "engine/testing/GameProgram.h"
+#include "tests/court/scene/PlayFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class CourtPanelsPlay : public ::testing::Test {
+class CourtPanelsPlay : public court_play_test::PlayFolder {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = fs::temp_directory_path() / ("kingdom-court-panels-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  CourtPanelsPlay() : PlayFolder("kingdom-court-panels") {}
+
   static save::Ptr<NodeData> Member(const char* name, const char* surname, bool isMale, int age, bool isKing,
                                     bool isPartner, int partner, int parent, std::vector<int> children,
                                     int id, int iq) {
@@ -57,18 +40,8 @@ class CourtPanelsPlay : public ::testing::Test {
     game.Minister->IsEconomyUnlocked = true;
     game.Minister->IsInteriorUnlocked = true;
     game.Minister->Economy = nodes[2];
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
+    Save(game);
   }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  std::shared_ptr<GameData> Saved() {
-    return DataManagerFacadeAdapter(dir_ / "save").Load<GameData>("GameData");
-  }
-  fs::path dir_;
 };
 
 int Count(const std::string& text, const std::string& part) {

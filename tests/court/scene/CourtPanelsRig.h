@@ -61,6 +61,11 @@ class CourtPanelsTest : public dynasty_test::DynastyTest {
     IEventManager::Unregister(&events_);
     *GlobalVariables::PrestigeLevel = 1;
   }
+  // A new dynasty as the first-run choice founds it, with the choice put away.
+  void FoundDynasty(bool isMale) {
+    Tree().GameStart(isMale);
+    Court().family.genderSelection.CloseGenderSelectionCanvas();
+  }
   // Quits and loads the game again; the recorder stays the analytics hub.
   void ReloadGame() {
     w_.Restart(60);

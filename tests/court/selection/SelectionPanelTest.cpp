@@ -18,8 +18,7 @@ class SelectionPanel : public CourtPanelsTest {
  protected:
   void SetUp() override {
     CourtPanelsTest::SetUp();
-    Tree().GameStart(true);
-    Court().family.genderSelection.CloseGenderSelectionCanvas();
+    FoundDynasty(true);
     w_.Frames(2);  // the land-owner pool
   }
   CharacterSelectionCanvasHandler& Panel() { return Court().selection; }
