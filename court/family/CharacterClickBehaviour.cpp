@@ -4,6 +4,8 @@
 #include "court/family/Character.h"
 #include "court/family/CharacterCanvasHandler.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/EventSystem.h"
@@ -47,9 +49,8 @@ bool CharacterClickBehaviour::FirstHitIsThis() const {
   const eng::Camera* camera = eng::Camera::Main();
   if (!camera) return false;
   const eng::Vec2 p = eng::Input::PointerPosition();
-  const eng::Ray ray = camera->ScreenPointToRay(eng::Vec3{p.x, p.y, 0});
-  (void)ray;
-  return true;
+  const auto hit = eng::Physics::Raycast(camera->ScreenPointToRay(eng::Vec3{p.x, p.y, 0}));
+  return hit && hit->collider && hit->collider->GetComponent<CharacterClickBehaviour>() == this;
 }
 
 void CharacterClickBehaviour::ActivateCharacterCanvas() {

@@ -13,6 +13,7 @@
 #include "court/scene/BuildGenderSelection.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/TextLabel.h"
@@ -114,6 +115,9 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
         sign.Owner().SetActive(false);
 
         if (!fake) {
+          // Taps land on the portrait and its plates.
+          auto& box = root.AddComponent<eng::BoxCollider>();
+          box.size = look.colliderSize;
           auto& click = root.AddComponent<CharacterClickBehaviour>();
           click._myCharacter = &character;
           click._parentTransform = &b;

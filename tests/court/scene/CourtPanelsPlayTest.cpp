@@ -1,20 +1,28 @@
 // The built program in play mode: a new game's choice of king or queen, and
 // the cabinet on the administration view (appointing a member picked on the
 // selection panel and dismissing one).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/MinisterData.h"
 #include "core/save/NodeData.h"
-#include "tests/court/scene/PlayFolder.h"
+#include "core/save/SaveClassMaps.h"
+#include "engine/testing/GameProgram.h"
 
 namespace {
 
-class CourtPanelsPlay : public court_play_test::PlayFolder {
+class CourtPanelsPlay : public ::testing::Test {
  protected:
-  CourtPanelsPlay() : PlayFolder("kingdom-court-panels") {}
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
+  }
 
   static save::Ptr<NodeData> Member(const char* name, const char* surname, bool isMale, int age, bool isKing,
                                     bool isPartner, int partner, int parent, std::vector<int> children,
@@ -40,8 +48,13 @@ class CourtPanelsPlay : public court_play_test::PlayFolder {
     game.Minister->IsEconomyUnlocked = true;
     game.Minister->IsInteriorUnlocked = true;
     game.Minister->Economy = nodes[2];
-    Save(game);
+    DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
   }
+  std::string Play(const std::string& script) { return play_.Play(script); }
+  std::shared_ptr<GameData> Saved() {
+    return DataManagerFacadeAdapter(play_.DataDir()).Load<GameData>("GameData");
+  }
+  eng::testing::PlayFolder play_{"kingdom-court-panels"};
 };
 
 int Count(const std::string& text, const std::string& part) {
