@@ -392,6 +392,22 @@ class PlaySession {
       Seconds(*s);
       return true;
     }
+    if (cmd == "state") {
+      // Until the view bar is on screen: the view switch its buttons make
+      // (the state machine's guards apply).
+      std::string name;
+      in >> name;
+      auto* states = GameStateManager::Instance();
+      for (int v = 0; states && v <= static_cast<int>(GameStates::ROLL_DICE); ++v) {
+        const auto state = static_cast<GameStates>(v);
+        if (name != GameStateFactory::Name(state)) continue;
+        states->ChangeState(state);
+        Seconds(kAfterTap);
+        return true;
+      }
+      Error(fmt::format("no game state \"{}\"", name));
+      return false;
+    }
     if (cmd == "pause" || cmd == "resume") {
       engine_->Device().App().SetPaused(cmd == "pause");
       Frames(1);
@@ -404,7 +420,7 @@ class PlaySession {
       return true;
     }
     Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, wait, screen, "
+        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, wait, state, screen, "
         "log, events, sounds, device, pause, resume, quit)",
         cmd));
     return false;

@@ -9,4 +9,8 @@ class IIncomeGenerator {
   virtual int Income() const = 0;
   // Stores the value plus the minister addition and announces the change.
   virtual void SetIncome(int value) = 0;
+  // The cabinet post's income addition that every later set of the income
+  // adds (0 unless the member holds the economy or diplomacy post).
+  virtual int MinisterAddition() const { return 0; }
+  virtual void SetMinisterAddition(int /*addition*/) {}
 };

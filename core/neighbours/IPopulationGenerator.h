@@ -9,4 +9,9 @@ class IPopulationGenerator {
   virtual int Population() const = 0;
   // Stores the value plus the minister addition and announces the change.
   virtual void SetPopulation(int value) = 0;
+  // The cabinet post's population addition that every later set of the
+  // population adds (0 unless the member holds the military, interior or
+  // diplomacy post).
+  virtual int MinisterAddition() const { return 0; }
+  virtual void SetMinisterAddition(int /*addition*/) {}
 };

@@ -91,7 +91,6 @@ class MapData : public BaseData {
   // The member record is the landlord of some land.
   bool IsAssignedOnLand(const NodeData* selectedNode) const;
 
-
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
 };

@@ -274,7 +274,7 @@ void ActionManager::AddPortrait(Character* character) {
   if (!character || !_peopleImagePrefab || !_peopleImagePrefab->IsValid() || !_peopleParent) return;
   eng::SceneObject& o = eng::Instantiate(*_peopleImagePrefab, _peopleParent.Get());
   if (auto* portrait = o.GetComponentInChildren<CharacterImageClickHandler>(true))
-    portrait->DisplayCharacter(*character);
+    portrait->DisplayCharacter(character);
 }
 
 void ActionManager::AddPortrait(const save::Ptr<CharacterData>& data) {

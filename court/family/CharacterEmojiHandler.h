@@ -1,6 +1,7 @@
 #pragma once
-// The emoji that pops over a member after a decision card's result: it
-// grows and shrinks back, stays a moment and fades out.
+// The emoji that pops over a member after a decision card: it grows by half
+// and back, stays, fades out and hides. A new emoji cuts the running one
+// short and starts from the renderer's scale at that moment.
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,16 +10,17 @@
 
 class CharacterEmojiHandler : public eng::Component {
  public:
+  static constexpr float kFadeDuration = 0.3f;
+
   eng::Ref<eng::SpriteRenderer> _emojiImage;
   float _displayDuration = 1.5f;
   float _popAnimationDuration = 0.2f;
   float _popScaleIncrease = 0.5f;
 
-  // Nothing without an emoji or a renderer; a new emoji restarts the animation
-  // from the renderer's current scale.
-  void ShowEmoji(eng::AssetRef<eng::Sprite> selectedEmoji);
-
+  // The renderer is hidden until an emoji is shown.
   void OnStart() override;
+  void ShowEmoji(const eng::AssetRef<eng::Sprite>& selectedEmoji);
+  bool IsPlaying() const { return _emojiAnimation.IsActive(); }
 
  private:
   eng::Sequence _emojiAnimation;

@@ -7,6 +7,7 @@
 #include "core/save/ResourceData.h"
 #include "court/cards/CardLoader.h"
 #include "court/outcome/OutcomeAmountInputs.h"
+#include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -109,7 +110,10 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   auto& actions = scene.CreateObject("ActionManager").AddComponent<ActionManager>();
   SetCardLists(actions, cards);
   BuildDecisionPopUp(scene, actions, cards, view, core.time);
-  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, view, core.time);
+  // The selection panel is a registered pop-up: cards, the calendar and the
+  // other automatic flows wait while a choice is open.
+  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, core.time);
+  view.popUps.PopUpObjects.emplace_back(*selection._panelObject.Get());
   actions._characterSelectionCanvasHandler = &selection;
   Connect(actions, core);
 
@@ -121,5 +125,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"
                                             : options.dynastyFile;
   FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
-  return CourtObjects{std::move(cards), actions, selection, family};
+  CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
+                                        view.popUps, core.states, cards);
+  return CourtObjects{std::move(cards), actions, family, selection, cabinet};
 }

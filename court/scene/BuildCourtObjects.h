@@ -15,6 +15,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
+#include "court/scene/BuildCabinet.h"
 #include "court/scene/BuildFamilyTree.h"
 #include "court/selection/CharacterSelectionCanvasHandler.h"
 #include "engine/scene/Scene.h"
@@ -30,13 +31,16 @@ struct CourtObjectsOptions {
 struct CourtObjects {
   CardLibrary cards;
   ActionManager& actions;
-  CharacterSelectionCanvasHandler& characterSelection;
   FamilyObjects family;
+  CharacterSelectionCanvasHandler& selection;
+  CabinetObjects cabinet;
 };
 
-// Object "ActionManager" at the scene's root, the decision pop-up and the
-// selection panel (BuildDecisionPopUp.h), then the dynasty
-// (BuildFamilyTree). Sets TimeManager.LoanFailed and LoanPayed and the
-// TextManager's words from the content.
+// Object "ActionManager" at the scene's root, the decision pop-up
+// (BuildDecisionPopUp.h) and the member selection panel
+// (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
+// cabinet on the administration view (BuildCabinet). Sets
+// TimeManager.LoanFailed and LoanPayed and the TextManager's words from the
+// content.
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

@@ -5,7 +5,7 @@
 
 #include "core/time/TimeManager.h"
 #include "court/actions/OptionHandler.h"
-#include "court/family/CharacterImageClickHandler.h"
+#include "court/scene/BuildPortraitButton.h"
 #include "court/ui/ValueChangeHandler.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -110,23 +110,6 @@ eng::AssetRef<eng::ObjectTemplate> AnswerButtonTemplate() {
         handler._buttonDeathSprite = Sprite(DecisionPopUpLook::kButtonDeath);
         handler._buttonTycoonOnboardingSprite = Sprite(DecisionPopUpLook::kButtonVillage);
         handler._buttonRewardedSprite = Sprite(DecisionPopUpLook::kButtonRewarded);
-        return root;
-      });
-}
-
-eng::AssetRef<eng::ObjectTemplate> PortraitTemplate() {
-  return std::make_shared<eng::ObjectTemplate>(
-      "Portrait", [](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
-        UiBuilder ui(scene);
-        eng::SceneObject& root = Root(scene, "Portrait", parent, {190, 230});
-        auto& bg = root.AddComponent<eng::Image>();
-        auto& button = root.AddComponent<eng::Button>();
-        auto& portrait = root.AddComponent<CharacterImageClickHandler>();
-        portrait._bgSpriteRenderer = &bg;
-        portrait._characterIcon = &Picture(ui, root, "Icon", {0, 20}, {160, 160}, nullptr);
-        portrait._nameText = &Label(ui, root, "Name", {0, -80}, {190, 44}, 30);
-        portrait._ageText = &Label(ui, root, "Age", {70, 90}, {50, 40}, 26);
-        button.OnClick.AddPersistent<&CharacterImageClickHandler::OnClicked>(&portrait);
         return root;
       });
 }
@@ -251,7 +234,7 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   actions._switchObject = &switchObject;
 
   actions._optionPrefab = AnswerButtonTemplate();
-  actions._peopleImagePrefab = PortraitTemplate();
+  actions._peopleImagePrefab = PortraitButtonTemplate();
   actions._valuePrefab = ValueRowTemplate();
   actions._relationPrefab = RelationLineTemplate(Field(cards, "ActionManager.relationText"));
   actions._actionIcons = {
@@ -270,42 +253,4 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   popUp.SetActive(false);
   view.popUps.PopUpObjects.emplace_back(popUp);
   time._actionCanvas = &popUp;
-}
-
-CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, const CardLibrary& cards,
-                                                         PresentationObjects& view, TimeManager& time) {
-  UiBuilder ui(scene);
-  eng::SceneObject& canvas = ui.Canvas("CharacterSelectionCanvas", kSelectionCanvasOrder);
-  auto& handler = canvas.AddComponent<CharacterSelectionCanvasHandler>();
-
-  eng::SceneObject& panel = ui.Box(canvas, "SelectionPanel", {0, 0}, {960, 1500});
-  panel.AddComponent<eng::Image>().SetColor(kPanelColor);
-  handler._panelObject = &panel;
-  handler._kingText = Field(cards, "CharacterSelectionCanvasHandler._kingText");
-  handler._titleText = &Label(ui, panel, "Title", {0, 650}, {820, 110}, 54);
-  // No way out of the ruler's choice: the exit and its blank stand-in.
-  eng::SceneObject& exit = ui.Box(panel, "Exit", {400, 650}, {100, 100});
-  exit.SetActive(false);
-  handler._exitObject = &exit;
-  eng::SceneObject& blank = ui.Box(panel, "NoExit", {400, 650}, {100, 100});
-  handler._invisibilityObject = &blank;
-
-  eng::SceneObject& content = ui.Box(panel, "Content", {0, -40}, {860, 1200});
-  auto& layout = content.AddComponent<eng::VerticalLayoutGroup>();
-  layout.childAlignment = eng::ChildAlignment::UpperCenter;
-  layout.spacing = 20;
-  handler.Content = &content.GetTransform();
-  handler.CharacterDataPrefab = std::make_shared<eng::ObjectTemplate>(
-      "CharacterEntry", [](eng::Scene& s, eng::Transform* parent) -> eng::SceneObject& {
-        UiBuilder entry(s);
-        eng::SceneObject& root = Root(s, "CharacterEntry", parent, {820, 120});
-        root.AddComponent<eng::Image>().SetColor(kButtonColor);
-        root.AddComponent<eng::Button>();
-        Label(entry, root, "Text", {0, 0}, {780, 110}, 40, kButtonTextColor);
-        return root;
-      });
-  panel.SetActive(false);
-  view.popUps.PopUpObjects.emplace_back(panel);
-  time._characterSelectionCanvas = &panel;
-  return handler;
 }

@@ -7,12 +7,8 @@
 // a value row and a relation line. The pop-up is registered with the pop-up
 // manager and the calendar (game time does not resume while it is open), and
 // the decision engine takes every reference.
-//
-// Also the member selection panel ("CharacterSelectionCanvas") on which a
-// new ruler is chosen.
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
-#include "court/selection/CharacterSelectionCanvasHandler.h"
 #include "engine/scene/Scene.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 
@@ -35,8 +31,3 @@ struct DecisionPopUpLook {
 
 void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLibrary& cards,
                         PresentationObjects& view, TimeManager& time);
-
-// The panel is a registered pop-up: cards, the calendar and the other
-// automatic flows wait while a choice is open.
-CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, const CardLibrary& cards,
-                                                         PresentationObjects& view, TimeManager& time);

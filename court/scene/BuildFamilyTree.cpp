@@ -10,6 +10,7 @@
 #include "court/family/CharacterTitleHandler.h"
 #include "court/family/Node.h"
 #include "court/scene/BuildCharacterCanvas.h"
+#include "court/scene/BuildGenderSelection.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int kPortraitOrder = 2;
 constexpr int kPlateOrder = 3;
 constexpr int kBadgeOrder = 5;
+constexpr int kEmojiOrder = 6;
 
 // The six cards of every member, taken once from the content.
 struct MemberCards {
@@ -122,6 +124,9 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
           auto& click = root.AddComponent<CharacterClickBehaviour>();
           click._myCharacter = &character;
           click._parentTransform = &b;
+          // The emoji of a card's result pops up above the member.
+          root.AddComponent<CharacterEmojiHandler>()._emojiImage =
+              &Sprite(scene, "Emoji", b, {0, 0.2f, 9}, nullptr, kEmojiOrder);
         }
         return root;
       });
@@ -185,7 +190,8 @@ FamilyObjects BuildFamilyTree(eng::Scene& scene, CoreObjects& core, const CardLi
   auto& titles = scene.CreateObject("TitleManager").AddComponent<TitleManager>();
   auto& ministers = scene.CreateObject("MinisterManager").AddComponent<MinisterManager>();
   auto& gender = scene.CreateObject("GenderSelectionManager").AddComponent<GenderSelectionManager>();
-  CharacterCanvasHandler& characterCanvas = BuildCharacterCanvas(scene);
+  BuildGenderSelection(scene, gender, cards);
+  CharacterCanvasHandler& characterCanvas = BuildCharacterCanvas(scene, cards, core.time);
 
   eng::Ref<FamilyTreeManager> treeRef(tree);
   core.stateController.OnGameStateChange.AddPersistent(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
@@ -75,4 +76,16 @@ void EventManager::SendMapEvent(int landId, int attackChance, const std::string&
 
 void EventManager::SendDiceRollEarnedEvent(const std::string& type, int reward) {
   SendCustomEventMultiParameters("DiceEarned", {{"type", type}, {"reward", std::to_string(reward)}});
+void EventManager::GenderEvent() {
+  const GameData* game = GlobalVariables::GameData.Get().get();
+  const bool isKingMale = game && game->Family && game->Family->IsKingMale;
+  SendCustomEventMultiParameters("GenderSelection", {{"gender", isKingMale ? "King" : "Queen"}});
+}
+
+void EventManager::SendMinisterEvent(const std::string& ministerType) {
+  const GameData* game = GlobalVariables::GameData.Get().get();
+  SendCustomEventMultiParameters("Ministers",
+                                 {{"minister_id", ministerType},
+                                  {"minister_fired", std::to_string(game ? game->MinisterFired : 0)},
+                                  {"minister_assigned", std::to_string(game ? game->MinisterAssigned : 0)}});
 }

@@ -121,7 +121,7 @@ TEST_F(DecisionEngine, AVillageCardQueuedForADeadRulerGoesToTheRulerOfToday) {
   old.OnDead();
   w_.Frames(2);
   EXPECT_FALSE(old.IsKing()) << "the dead ruler lost the crown";
-  EXPECT_FALSE(Court().characterSelection.IsOpen()) << "nothing is asked outside the family view";
+  EXPECT_FALSE(Court().selection.IsOpen()) << "nothing is asked outside the family view";
   MemberRef(3).SetKing(true);
   Game().Tutorial->TycoonStepsCompleted = true;
   Actions().ActionQueueTycoon.push(TreeQueueContainer(Card("ACT_TYC_WELL"), &old, nullptr));

@@ -51,10 +51,10 @@ TEST_F(Succession, ARulerDyingInTheVillageLosesTheCrownAndTheFamilyViewAsks) {
   w_.Frames(2);
   EXPECT_FALSE(old.IsKing());
   EXPECT_FALSE(Person(1).IsKing);
-  EXPECT_FALSE(Court().characterSelection.IsOpen());
+  EXPECT_FALSE(Court().selection.IsOpen());
   ChangeState(GameStates::TREE_VIEW);
   w_.Seconds(0.2);
-  EXPECT_TRUE(Court().characterSelection.IsOpen()) << "asked on entering the family view";
+  EXPECT_TRUE(Court().selection.IsOpen()) << "asked on entering the family view";
   EXPECT_TRUE(PopUpQuery::IsPopUpActive()) << "the choice holds the cards and the calendar";
 }
 
@@ -68,13 +68,13 @@ TEST_F(Succession, TheChoiceWaitsForThePopUpAndCrownsWithTheBonuses) {
   Show(Card("ACT_HARVEST"), &MemberRef(3));
   King().OnDead();
   w_.Seconds(1);
-  EXPECT_FALSE(Court().characterSelection.IsOpen()) << "waits while a pop-up is open";
+  EXPECT_FALSE(Court().selection.IsOpen()) << "waits while a pop-up is open";
   Answer(1);
   Ok();
-  EXPECT_TRUE(Court().characterSelection.IsOpen());
+  EXPECT_TRUE(Court().selection.IsOpen());
   const int kings = Game().KingCount;
   bool picked = false;
-  for (eng::Transform* entry : Court().characterSelection.Content->Children())
+  for (eng::Transform* entry : Court().selection.Content->Children())
     if (entry->Owner().Name() == "Member " + MemberRef(5).Name) {
       entry->Owner().GetComponent<eng::Button>()->OnClick.Invoke();
       picked = true;
@@ -88,7 +88,7 @@ TEST_F(Succession, TheChoiceWaitsForThePopUpAndCrownsWithTheBonuses) {
   EXPECT_EQ(heir.Resource->IncomePerSeconds, income + 22);
   EXPECT_EQ(heir.Resource->PopulationPerSeconds, population + 17);
   EXPECT_EQ(LandRecord(1).LandOwner.get(), &heir) << "the new ruler holds the main land";
-  EXPECT_FALSE(Court().characterSelection.IsOpen());
+  EXPECT_FALSE(Court().selection.IsOpen());
   EXPECT_TRUE(TimeManager::RegisteredInstance()->IsTimePlaying);
 }
 
@@ -98,9 +98,9 @@ TEST_F(Succession, WithNobodyOldEnoughTheOldestLivingIsOffered) {
   AddChild(MemberRef(3), 11);
   King().OnDead();
   w_.Seconds(1);
-  ASSERT_EQ(Court().characterSelection.Content->Children().size(), 1u);
+  ASSERT_EQ(Court().selection.Content->Children().size(), 1u);
   EXPECT_NE(Court()
-                .characterSelection.Content->Children()[0]
+                .selection.Content->Children()[0]
                 ->Owner()
                 .GetComponentInChildren<eng::TextLabel>()
                 ->Text()

@@ -97,7 +97,7 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
   // card comes while the choice is open.
   w.Seconds(59);
   EXPECT_EQ(State(), S::TREE_VIEW);
-  EXPECT_TRUE(g.court->characterSelection.IsOpen());
+  EXPECT_TRUE(g.court->selection.IsOpen());
   EXPECT_FALSE(ActionManager::RegisteredInstance()->IsPopUpOpen());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }

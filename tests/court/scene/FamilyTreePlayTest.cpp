@@ -22,7 +22,7 @@ TEST_F(FamilyTreePlay, ASavedDynastyStandsOnTheTreeAndATapOpensAMembersCard) {
   // The founder's card: name and age.
   const auto tap = out.find("> tap w1\n");
   ASSERT_NE(tap, std::string::npos) << out;
-  const auto card = out.find("canvas \"CharacterCanvas\" order 30\n  \"Aldric\"\n  \"46\"\n", tap);
+  const auto card = out.find("canvas \"CharacterCanvas\" order 30\n  \"Aldric\"\n  \"Age\"\n  \"46\"\n", tap);
   ASSERT_NE(card, std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 
