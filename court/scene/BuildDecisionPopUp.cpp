@@ -152,10 +152,15 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
                         PresentationObjects& view, TimeManager& time) {
   UiBuilder ui(scene);
   eng::SceneObject& canvas = ActionCanvas(scene, ui);
+  // The pop-up holds the card, in the decision card's group that the
+  // see-through control fades while it is held, and after it the control
+  // itself, which stays visible.
   eng::SceneObject& popUp = ui.Box(canvas, "ActionPopUp", {0, 40}, kPanelSize);
-  auto& background = popUp.AddComponent<eng::Image>();
+  eng::SceneObject& panel = view.seeThrough.card.Owner();
+  panel.GetTransform().SetParent(&popUp.GetTransform(), false);
+  view.seeThrough.control.Owner().GetTransform().SetParent(&popUp.GetTransform(), false);
+  auto& background = panel.AddComponent<eng::Image>();
   background.SetColor(kPanelColor);
-  eng::SceneObject& panel = popUp;
   actions._actionPopUpObject = &popUp;
   actions._actionBG = &background;
   actions._actionNormalSprite = Sprite(DecisionPopUpLook::kNormalBackground);

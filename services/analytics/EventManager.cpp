@@ -76,6 +76,8 @@ void EventManager::SendMapEvent(int landId, int attackChance, const std::string&
 
 void EventManager::SendDiceRollEarnedEvent(const std::string& type, int reward) {
   SendCustomEventMultiParameters("DiceEarned", {{"type", type}, {"reward", std::to_string(reward)}});
+}
+
 void EventManager::GenderEvent() {
   const GameData* game = GlobalVariables::GameData.Get().get();
   const bool isKingMale = game && game->Family && game->Family->IsKingMale;

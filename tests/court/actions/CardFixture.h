@@ -5,6 +5,8 @@
 // were told.
 #include <gtest/gtest.h>
 
+#include "court/family/GenderSelectionManager.h"
+
 #include <string>
 #include <vector>
 
@@ -153,6 +155,8 @@ class CardTest : public dynasty_test::DynastyTest {
     services_ = &scene.CreateObject("TestServices").AddComponent<TestServices>();
     Tree().GameStart(true);
     GameStateManager::Instance()->StartGameAfterGenderSelection();
+    // The first-run choice of king or queen was made.
+    GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
     w_.Frames(2);
   }
 

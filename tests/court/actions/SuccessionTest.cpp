@@ -5,6 +5,7 @@
 #include "core/save/FamilyData.h"
 #include "core/save/TimeData.h"
 #include "core/time/PopUpQuery.h"
+#include "court/selection/CharacterDataHandler.h"
 #include "tests/court/actions/CardFixture.h"
 
 namespace card_test {
@@ -25,6 +26,13 @@ class Succession : public CardTest {
     std::vector<Character*> out;
     auto queue = Actions().ActionQueueTree;
     for (; !queue.empty(); queue.pop()) out.push_back(queue.front().Character.Get());
+    return out;
+  }
+  // The member rows of the selection panel (its fixed entries aside).
+  std::vector<CharacterDataHandler*> Rows() {
+    std::vector<CharacterDataHandler*> out;
+    for (eng::Transform* entry : Court().selection.Content->Children())
+      if (auto* row = entry->Owner().GetComponent<CharacterDataHandler>()) out.push_back(row);
     return out;
   }
 };
@@ -74,9 +82,9 @@ TEST_F(Succession, TheChoiceWaitsForThePopUpAndCrownsWithTheBonuses) {
   EXPECT_TRUE(Court().selection.IsOpen());
   const int kings = Game().KingCount;
   bool picked = false;
-  for (eng::Transform* entry : Court().selection.Content->Children())
-    if (entry->Owner().Name() == "Member " + MemberRef(5).Name) {
-      entry->Owner().GetComponent<eng::Button>()->OnClick.Invoke();
+  for (CharacterDataHandler* row : Rows())
+    if (row->GetCharacter() == &MemberRef(5)) {
+      row->CharacterButton->OnClick.Invoke();
       picked = true;
       break;
     }
@@ -98,14 +106,9 @@ TEST_F(Succession, WithNobodyOldEnoughTheOldestLivingIsOffered) {
   AddChild(MemberRef(3), 11);
   King().OnDead();
   w_.Seconds(1);
-  ASSERT_EQ(Court().selection.Content->Children().size(), 1u);
-  EXPECT_NE(Court()
-                .selection.Content->Children()[0]
-                ->Owner()
-                .GetComponentInChildren<eng::TextLabel>()
-                ->Text()
-                .find(", 11"),
-            std::string::npos);
+  const std::vector<CharacterDataHandler*> rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->AgeText->Text(), "11");
 }
 
 TEST_F(Succession, TheRulerHoldsTheMainLandAndTheCapitalWhenOwned) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
+#include "engine/physics/Collider.h"
+
 #include <set>
 #include <string>
 
@@ -81,9 +85,11 @@ class DetailCard : public CourtPanelsTest {
   void Tap(int id) {
     auto* click = MemberRef(id).GetComponent<CharacterClickBehaviour>();
     ASSERT_NE(click, nullptr);
-    click->OnPointerDownOnCollider();
+    const eng::Vec3 s =
+        eng::Camera::Main()->WorldToScreenPoint(MemberRef(id).GetComponent<eng::Collider>()->Shape().center);
+    w_.Device().Feed().PointerDown({s.x, s.y});
     w_.Frames(1);
-    click->OnPointerUpOnCollider();
+    w_.Device().Feed().PointerUp({s.x, s.y});
     w_.Frames(1);
   }
   bool TimePlays() { return TimeManager::RegisteredInstance()->IsTimePlaying; }

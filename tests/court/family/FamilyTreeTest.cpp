@@ -10,6 +10,7 @@
 #include "core/state/GameStateManager.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/OptionHandler.h"
+#include "court/family/GenderSelectionManager.h"
 #include "court/family/CharacterClickBehaviour.h"
 #include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"
@@ -251,6 +252,8 @@ TEST_F(FamilyTree, TheTreeIsInSightOnlyInTheFamilyView) {
 TEST_F(FamilyTree, TheGamesCameraFramesANewDynastyInTheFamilyView) {
   Tree().GameStart(true);
   GameStateManager::Instance()->StartGameAfterGenderSelection();
+  // The first-run choice of king or queen was made.
+  GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
   w_.Frames(3);
   const eng::Camera* camera = eng::Camera::Main();
   ASSERT_NE(camera, nullptr);
@@ -311,6 +314,8 @@ TEST_F(FamilyTree, MembersAreNamedWorldObjectsUnderTheTree) {
 TEST_F(FamilyTree, AFamilyLivesThroughTheYearsInTheFamilyView) {
   Tree().GameStart(true);
   GameStateManager::Instance()->StartGameAfterGenderSelection();
+  // The first-run choice of king or queen was made.
+  GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
   int years = 0;
   TimeData::OnNewYear->Add([&] { ++years; });
   // Decision cards open meanwhile and hold the calendar until answered.

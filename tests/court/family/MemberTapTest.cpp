@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameStateManager.h"
+#include "court/family/GenderSelectionManager.h"
 #include "court/family/CharacterCanvasHandler.h"
 #include "court/family/CharacterClickBehaviour.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,8 @@ class MemberTap : public DynastyTest {
     DynastyTest::SetUp();
     Tree().GameStart(true);
     GameStateManager::Instance()->StartGameAfterGenderSelection();
+    // The first-run choice of king or queen was made.
+    GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
     w_.Frames(3);
   }
   eng::Vec2 ScreenPointOf(int id) {

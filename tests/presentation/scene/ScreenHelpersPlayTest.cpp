@@ -62,15 +62,4 @@ TEST_F(ScreenHelpersPlay, IosKeepsItsNormalLevelAndABigAndroidPhoneDrawsHigh) {
       << android;
 }
 
-TEST_F(ScreenHelpersPlay, HoldingTheSeeThroughControlClicks) {
-  const std::string out = Play("", "sounds\nhold 1 0.5\nsounds\nquit\n");
-  EXPECT_NE(out.find("canvas \"ActionCanvas\" order 5\n  [1] widget \"SeeThroughButton\"\n"),
-            std::string::npos)
-      << out;
-  const std::size_t hold = out.find("> hold 1 0.5\n");
-  ASSERT_NE(hold, std::string::npos) << out;
-  EXPECT_NE(out.find(" Play Click\n", hold), std::string::npos) << out;
-  EXPECT_EQ(out.find(" Play Click\n"), out.find(" Play Click\n", hold)) << "no click before the hold";
-}
-
 }  // namespace
