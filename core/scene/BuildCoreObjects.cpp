@@ -48,5 +48,7 @@ CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& option
                                                   }),
                                                   &time);
 
-  return CoreObjects{save, culture, stateController, states, data, importer, time};
+  auto& playTime = scene.CreateObject("PlayTimeManager").AddComponent<PlayTimeManager>();
+
+  return CoreObjects{save, culture, stateController, states, data, importer, time, playTime};
 }

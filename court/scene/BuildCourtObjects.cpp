@@ -3,6 +3,7 @@
 #include <string>
 
 #include "court/cards/CardLoader.h"
+#include "court/scene/ConnectCourtEvents.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
@@ -49,6 +50,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
+  ConnectCourtEvents(core, view);
 
   return CourtObjects{std::move(cards), actions};
 }

@@ -26,6 +26,7 @@ struct CourtObjects {
 };
 
 // Object "ActionManager" at the scene's root. Sets TimeManager.LoanFailed and
-// LoanPayed and the TextManager's words from the content.
+// LoanPayed and the TextManager's words from the content, and connects the
+// decision engine's events to the earlier parts that follow them (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

@@ -33,8 +33,10 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
   HudObjects hud = BuildHud(scene, core);
   CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+  InfoLabelObjects labels = BuildInfoLabels(scene, core, hud, canvases, interfaceTexts);
+  CurrencyFlightObjects currency = BuildCurrencyFlight(scene, hud);
 
-  return PresentationObjects{popUps,       populationPopUp,   audio, vibration,
-                             localization, initialLanguage,   texts, cameraRig,
-                             followCamera, targetCameraState, hud,   canvases};
+  return PresentationObjects{
+      popUps,       populationPopUp,   audio, vibration, localization, initialLanguage, texts, cameraRig,
+      followCamera, targetCameraState, hud,   canvases,  labels,       currency};
 }

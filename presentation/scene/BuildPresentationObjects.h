@@ -3,7 +3,9 @@
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
 // language components and shared words, the camera rig stand-ins whose
 // values a new game stores (set on the save controller here), the head-up
-// display (BuildHud) and the canvases per game state (BuildCanvases).
+// display (BuildHud), the canvases per game state (BuildCanvases), the rate
+// and info labels on them (BuildInfoLabels) and the flying currency on the
+// HUD's canvas (BuildCurrencyFlight).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -22,7 +24,9 @@
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildCurrencyFlight.h"
 #include "presentation/scene/BuildHud.h"
+#include "presentation/scene/BuildInfoLabels.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -37,6 +41,8 @@ struct PresentationObjects {
   std::shared_ptr<SimpleFollow> targetCameraState;
   HudObjects hud;
   CanvasObjects canvases;
+  InfoLabelObjects labels;
+  CurrencyFlightObjects currency;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
