@@ -28,6 +28,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
+#include "engine/world/WorldSnapshot.h"
+#include "presentation/localization/LanguageTable.h"
 
 namespace app {
 namespace {
@@ -46,24 +48,22 @@ eng::RuntimePlatform ParsePlatform(const std::string& p) {
   return eng::RuntimePlatform::Android;
 }
 
+// The device language that picks the game's language of this code on first launch.
 std::string LanguageName(const std::string& code) {
-  static const std::map<std::string, std::string> names = {{"en", "English"},
-                                                           {"de", "German"},
-                                                           {"fr", "French"},
-                                                           {"es", "Spanish"},
-                                                           {"it", "Italian"},
-                                                           {"pt", "Portuguese"},
-                                                           {"ru", "Russian"},
-                                                           {"tr", "Turkish"},
-                                                           {"ja", "Japanese"},
-                                                           {"ko", "Korean"},
-                                                           {"zh", "ChineseSimplified"},
-                                                           {"ar", "Arabic"},
-                                                           {"nl", "Dutch"},
-                                                           {"pl", "Polish"},
-                                                           {"id", "Indonesian"}};
-  auto it = names.find(code);
-  return it == names.end() ? code : it->second;
+  const LanguageInfo* l = LanguageByCode(code);
+  return l ? std::string(l->deviceLanguage) : code;
+}
+
+// --lang takes the codes of the game's language files ("en", "pt-BR", "zh-CN", ...).
+CLI::Validator LanguageCode() {
+  return CLI::Validator(
+      [](std::string& code) {
+        if (LanguageByCode(code)) return std::string();
+        std::string valid;
+        for (const LanguageInfo& l : kLanguages) valid += (valid.empty() ? "" : ", ") + std::string(l.code);
+        return fmt::format("unknown language \"{}\"; the languages are {}", code, valid);
+      },
+      "CODE");
 }
 
 // The store catalogue of the local store: content/store/Products.json, a list
@@ -180,6 +180,8 @@ class PlaySession {
     if (const GameStateManager* states = GameStateManager::Instance())
       out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
     out_ << snapshot_.text;
+    world_ = eng::WorldSnapshot::Take();
+    out_ << world_.text;
     for (; log_.shown < log_.entries.size(); ++log_.shown) {
       const auto& e = log_.entries[log_.shown];
       if (e.level >= eng::LogLevel::Warning)
@@ -260,8 +262,14 @@ class PlaySession {
       std::string token;
       in >> token;
       if (!token.empty() && token[0] == 'w') {
-        Error("there are no tappable world objects");
-        return false;
+        const eng::WorldTarget* target = world_.Target(token);
+        if (!target) {
+          Error(fmt::format("{} is not a world object on screen", token));
+          return false;
+        }
+        Tap(target->screenPoint);
+        Seconds(kAfterTap);
+        return true;
       }
       std::istringstream arg(token);
       auto* w = WidgetArg<eng::Selectable>(arg, "widget");
@@ -401,6 +409,7 @@ class PlaySession {
   SessionLog log_;
   std::unique_ptr<eng::Engine> engine_;
   eng::UiSnapshot snapshot_;
+  eng::WorldSnapshot world_;
   std::ofstream analytics_;
 };
 
@@ -443,7 +452,9 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_option("--seed", opt->seed, "Seed of every random generator");
   sub->add_option("--platform", opt->platform, "android, ios or desktop")
       ->check(CLI::IsMember({"android", "ios", "desktop"}));
-  sub->add_option("--lang", opt->lang, "Device language code (en, de, ...)");
+  sub->add_option("--lang", opt->lang,
+                  "Device language: a code of the game's language files (en, pt-BR, ...)")
+      ->check(LanguageCode());
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));

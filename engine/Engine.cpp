@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/EngineParts.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenEngine.h"
@@ -40,10 +41,12 @@ Engine::Engine(EngineConfig cfg)
   tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
   scenes_ = std::make_unique<SceneManager>(*routines_);
   device_ = std::make_unique<DeviceServices>(this, cfg_.device);
+  parts_ = std::make_unique<EngineParts>(*this);
 }
 
 Engine::~Engine() {
   scenes_->TeardownAll();
+  parts_.reset();
   routines_->StopAll();
   tweens_->Clear();
   mainThread_.Clear();

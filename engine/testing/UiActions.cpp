@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
@@ -125,7 +126,10 @@ bool UiActions::TapWorld(const SceneObject& object) {
     ADD_FAILURE() << "No main camera to tap \"" << object.Name() << "\" through.";
     return false;
   }
-  const Vec3 s = cam->WorldToScreenPoint(object.GetTransform().Position());
+  // The middle of its collider when it has one, as a player taps it.
+  const Collider* collider = object.GetComponent<Collider>();
+  const Vec3 s =
+      cam->WorldToScreenPoint(collider ? collider->Shape().center : object.GetTransform().Position());
   TapAt({s.x, s.y});
   return true;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -108,6 +109,24 @@ TEST_F(PlayCommand, DurationsThatAreNotFiniteNegativeOrBeyondTenYearsAreRefused)
   EXPECT_NE(r.out.find("> hold 1 -2\nerror: "), std::string::npos) << r.out;
   // Refused commands let no time pass: the one second of the last wait follows the boot frame.
   EXPECT_NE(r.out.find("> wait 1\n-- frame 61 "), std::string::npos) << r.out;
+}
+
+TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
+  std::ofstream(script_) << "tap w1\nquit\n";
+  const std::string data = (dir_ / "lang").string();
+  const GameRun regional = RunGame("play --fresh --lang pt-BR --data " + data, script_);
+  EXPECT_EQ(regional.exitCode, 0) << regional.out;
+  // No world object is on the main menu: the world tap is refused.
+  EXPECT_NE(regional.out.find("> tap w1\nerror: w1 is not a world object on screen\n"), std::string::npos)
+      << regional.out;
+  std::ifstream prefs(dir_ / "lang" / "prefs.json");
+  const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("\"pt-BR\""), std::string::npos) << stored;
+  const GameRun unknown = RunGame("play --lang pt --data " + data, script_, true);
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.out.find("unknown language \"pt\"; the languages are en, es, pt-BR, fr"),
+            std::string::npos)
+      << unknown.out;
 }
 
 }  // namespace
