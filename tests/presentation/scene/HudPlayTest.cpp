@@ -1,55 +1,13 @@
 // The built program in play mode: a saved dynasty boots into the family
 // view, where the head-up display shows the kingdom's money, population and
 // happiness.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "core/save/DataManagerFacadeAdapter.h"
-#include "core/save/GameData.h"
-#include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
-#include "engine/testing/DotNetProgram.h"
-#include "engine/testing/GameProgram.h"
+#include "tests/presentation/scene/ProgramPlay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Program() {
-  return eng::testing::GameProgram();
-}
-
-class HudPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(Program())) << "build the kingdom program first: " << Program();
-    dir_ = fs::temp_directory_path() / ("kingdom-hud-play-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // A save whose dynasty has its first ruler.
-  void SaveADynasty() {
-    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
-    game.Family->Nodes->push_back(
-        NodeData::Create("Aldric", "Deradur", true, 0, 30, true, false, false, 0, -1, 0, 0, -1, {}, 1, true));
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
-  }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + Program().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  fs::path dir_;
-};
+class HudPlay : public ProgramPlay {};
 
 TEST_F(HudPlay, TheFamilyViewShowsTheKingdomsMoneyPopulationAndHappiness) {
   SaveADynasty();

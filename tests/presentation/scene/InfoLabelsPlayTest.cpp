@@ -2,53 +2,13 @@
 // the kingdom's name, the calendar date with the time button and the
 // kingdom's rates; the player renames the kingdom through its field and
 // stops time by hand.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "core/save/DataManagerFacadeAdapter.h"
-#include "core/save/GameData.h"
-#include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
-#include "engine/testing/DotNetProgram.h"
-#include "engine/testing/GameProgram.h"
+#include "tests/presentation/scene/ProgramPlay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class InfoLabelsPlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(fs::exists(eng::testing::GameProgram()))
-        << "build the kingdom program first: " << eng::testing::GameProgram();
-    dir_ = fs::temp_directory_path() / ("kingdom-info-labels-play-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "save");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  // A save whose dynasty has its first ruler, on a calendar date of the test's choice.
-  void SaveADynasty(int year, int month, int day) {
-    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
-    game.Family->Nodes->push_back(
-        NodeData::Create("Aldric", "Deradur", true, 0, 30, true, false, false, 0, -1, 0, 0, -1, {}, 1, true));
-    game.Time->CurrentDate = eng::DateTime(year, month, day);
-    DataManagerFacadeAdapter(dir_ / "save").Save(game, "GameData");
-  }
-  std::string Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 3 --data '" +
-                                  (dir_ / "save").string() + "' < '" + (dir_ / "script.txt").string() + "'")
-        .out;
-  }
-  fs::path dir_;
-};
+class InfoLabelsPlay : public ProgramPlay {};
 
 // The family view's part of the screen printed after the command (its first
 // run, or its last).
@@ -62,7 +22,7 @@ std::string FamilyView(const std::string& out, const std::string& command, bool 
 }
 
 TEST_F(InfoLabelsPlay, TheFamilyViewShowsTheKingdomsNameTheDateAndTheRates) {
-  SaveADynasty(845, 3, 1);
+  SaveADynasty(eng::DateTime(845, 3, 1));
   const std::string out = Play("wait 0.5\nquit\n");
   // 20 days a second: 10 days have passed.
   EXPECT_EQ(FamilyView(out, "wait 0.5"),
@@ -79,7 +39,7 @@ TEST_F(InfoLabelsPlay, TheFamilyViewShowsTheKingdomsNameTheDateAndTheRates) {
 }
 
 TEST_F(InfoLabelsPlay, TheKingdomIsRenamedThroughItsFieldAndKeepsTheNameAfterARestart) {
-  SaveADynasty(1203, 6, 1);
+  SaveADynasty(eng::DateTime(1203, 6, 1));
   const std::string out = Play(
       "wait 0.1\n"
       "type 1\n"
@@ -105,7 +65,7 @@ TEST_F(InfoLabelsPlay, TheKingdomIsRenamedThroughItsFieldAndKeepsTheNameAfterARe
 }
 
 TEST_F(InfoLabelsPlay, TheTimeButtonStopsAndResumesTheCalendar) {
-  SaveADynasty(845, 3, 1);
+  SaveADynasty(eng::DateTime(845, 3, 1));
   const std::string out = Play("wait 0.5\ntap 3\nwait 2\ntap 3\nwait 0.5\nquit\n");
   const std::string stopped = FamilyView(out, "tap 3");
   const std::string still = FamilyView(out, "wait 2");
