@@ -29,7 +29,9 @@
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
 #include "engine/world/WorldSnapshot.h"
+#include "presentation/camera/CameraScreenLine.h"
 #include "presentation/localization/LanguageTable.h"
+#include "presentation/screen/DeviceScreenLine.h"
 
 namespace app {
 namespace {
@@ -146,6 +148,9 @@ class PlaySession {
     dev.App().targetFrameRate = kFramesPerSecond;
     dev.Sdks().ConfigureForPlay(LoadCatalogue());
     if (opt.ab >= 0) dev.Sdks().Publisher().Script().remoteInts[AbKey()] = opt.ab;
+    if (opt.memoryMb > 0) dev.System().memoryMb = opt.memoryMb;
+    if (opt.safeArea.size() == 4)
+      dev.Screen().safeArea = eng::Rect(opt.safeArea[0], opt.safeArea[1], opt.safeArea[2], opt.safeArea[3]);
     dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
     analytics_.open(std::filesystem::path(opt.dataDir) / "analytics.jsonl", std::ios::app);
     dev.Sdks().Publisher().Log().SetEventObserver(
@@ -179,6 +184,7 @@ class PlaySession {
                         engine_->Clock().UnscaledNow());
     if (const GameStateManager* states = GameStateManager::Instance())
       out_ << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
+    out_ << CameraScreenLine();
     out_ << snapshot_.text;
     world_ = eng::WorldSnapshot::Take();
     out_ << world_.text;
@@ -199,6 +205,8 @@ class PlaySession {
     if (cmd == "screen") return PrintScreen();
     if (cmd == "log") return PrintLog();
     if (cmd == "events") return PrintEvents();
+    if (cmd == "device") return void(out_ << DeviceScreenLine());
+    if (cmd == "sounds") return PrintSounds();
     if (!Command(cmd, in)) return;
     if (!Done()) PrintScreen();
   }
@@ -224,16 +232,44 @@ class PlaySession {
 
   void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
 
-  template <class W>
-  W* WidgetArg(std::istream& in, const char* kind) {
+  // A widget's number, or its caption in double quotes (which may hold spaces).
+  static std::string WidgetToken(std::istream& in) {
     std::string token;
     in >> token;
+    if (token.empty() || token[0] != '"') return token;
+    while (token.size() < 2 || token.back() != '"') {
+      const int c = in.get();
+      if (c == EOF) break;
+      token += static_cast<char>(c);
+    }
+    return token;
+  }
+
+  // The number of the first widget on screen that shows the caption; 0 when none does.
+  int NumberOfCaption(const std::string& caption) const {
+    for (std::size_t i = 0; i < snapshot_.widgets.size(); ++i)
+      if (const eng::Selectable* w = snapshot_.widgets[i].Get(); w && eng::WidgetCaption(*w) == caption)
+        return static_cast<int>(i) + 1;
+    return 0;
+  }
+
+  template <class W>
+  W* WidgetArg(std::istream& in, const char* kind) {
+    const std::string token = WidgetToken(in);
     int n = 0;
-    try {
-      n = std::stoi(token);
-    } catch (...) {
-      Error(fmt::format("expected a widget number, got \"{}\"", token));
-      return nullptr;
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+      n = NumberOfCaption(token.substr(1, token.size() - 2));
+      if (n == 0) {
+        Error(fmt::format("no widget on screen shows {}", token));
+        return nullptr;
+      }
+    } else {
+      try {
+        n = std::stoi(token);
+      } catch (...) {
+        Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
+        return nullptr;
+      }
     }
     eng::Selectable* s = snapshot_.Widget(n);
     W* w = dynamic_cast<W*>(s);
@@ -259,8 +295,7 @@ class PlaySession {
   // False when the command was refused (nothing ran).
   bool Command(const std::string& cmd, std::istream& in) {
     if (cmd == "tap") {
-      std::string token;
-      in >> token;
+      const std::string token = WidgetToken(in);
       if (!token.empty() && token[0] == 'w') {
         const eng::WorldTarget* target = world_.Target(token);
         if (!target) {
@@ -352,11 +387,53 @@ class PlaySession {
       Frames(1);
       return true;
     }
+    if (cmd == "doubletap") {
+      std::string first;
+      in >> first;
+      eng::Vec2 at;
+      if (!first.empty() && first[0] == 'w') {
+        const eng::WorldTarget* target = world_.Target(first);
+        if (!target) return Error(fmt::format("{} is not a world object on screen", first)), false;
+        at = target->screenPoint;
+      } else {
+        std::istringstream xy(first);
+        float y = 0;
+        if (!(xy >> at.x) || !(in >> y)) return Error("expected X Y or wN"), false;
+        at.y = y;
+      }
+      Tap(at);
+      Tap(at);
+      Seconds(kAfterTap);
+      return true;
+    }
+    if (cmd == "safearea") {
+      float x, y, w, h;
+      if (!(in >> x >> y >> w >> h) || w <= 0 || h <= 0) return Error("expected X Y W H (pixels)"), false;
+      engine_->Device().Screen().safeArea = eng::Rect(x, y, w, h);
+      Frames(1);
+      return true;
+    }
     if (cmd == "wait") {
       const std::optional<double> s = SecondsArg(in);
       if (!s) return false;
       Seconds(*s);
       return true;
+    }
+    if (cmd == "state") {
+      // Until the view bar is on screen: the view switch its buttons make
+      // (the state machine's guards apply).
+      std::string name;
+      in >> name;
+      auto* states = GameStateManager::Instance();
+      for (int v = 0; states && v <= static_cast<int>(GameStates::ROLL_DICE); ++v) {
+        const auto state = static_cast<GameStates>(v);
+        if (name != GameStateFactory::Name(state)) continue;
+        states->ChangeState(state);
+        Seconds(kAfterTap);
+        return true;
+      }
+      Error(fmt::format("no game state \"{}\"", name));
+      return false;
     }
     if (cmd == "pause" || cmd == "resume") {
       engine_->Device().App().SetPaused(cmd == "pause");
@@ -369,10 +446,11 @@ class PlaySession {
       out_ << "quit\n";
       return true;
     }
-    Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, wait, screen, log, events, "
-        "pause, resume, quit)",
-        cmd));
+    Error(
+        fmt::format("unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, "
+                    "wait, state, screen, "
+                    "log, events, sounds, device, pause, resume, quit)",
+                    cmd));
     return false;
   }
 
@@ -380,6 +458,15 @@ class PlaySession {
     for (const auto& e : log_.entries)
       out_ << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
     log_.shown = log_.entries.size();
+  }
+
+  // The sounds played since the last call.
+  void PrintSounds() {
+    const auto& entries = engine_->Device().Audio().Entries();
+    for (; soundsShown_ < entries.size(); ++soundsShown_) {
+      const auto& e = entries[soundsShown_];
+      out_ << fmt::format("{:>6} {} {}\n", e.frame, e.action, e.clip.empty() ? e.source : e.clip);
+    }
   }
 
   void PrintEvents() {
@@ -411,6 +498,7 @@ class PlaySession {
   eng::UiSnapshot snapshot_;
   eng::WorldSnapshot world_;
   std::ofstream analytics_;
+  std::size_t soundsShown_ = 0;
 };
 
 }  // namespace
@@ -458,6 +546,11 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));
+  sub->add_option("--memory", opt->memoryMb, "The device's memory in MB (default 4096)")
+      ->check(CLI::Range(1, 1 << 20));
+  sub->add_option("--safe-area", opt->safeArea, "The screen's safe area X,Y,W,H in pixels (default: all)")
+      ->delimiter(',')
+      ->expected(4);
   return Command{sub, [opt] { return RunPlayScript(*opt, std::cin, std::cout, false); }};
 }
 

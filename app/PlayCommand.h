@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/Command.h"
 
@@ -18,10 +19,13 @@ struct PlayOptions {
   std::string platform = "android";
   std::string lang;
   bool fresh = false;
-  int ab = -1;  // the remote A/B value; -1: the SDK's default
+  int ab = -1;                  // the remote A/B value; -1: the SDK's default
+  int memoryMb = 0;             // the device's memory; 0: the simulated device's default
+  std::vector<float> safeArea;  // x, y, width, height in pixels; empty: the whole screen
 };
 
-// `play [--data DIR] [--seed N] [--platform android|ios|desktop] [--lang CODE] [--fresh] [--ab N]`.
+// `play [--data DIR] [--seed N] [--platform android|ios|desktop] [--lang CODE] [--fresh] [--ab N]
+//       [--memory MB] [--safe-area X,Y,W,H]`.
 Command AddPlayCommand(CLI::App& root);
 
 // Boots the registered scenes and runs the commands read from `in`, printing

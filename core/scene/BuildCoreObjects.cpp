@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/events/GameEventManagerGeneral.h"
+#include "core/events/GameEventManagerInventory.h"
+#include "core/events/GameEventManagerTutorial.h"
+#include "core/prefs/PlayerPrefController.h"
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
@@ -48,5 +52,15 @@ CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& option
                                                   }),
                                                   &time);
 
-  return CoreObjects{save, culture, stateController, states, data, importer, time};
+  // The typed key-value wrapper and the three event buses, which the
+  // tutorial and theme templates reach through their instances.
+  scene.CreateObject("PlayerPrefController").AddComponent<PlayerPrefController>();
+  auto& events = scene.CreateObject("GameEventManager");
+  events.AddComponent<GameEventManagerGeneral>();
+  events.AddComponent<GameEventManagerInventory>();
+  events.AddComponent<GameEventManagerTutorial>();
+
+  auto& playTime = scene.CreateObject("PlayTimeManager").AddComponent<PlayTimeManager>();
+
+  return CoreObjects{save, culture, stateController, states, data, importer, time, playTime};
 }

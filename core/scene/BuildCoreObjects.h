@@ -14,6 +14,7 @@
 #include "core/state/CultureInfoManager.h"
 #include "core/state/GameStateController.h"
 #include "core/state/GameStateManager.h"
+#include "core/time/PlayTimeManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Scene.h"
 
@@ -32,12 +33,16 @@ struct CoreObjects {
   DataManager& data;
   SheetDataImporter& importer;
   TimeManager& time;
+  PlayTimeManager& playTime;
 };
 
 // Objects at the scene's root, in this order: "SaveLoadController",
 // "InventoryController", "CultureInfoManager", "GameStateManager" (controller
 // and manager), "DataManager" (tables and their importer, which builds the
-// saved land list of a new game from the content's land page) and "TimeManager",
-// whose OnStateChange follows the general game-state event. Creates the remote
-// defaults when no boot scene has.
+// saved land list of a new game from the content's land page), "TimeManager",
+// whose OnStateChange follows the general game-state event,
+// "PlayerPrefController" (kept across scene loads), "GameEventManager"
+// (the general, inventory and tutorial buses) and "PlayTimeManager" (play
+// time, view times and cooldowns). Creates the remote defaults when no boot
+// scene has.
 CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& options = {});

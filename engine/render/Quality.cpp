@@ -36,5 +36,11 @@ const std::vector<std::string>& Quality::Names() {
 RenderPipelineAsset& Quality::ActivePipeline() {
   return DeviceServices::Current().Quality().ActivePipeline();
 }
+const std::shared_ptr<RenderPipelineAsset>& Quality::ActivePipelineAsset() {
+  return DeviceServices::Current().Quality().ActivePipelineAsset();
+}
+void Quality::SetActivePipeline(std::shared_ptr<RenderPipelineAsset> asset) {
+  DeviceServices::Current().Quality().SetActivePipeline(std::move(asset));
+}
 
 }  // namespace eng

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/neighbours/IIncomeManager.h"
 #include "core/save/GameData.h"
+#include "core/save/GameProgressData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 
@@ -91,9 +93,14 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
   GameScene g;
   Load(w, g);
   ASSERT_TRUE(w.Until([] { return GameStateManager::Instance() && State() == S::TREE_VIEW; }, 1));
-  w.Seconds(60);
-  EXPECT_EQ(State(), S::TREE_VIEW);
+  w.Seconds(1);
   EXPECT_TRUE(g.time->IsTimePlaying);
+  // The saved family has no ruler: the family view asks for one, and no
+  // card comes while the choice is open.
+  w.Seconds(59);
+  EXPECT_EQ(State(), S::TREE_VIEW);
+  EXPECT_TRUE(g.court->selection.IsOpen());
+  EXPECT_FALSE(ActionManager::RegisteredInstance()->IsPopUpOpen());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 
@@ -127,7 +134,7 @@ TEST(GameScene, CardContentWithoutTheSceneFieldsIsReported) {
   eng::Scene& scene = w.NewScene("GameScene");
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
-  CourtObjects court = BuildCourtObjects(scene, core, view, {.cardsDir = empty});
+  CourtObjects court = BuildCourtObjects(scene, core, view, {.cardsDir = empty, .dynastyFile = {}});
   w.Seconds(5);
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TimeManager.LoanFailed"));
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TextManager.KingText"));
@@ -135,6 +142,35 @@ TEST(GameScene, CardContentWithoutTheSceneFieldsIsReported) {
   EXPECT_FALSE(view.texts.KingText);
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Exception), 0) << w.Logs().Dump();
   EXPECT_EQ(State(), S::MAIN_MENU) << "the game goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// The village's income tick as the rate labels read it.
+struct IncomeTick : IIncomeManager {
+  int income = 5;
+  int GetIncomePerSecond() const override { return income; }
+};
+
+TEST(GameScene, AClosedDecisionPopUpCountsTheQuestionAndRefreshesTheRates) {
+  eng::testing::TestWorld w;
+  IncomeTick tick;
+  IIncomeManager::Register(&tick);
+  eng::Scene& scene = w.NewScene("GameScene");
+  CoreObjects core = BuildCoreObjects(scene);
+  PresentationObjects view = BuildPresentationObjects(scene, core);
+  BuildCourtObjects(scene, core, view);
+  w.Frames(1);
+  core.states.ChangeState(S::TREE_VIEW);
+  GameProgressData& progress = *GlobalVariables::GameData.Get()->progressData;
+  const int answered = progress.tree_questions_answered;
+  tick.income = -40;
+  ActionManager::OnActionPopUpClosed->Raise();
+  EXPECT_EQ(progress.tree_questions_answered, answered + 1);
+  EXPECT_EQ(view.labels.income.Text->Text(), "<color=#FF4042>$-40/s</color>")
+      << "at once, not at the next second";
 }
 
 }  // namespace
