@@ -16,6 +16,8 @@
 #include "app/scenes/AppScenes.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameClock.h"
 
 namespace app {
 namespace {
@@ -30,7 +32,9 @@ struct RunOptions {
 };
 
 // The data folder when --data is not given: ./save, as for play.
-std::filesystem::path DefaultDataDir() { return std::filesystem::current_path() / "save"; }
+std::filesystem::path DefaultDataDir() {
+  return std::filesystem::current_path() / "save";
+}
 
 int Run(const RunOptions& opt) {
   eng::StderrSink sink;

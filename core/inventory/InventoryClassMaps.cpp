@@ -1,5 +1,7 @@
 #include "core/inventory/InventoryClassMaps.h"
 
+#include "engine/serial/nrbf/Codec.h"
+
 using Wrenfall::InventoryPlugin::IInventoryItem;
 using Wrenfall::InventoryPlugin::Inventory;
 using Wrenfall::InventoryPlugin::InventoryItem;

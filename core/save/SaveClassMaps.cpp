@@ -31,6 +31,7 @@
 #include "core/save/Vector2DataType.h"
 #include "core/save/Vector3DataType.h"
 #include "core/save/YarvDateTime.h"
+#include "engine/serial/nrbf/Codec.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 namespace {
 

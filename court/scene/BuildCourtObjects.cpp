@@ -5,6 +5,7 @@
 #include "court/cards/CardLoader.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Paths.h"
 
 namespace {
 

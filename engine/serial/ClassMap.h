@@ -1,18 +1,22 @@
 #pragma once
 // Field tables of saved types. Every C++ type that goes into a save file says
 // once, without run-time reflection, what its .NET class is called, which
-// library it belongs to, its base and its fields in declaration order:
+// library it belongs to, its base and its fields in declaration order. The
+// record's header declares the table (engine/serial/FieldTypes.h is all it
+// needs); the bottom of its source file describes it, with the value codecs
+// of engine/serial/nrbf/Codec.h in reach:
 //
-//   template <> struct eng::ClassMapOf<TimeData> {
-//     static void Describe(eng::ClassMap<TimeData>& m) {
-//       m.Type("TimeData", eng::kGameAssembly).Base<BaseData>();
-//       m.Field("CurrentDate", &TimeData::CurrentDate);  // eng::DateTime
-//       m.Field("TreeTime", &TimeData::TreeTime);        // float
-//       m.StaticName("OnNewYear");                       // public static, counted by the migration, not
-//       saved
-//     }
-//   };
+//   // TimeData.h
+//   template <> struct eng::ClassMapOf<TimeData> { static void Describe(eng::ClassMap<TimeData>& m); };
 //   template <> struct eng::EnumOf<OrderState> { static constexpr const char* kName = "OrderState"; };
+//
+//   // TimeData.cpp
+//   void eng::ClassMapOf<TimeData>::Describe(eng::ClassMap<TimeData>& m) {
+//     m.Type("TimeData", eng::kGameAssembly).Base<BaseData>();
+//     m.Field("CurrentDate", &TimeData::CurrentDate);  // eng::DateTime
+//     m.Field("TreeTime", &TimeData::TreeTime);        // float
+//     m.StaticName("OnNewYear");  // public static: named by the migration, not saved
+//   }
 //
 // The table drives writing (engine/serial/nrbf/Nrbf.h), tolerant reading by
 // name (missing fields stay zero, unknown ones are ignored, a read object is
@@ -43,7 +47,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,51 +54,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Decimal.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace eng {
-
-// Simple name of the game's own library as the save files record it.
-inline constexpr std::string_view kGameAssembly = KINGDOM_GAME_LIBRARY;
-// Simple name of the core library of the standard types.
-inline constexpr std::string_view kCoreAssembly = "mscorlib";
-
-// Full assembly name written for a simple library name:
-// "<name>, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null" for the game,
-// "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089" for the core.
-std::string AssemblyFullName(std::string_view simpleName);
-
-// A System.Type value: the type's FullName and its assembly's full name.
-struct TypeRef {
-  std::string fullName;
-  std::string assemblyName;
-  bool IsNull() const { return fullName.empty(); }
-  bool operator==(const TypeRef&) const = default;
-};
-
-// A .NET array T[] (as opposed to List<T>, which is std::vector<T>).
-template <class T>
-class NetArray : public std::vector<T> {
- public:
-  using std::vector<T>::vector;
-};
-
-// Dictionary<K, V> kept in insertion order.
-template <class K, class V>
-using NetDictionary = std::vector<std::pair<K, V>>;
-
-// Specialize for every saved enum: static constexpr const char* kName (the
-// .NET FullName); optionally static constexpr std::string_view kLibrary.
-template <class E>
-struct EnumOf;
-
-// Specialize for every saved class: static void Describe(ClassMap<T>&).
-template <class T>
-struct ClassMapOf;
-
-template <class T>
-class ClassMap;
-class ClassInfo;
 
 namespace nrbf {
 class Writer;
@@ -241,7 +202,9 @@ class ClassInfo {
 // engine/serial/nrbf/Codec.h for every supported kind.
 template <class V, class Enable = void>
 struct ValueCodec {
-  static_assert(sizeof(V) == 0, "this member type cannot be saved; see engine/serial/ClassMap.h");
+  static_assert(sizeof(V) == 0,
+                "this member type cannot be saved, or engine/serial/nrbf/Codec.h is not included where "
+                "the table is described; see engine/serial/ClassMap.h");
 };
 
 template <class T, class V>
@@ -345,5 +308,3 @@ const ClassInfo& ClassMap<T>::Build() {
 }
 
 }  // namespace eng
-
-#include "engine/serial/nrbf/Codec.h"

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/Haptics.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/sdk/Sdks.h"
 #include "engine/testing/FrameDriver.h"
 #include "engine/ui/UiSnapshot.h"
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/input/InputFeed.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/render/Camera.h"

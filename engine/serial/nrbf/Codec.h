@@ -1,6 +1,7 @@
 #pragma once
 // Value codecs: how each supported C++ member type is written, read and dumped
-// (included by engine/serial/ClassMap.h; see the member kinds listed there).
+// (see the member kinds listed in engine/serial/ClassMap.h). Included where a
+// field table is described and where a graph is written, read or dumped.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -10,15 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Decimal.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Binder.h"
 #include "engine/serial/nrbf/Dumper.h"
 #include "engine/serial/nrbf/Writer.h"
-
-#if __has_include("engine/time/DateTime.h")
 #include "engine/time/DateTime.h"
-#define KINGDOM_NRBF_HAS_DATETIME 1
-#endif
 
 namespace eng {
 
@@ -141,7 +139,6 @@ struct ValueCodec<Decimal> {
   static std::pair<const ClassInfo*, void*> Held(const Decimal&) { return {nullptr, nullptr}; }
 };
 
-#ifdef KINGDOM_NRBF_HAS_DATETIME
 template <>
 struct ValueCodec<DateTime> {
   static const NetTypeInfo& Type() {
@@ -160,7 +157,6 @@ struct ValueCodec<DateTime> {
   }
   static std::pair<const ClassInfo*, void*> Held(const DateTime&) { return {nullptr, nullptr}; }
 };
-#endif
 
 // --- strings ------------------------------------------------------------------
 

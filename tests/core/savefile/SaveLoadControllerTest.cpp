@@ -14,6 +14,7 @@
 #include "core/state/RemoteConfig.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/FrameClock.h"
 #include "tests/core/save/SaveGraphs.h"
 #include "tests/core/savefile/SaveFileTestSupport.h"
 

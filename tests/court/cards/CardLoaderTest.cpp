@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/res/Resources.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

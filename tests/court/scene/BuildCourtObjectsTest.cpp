@@ -9,6 +9,9 @@
 
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/res/Resources.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "engine/tween/Tw.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace {
@@ -110,10 +114,10 @@ struct Waits : eng::Component {
   void OnStart() override {
     StartRoutine(Scaled());
     StartRoutine(Real());
-    After(
-        0.5f, [this] { scaledCall = true; }, eng::TimeMode::Scaled);
-    After(
-        0.5f, [this] { realCall = true; }, eng::TimeMode::Unscaled);
+    eng::tw::After(
+        *this, 0.5f, [this] { scaledCall = true; }, eng::TimeMode::Scaled);
+    eng::tw::After(
+        *this, 0.5f, [this] { realCall = true; }, eng::TimeMode::Unscaled);
   }
   void OnFixedUpdate() override { ++fixed; }
 };
