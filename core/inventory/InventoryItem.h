@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/inventory/IInventoryItem.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace Wrenfall::InventoryPlugin {
 
@@ -27,3 +28,9 @@ class InventoryItem : public IInventoryItem {
 };
 
 }  // namespace Wrenfall::InventoryPlugin
+
+// The field table, described at the bottom of InventoryItem.cpp.
+template <>
+struct eng::ClassMapOf<Wrenfall::InventoryPlugin::InventoryItem> {
+  static void Describe(eng::ClassMap<Wrenfall::InventoryPlugin::InventoryItem>& m);
+};

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 namespace {
 
@@ -63,4 +64,13 @@ void BaseData::CheckNewFields() {
     }
   }
   PreviousFieldNames = CurrentFieldNames;
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<BaseData>::Describe(eng::ClassMap<BaseData>& m) {
+  m.Type("BaseData");
+  m.Field("CurrentFieldNames", &BaseData::CurrentFieldNames);
+  m.Field("PreviousFieldNames", &BaseData::PreviousFieldNames);
+  m.Field("CurrentFieldTypes", &BaseData::CurrentFieldTypes);
 }

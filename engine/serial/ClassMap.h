@@ -46,6 +46,7 @@
 // the runtime class.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,11 @@ struct NetTypeInfo {
   TypeRef AsTypeRef() const { return TypeRef{FullName(), AssemblyFullName(Library())}; }
 };
 
+// Called with each described object a member owns (directly, or as an item of
+// a list, array or dictionary it holds): the object's runtime class and a
+// shared pointer to it as that class.
+using OwnedObjectVisitor = std::function<void(const ClassInfo& cls, const std::shared_ptr<void>& object)>;
+
 // One described instance field of a class. `owner` pointers point at the
 // class the table belongs to (base fields are adapted on Base<B>()).
 class FieldBase {
@@ -124,6 +130,8 @@ class FieldBase {
   // object it holds (its runtime class) and a pointer to it; {nullptr, nullptr}
   // otherwise or when null.
   virtual std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const = 0;
+  // Every described object the member owns (weak pointers own nothing).
+  virtual void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const = 0;
 
  private:
   std::string name_;
@@ -227,6 +235,11 @@ class FieldOf final : public FieldBase {
   }
   std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const override {
     return ValueCodec<V>::Held(static_cast<const T*>(owner)->*member_);
+  }
+  void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const override {
+    // Only pointer and container codecs own objects; the others have no Owned.
+    if constexpr (requires { ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit); })
+      ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit);
   }
 
  private:

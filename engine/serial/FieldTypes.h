@@ -20,6 +20,9 @@ inline constexpr std::string_view kCoreAssembly = "mscorlib";
 // "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089" for the core.
 std::string AssemblyFullName(std::string_view simpleName);
 
+// FullName of System.Action`1 over one argument type (a static event's type).
+std::string ActionTypeName(std::string_view argumentFullName, std::string_view argumentLibrary);
+
 // A System.Type value: the type's FullName and its assembly's full name.
 struct TypeRef {
   std::string fullName;

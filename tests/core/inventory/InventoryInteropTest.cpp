@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "core/inventory/InventoryClassMaps.h"
 #include "core/inventory/InventoryController.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/nrbf/Nrbf.h"

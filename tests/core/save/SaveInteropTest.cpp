@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/save/SaveClassMaps.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"
 #include "tests/core/save/SaveGraphs.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/save/SaveLoadController.h"
 #include "core/save/file/DataManager.h"
 #include "core/scene/BuildSaveObjects.h"
