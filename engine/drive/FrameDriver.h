@@ -1,13 +1,12 @@
 #pragma once
-// Drives an engine's frame loop in tests with a fixed frame time (dyadic by
-// default, so sums of frame times are exact).
+// Drives an engine's frame loop with a fixed frame time: the play mode at the
+// game's 60 frames a second, tests at 1/64 s (dyadic, so sums of frame times
+// are exact). Time passes only through it, so a run replays exactly.
 #include <functional>
 
 namespace eng {
-class Engine;
-}
 
-namespace eng::testing {
+class Engine;
 
 class FrameDriver {
  public:
@@ -24,10 +23,12 @@ class FrameDriver {
   float Dt() const { return dt_; }
   void SetDt(float dt) { dt_ = dt; }
   void SetEngine(Engine& engine) { engine_ = &engine; }
+  // The engine it drives.
+  Engine& Target() const { return *engine_; }
 
  private:
   Engine* engine_;
   float dt_;
 };
 
-}  // namespace eng::testing
+}  // namespace eng

@@ -1,10 +1,10 @@
-#include "engine/testing/FrameDriver.h"
+#include "engine/drive/FrameDriver.h"
 
 #include <cmath>
 
 #include "engine/Engine.h"
 
-namespace eng::testing {
+namespace eng {
 
 FrameDriver::FrameDriver(Engine& engine, float defaultDt) : engine_(&engine), dt_(defaultDt) {}
 
@@ -33,4 +33,4 @@ bool FrameDriver::Until(const std::function<bool()>& pred, double maxSeconds) {
   return false;
 }
 
-}  // namespace eng::testing
+}  // namespace eng
