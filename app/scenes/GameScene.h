@@ -2,6 +2,12 @@
 // The game scene: every manager of the game on its scene object, built by the
 // builder of each subsystem in the order their creation and start steps need
 // (the save controller first).
+#include <functional>
+
+#include "core/scene/BuildCoreObjects.h"
+#include "court/scene/BuildCourtObjects.h"
+#include "presentation/scene/BuildPresentationObjects.h"
+
 namespace eng {
 class Scene;
 }
@@ -11,6 +17,15 @@ namespace app {
 inline constexpr const char* kGameSceneName = "GameScene";
 inline constexpr int kGameSceneBuildIndex = 1;
 
-void BuildGameScene(eng::Scene& scene);
+// What each subsystem's builder put into the game scene; valid while the
+// observer runs (the references stay valid while the scene lives).
+struct GameSceneObjects {
+  CoreObjects& core;
+  PresentationObjects& view;
+  CourtObjects& court;
+};
+using GameSceneObserver = std::function<void(const GameSceneObjects&)>;
+
+void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer = {});
 
 }  // namespace app

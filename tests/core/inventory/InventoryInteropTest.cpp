@@ -26,7 +26,7 @@ class InventoryInteropTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { program_.reset(); }
   void SetUp() override {
-    if (!program_->Available()) GTEST_SKIP() << "mcs or mono not found";
+    ASSERT_TRUE(program_->Available()) << eng::testing::DotNetProgram::kMissingTools;
     ASSERT_TRUE(program_->Compiled()) << program_->CompileLog();
   }
   InventoryController& Start() {

@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include "app/play/PlayCommands.h"
 
 namespace {
 
@@ -38,8 +41,8 @@ GameRun RunGame(const std::string& args, const std::filesystem::path& script) {
 class PlayCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (GameBinary().empty() || !std::filesystem::exists(GameBinary()))
-      GTEST_SKIP() << "main program not built";
+    ASSERT_TRUE(!GameBinary().empty() && std::filesystem::exists(GameBinary()))
+        << "build the kingdom program first: " << GameBinary();
     dir_ = std::filesystem::temp_directory_path() / ("kingdom-play-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     script_ = dir_ / "script.txt";
@@ -81,6 +84,23 @@ TEST_F(PlayCommand, RunScriptIsTheSameLanguageInBatch) {
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("> wait 1.5\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("frames="), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayCommandTable, EveryCommandAndOptionIsInTheReadme) {
+  std::ifstream in(std::filesystem::path(KINGDOM_SOURCE_DIR) / "README.md");
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(readme.empty());
+  for (const app::PlayCommand& c : app::PlayCommands()) {
+    const std::string row =
+        std::string("`") + c.name + (*c.arguments ? std::string(" ") + c.arguments : "") + "`";
+    EXPECT_NE(readme.find(row), std::string::npos) << row;
+  }
+  for (const char* option : {"--platform", "--lang", "--ab", "--fresh", "--seed", "--data", "--content"})
+    EXPECT_NE(readme.find(std::string("| `") + option), std::string::npos) << option;
 }
 
 }  // namespace

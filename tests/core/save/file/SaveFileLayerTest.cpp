@@ -10,7 +10,7 @@
 
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "engine/storage/Files.h"
-#include "tests/core/savefile/SaveFileTestSupport.h"
+#include "tests/core/save/SaveFileTestSupport.h"
 
 namespace savefiletest {
 namespace {

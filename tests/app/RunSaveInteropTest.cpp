@@ -1,7 +1,6 @@
 // A save written by the running game: `kingdom run --seconds 15` on an empty
 // data folder writes "GameData" after 10 s; .NET's formatter reads it with the
-// C# mirror of the save records and its dump shows the new game. Skipped when
-// the main program, mcs or mono is missing.
+// C# mirror of the save records and its dump shows the new game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,11 +27,11 @@ fs::path MainProgram() {
 
 TEST(RunSaveInterop, TheRunningGamesSaveIsReadByDotNetAndShowsTheNewGame) {
   const fs::path kingdom = MainProgram();
-  if (kingdom.empty() || !fs::exists(kingdom)) GTEST_SKIP() << "the main program is not built";
+  ASSERT_TRUE(!kingdom.empty() && fs::exists(kingdom)) << "build the kingdom program first: " << kingdom;
   DotNetProgram program("run-save-interop",
                         {"tests/core/save/dotnet/SaveRecords.cs", "tests/core/save/dotnet/SaveInterop.cs",
                          "tests/engine/serial/nrbf/dotnet/CanonicalDump.cs"});
-  if (!program.Available()) GTEST_SKIP() << "mcs or mono not found";
+  ASSERT_TRUE(program.Available()) << DotNetProgram::kMissingTools;
   ASSERT_TRUE(program.Compiled()) << program.CompileLog();
 
   const fs::path data = program.Dir() / "data";

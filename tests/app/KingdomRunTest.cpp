@@ -1,5 +1,6 @@
 // The built program: `kingdom run` boots the game scene headless and ends
-// cleanly, on an empty data folder and again on the save it left.
+// cleanly, on an empty data folder and again on the save it left; it finds
+// its content where it is installed or where --content says.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,54 @@ TEST_F(KingdomRun, EmptyDataFolderThenItsOwnSave) {
   ExpectCleanMinute(again, "second launch");
   EXPECT_EQ(again.output.find("Game Data Loading Error"), std::string::npos) << "the save was read\n"
                                                                              << again.output;
+}
+
+TEST_F(KingdomRun, ContentFolderFromTheOptionOrBesideTheInstalledProgram) {
+  // A copy of the content named with --content.
+  const fs::path copy = dataDir_ / "content-copy";
+  fs::copy(fs::path(KINGDOM_SOURCE_DIR) / "content", copy, fs::copy_options::recursive);
+  Result r = RunProgram("run --seconds 1 --content '" + copy.string() + "' --data '" +
+                        (dataDir_ / "a").string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dataDir_ / "a" / "Inventory.yarv")) << r.output;
+
+  // A folder without the game's resources is refused, and said so.
+  fs::create_directories(dataDir_ / "not-content");
+  r = RunProgram("run --seconds 1 --content '" + (dataDir_ / "not-content").string() + "' --data '" +
+                 (dataDir_ / "b").string() + "'");
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find("not a content folder"), std::string::npos) << r.output;
+
+  // Installed under a prefix, the program finds <prefix>/share/kingdom/content
+  // from any working folder.
+  const fs::path prefix = dataDir_ / "prefix";
+  const fs::path build = Program().parent_path().parent_path();
+  const std::string install = std::string("'") + KINGDOM_CMAKE_COMMAND + "' --install '" + build.string() +
+                              "' --prefix '" + prefix.string() + "' > /dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  const fs::path installedContent = prefix / "share" / "kingdom" / "content";
+  ASSERT_TRUE(fs::is_directory(installedContent / "resources"));
+  const auto runInstalled = [&](const std::string& data) {
+    Result out;
+    const std::string command = "cd '" + dataDir_.string() + "' && '" +
+                                (prefix / "bin" / "kingdom").string() + "' run --seconds 1 --data '" +
+                                (dataDir_ / data).string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out.output += buffer.data();
+    const int status = pclose(pipe);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+  };
+  r = runInstalled("c");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find(" errors=0"), std::string::npos) << r.output;
+  // It is the installed copy that the program reads: without its tables the run reports them missing.
+  fs::remove_all(installedContent / "tables");
+  r = runInstalled("d");
+  EXPECT_NE(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("is missing"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/FrameClock.h"
+#include "tests/core/save/SaveFileTestSupport.h"
 #include "tests/core/save/SaveGraphs.h"
-#include "tests/core/savefile/SaveFileTestSupport.h"
 
 namespace savefiletest {
 namespace {

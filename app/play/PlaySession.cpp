@@ -1,0 +1,150 @@
+#include "app/play/PlaySession.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <variant>
+
+#include "app/play/PlayCommands.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/sdk/SdkCallLog.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/time/FrameClock.h"
+
+namespace app {
+
+std::string SdkParamsJson(const eng::SdkParams& params) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : params) {
+    std::visit([&](const auto& x) { j[k] = x; }, v);
+  }
+  return j.dump();
+}
+
+PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
+    : out_(out),
+      engine_([&] {
+        return BootGame(options, [&](eng::Engine& engine) {
+          // Listen to the device before the game starts.
+          auto& dev = engine.Device();
+          dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
+          analytics_.open(std::filesystem::path(options.dataDir) / "analytics.jsonl", std::ios::app);
+          dev.Sdks().Publisher().Log().SetEventObserver(
+              [this](const eng::SdkEvent& e) { WriteEvent("publisher", e); });
+          dev.Sdks().Analytics().Log().SetEventObserver(
+              [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
+        });
+      }()),
+      frames_(*engine_, 1.0f / kFramesPerSecond),
+      gestures_(frames_) {
+  frames_.Frames(1);
+}
+
+PlaySession::~PlaySession() {
+  if (engine_ && !engine_->HasQuit()) engine_->Quit();
+  engine_.reset();
+}
+
+bool PlaySession::Done() const {
+  return engine_->HasQuit() || engine_->QuitRequested();
+}
+
+void PlaySession::PrintScreen() {
+  snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
+  for (const ScreenSection& section : ScreenSections()) section.print(*this, out_);
+}
+
+void PlaySession::Execute(const std::string& line) {
+  std::istringstream in(line);
+  std::string name;
+  in >> name;
+  if (name.empty() || name[0] == '#') return;
+  out_ << "> " << line << "\n";
+  const PlayCommand* command = FindPlayCommand(name);
+  if (!command) {
+    Error(fmt::format("unknown command \"{}\" ({})", name, PlayCommandNames()));
+    return;
+  }
+  if (!command->run(*this, in) || command->printsOnly) return;
+  if (!Done()) PrintScreen();
+}
+
+void PlaySession::Error(const std::string& text) {
+  out_ << "error: " << text << "\n";
+}
+
+bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
+  std::string token;
+  in >> token;
+  try {
+    number = std::stoi(token);
+    return true;
+  } catch (...) {
+    Error(fmt::format("expected a widget number, got \"{}\"", token));
+    return false;
+  }
+}
+
+bool PlaySession::Reachable(const eng::Selectable& widget, int number) {
+  std::string why;
+  if (eng::GestureDriver::CanReach(widget, &why)) return true;
+  Error(fmt::format("cannot reach [{}]: {}", number, why));
+  return false;
+}
+
+bool PlaySession::Report(const eng::GestureResult& result) {
+  if (!result) Error(result.why);
+  return static_cast<bool>(result);
+}
+
+void PlaySession::WriteEvent(const char* sdk, const eng::SdkEvent& e) {
+  if (!analytics_) return;
+  nlohmann::ordered_json j;
+  j["sdk"] = sdk;
+  j["frame"] = e.at.frame;
+  j["time"] = e.at.unscaledTime;
+  j["name"] = e.name;
+  if (std::string(sdk) == "publisher")
+    j["params"] = nlohmann::ordered_json::parse(SdkParamsJson(e.params));
+  else
+    j["params"] = e.paramText;
+  analytics_ << j.dump() << "\n";
+  analytics_.flush();
+}
+
+int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch) {
+  eng::Log::ResetCounters();
+  const auto wallStart = std::chrono::steady_clock::now();
+  long frames = 0;
+  double simulated = 0;
+  try {
+    BootOptions stepped = options;
+    // The command language's time passes through its commands only.
+    stepped.wallFollowsFrames = true;
+    PlaySession session(stepped, out);
+    session.PrintScreen();
+    std::string line;
+    while (!session.Done() && std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      session.Execute(line);
+      out.flush();
+    }
+    frames = session.Engine().Clock().FrameCount();
+    simulated = session.Engine().Clock().UnscaledNow();
+  } catch (const std::exception& e) {
+    eng::Log::Exception(std::string("Play aborted: ") + e.what());
+    out << "[Exception] Play aborted: " << e.what() << "\n";
+  }
+  const int errors = eng::Log::ErrorCount();
+  if (!batch) return 0;
+  // Batch runs end with the summary line of `run`; only here does wall time appear.
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  out << fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
+                     wall, wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace app

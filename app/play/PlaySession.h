@@ -1,0 +1,113 @@
+#pragma once
+// The play mode's session: the game booted through app/boot/GameBoot.h in
+// step mode, its log kept, and the command language that drives it. After
+// each command that lets time pass it prints the screen. Time advances only
+// through commands, at the game's 60 frames a second, so a transcript
+// replays exactly with the same seed.
+//
+// The commands are the table of app/play/PlayCommands.cpp; the screen is the
+// list of sections of app/play/PlayScreen.cpp. Both work on this class's
+// public face.
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/boot/GameBoot.h"
+#include "engine/drive/FrameDriver.h"
+#include "engine/drive/GestureDriver.h"
+#include "engine/log/Log.h"
+#include "engine/sdk/SdkValue.h"
+#include "engine/ui/UiSnapshot.h"
+
+namespace eng {
+struct SdkEvent;
+}
+
+namespace app {
+
+class PlaySession {
+ public:
+  PlaySession(const BootOptions& options, std::ostream& out);
+  ~PlaySession();
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
+
+  // Runs one command line: "# ..." and empty lines are skipped.
+  void Execute(const std::string& line);
+  // Prints every section of the screen (and keeps the widget numbers it shows).
+  void PrintScreen();
+
+  bool Done() const;
+  eng::Engine& Engine() { return *engine_; }
+  eng::FrameDriver& Frames() { return frames_; }
+  eng::GestureDriver& Gestures() { return gestures_; }
+  std::ostream& Out() { return out_; }
+  // The screen as last printed; widget numbers refer to it.
+  const eng::UiSnapshot& Snapshot() const { return snapshot_; }
+  void SetSnapshot(eng::UiSnapshot snapshot) { snapshot_ = std::move(snapshot); }
+
+  // Every log entry of the session, and how many the screen already showed.
+  const std::vector<eng::LogEntry>& LogEntries() const { return log_.entries; }
+  std::size_t& LogShown() { return log_.shown; }
+
+  // "error: <text>" on its own line.
+  void Error(const std::string& text);
+  // The widget whose number is the next argument, if it is a W on screen
+  // that a press can reach; null with the error printed otherwise.
+  template <class W>
+  W* WidgetArg(std::istream& in, const char* kind);
+  // Prints why a gesture did not finish; true when it was done.
+  bool Report(const eng::GestureResult& result);
+
+ private:
+  // Listens to the log while the session lives (also when its boot fails).
+  class SessionLog : public eng::LogSink {
+   public:
+    SessionLog() { eng::Log::AddSink(this); }
+    ~SessionLog() override { eng::Log::RemoveSink(this); }
+    SessionLog(const SessionLog&) = delete;
+    SessionLog& operator=(const SessionLog&) = delete;
+    void Write(const eng::LogEntry& e) override { entries.push_back(e); }
+    std::vector<eng::LogEntry> entries;
+    std::size_t shown = 0;
+  };
+  void WriteEvent(const char* sdk, const eng::SdkEvent& e);
+  // The next argument as a widget number (printing the error when it is none).
+  bool ReadWidgetNumber(std::istream& in, int& number);
+  bool Reachable(const eng::Selectable& widget, int number);
+
+  std::ostream& out_;
+  SessionLog log_;
+  std::ofstream analytics_;
+  std::unique_ptr<eng::Engine> engine_;
+  eng::FrameDriver frames_;
+  eng::GestureDriver gestures_;
+  eng::UiSnapshot snapshot_;
+};
+
+// An event's parameters as a JSON object, as the event listing and the
+// analytics file write them.
+std::string SdkParamsJson(const eng::SdkParams& params);
+
+// Boots the game and runs the commands read from `in`, printing the screen
+// after each. Returns the exit code: 0, or in batch mode (`run --script`) 1
+// when an error or exception was logged; batch runs end with `run`'s summary.
+int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch);
+
+template <class W>
+W* PlaySession::WidgetArg(std::istream& in, const char* kind) {
+  int n = 0;
+  if (!ReadWidgetNumber(in, n)) return nullptr;
+  W* w = dynamic_cast<W*>(snapshot_.Widget(n));
+  if (!w) {
+    Error(fmt::format("[{}] is not a {} on screen", n, kind));
+    return nullptr;
+  }
+  return Reachable(*w, n) ? w : nullptr;
+}
+
+}  // namespace app
