@@ -26,6 +26,7 @@ struct CourtObjects {
 };
 
 // Object "ActionManager" at the scene's root. Sets TimeManager.LoanFailed and
-// LoanPayed and the TextManager's words from the content.
+// LoanPayed, the TextManager's words and the content tables' mission texts of
+// every A/B group from the content.
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

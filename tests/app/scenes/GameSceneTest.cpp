@@ -29,6 +29,7 @@ struct GameScene {
   std::optional<CourtObjects> court;
   TextManager* texts = nullptr;
   TimeManager* time = nullptr;
+  DataManager* data = nullptr;
 };
 
 void Load(eng::testing::TestWorld& w, GameScene& g) {
@@ -36,6 +37,7 @@ void Load(eng::testing::TestWorld& w, GameScene& g) {
     g.court.emplace(built.court);
     g.texts = &built.view.texts;
     g.time = &built.core.time;
+    g.data = &built.core.data;
   });
 }
 
@@ -111,6 +113,36 @@ TEST(GameScene, LoadedAgainItBootsAgain) {
   EXPECT_EQ(State(), S::MAIN_MENU);
   EXPECT_EQ(g.time, TimeManager::GetInstance());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
+}
+
+TEST(GameScene, EveryMissionRowOfEveryAbGroupHasItsText) {
+  eng::testing::TestWorld w;
+  GameScene g;
+  Load(w, g);
+  w.Frames(2);
+  ASSERT_TRUE(g.data);
+  EXPECT_FALSE(w.Logs().Has(eng::LogLevel::Warning, "Mismatch between mission data count"))
+      << w.Logs().Dump();
+  EXPECT_EQ(g.data->Missions.size(), 13u) << "every row of the group in use is wrapped";
+  ASSERT_EQ(g.data->Containers.size(), 3u);
+  const MissionABData* groups[] = {&g.data->Default, &g.data->Variant1, &g.data->Variant2};
+  for (int group = 0; group < 3; ++group) {
+    const SpreadshetContent& tables = g.data->Containers[static_cast<std::size_t>(group)]->Content();
+    const MissionABData& texts = *groups[group];
+    const std::pair<const Page<ContainerMissionData>*, const std::vector<std::shared_ptr<TextSO>>*> pages[] =
+        {{&tables.InitialMissionData, &texts.InitialMissions},
+         {&tables.MissionData, &texts.TycoonMissions},
+         {&tables.EventMissionData, &texts.ActionMissions}};
+    for (const auto& [rows, list] : pages) {
+      ASSERT_EQ(rows->size(), list->size()) << "group " << group;
+      for (std::size_t i = 0; i < rows->size(); ++i) {
+        // Paired by position, the text is the one its row's id names.
+        EXPECT_EQ((*list)[i]->localizationKey, "MISSION_" + std::to_string((*rows)[i]->EventId))
+            << "group " << group << " row " << i;
+        EXPECT_FALSE((*list)[i]->Text.empty());
+      }
+    }
+  }
 }
 
 TEST(GameScene, EveryRecordOfThePlayedGameIsFreedWithIt) {
