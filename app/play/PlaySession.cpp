@@ -1,5 +1,7 @@
 #include "app/play/PlaySession.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -86,6 +88,10 @@ bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
     Error(fmt::format("expected a widget number, got \"{}\"", token));
     return false;
   }
+}
+
+void PlaySession::NotOnScreen(int number, const char* kind) {
+  Error(fmt::format("[{}] is not a {} on screen", number, kind));
 }
 
 bool PlaySession::Reachable(const eng::Selectable& widget, int number) {

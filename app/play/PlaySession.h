@@ -8,8 +8,6 @@
 // The commands are the table of app/play/PlayCommands.cpp; the screen is the
 // list of sections of app/play/PlayScreen.cpp. Both work on this class's
 // public face.
-#include <fmt/format.h>
-
 #include <fstream>
 #include <iosfwd>
 #include <memory>
@@ -78,6 +76,7 @@ class PlaySession {
   void WriteEvent(const char* sdk, const eng::SdkEvent& e);
   // The next argument as a widget number (printing the error when it is none).
   bool ReadWidgetNumber(std::istream& in, int& number);
+  void NotOnScreen(int number, const char* kind);
   bool Reachable(const eng::Selectable& widget, int number);
 
   std::ostream& out_;
@@ -104,7 +103,7 @@ W* PlaySession::WidgetArg(std::istream& in, const char* kind) {
   if (!ReadWidgetNumber(in, n)) return nullptr;
   W* w = dynamic_cast<W*>(snapshot_.Widget(n));
   if (!w) {
-    Error(fmt::format("[{}] is not a {} on screen", n, kind));
+    NotOnScreen(n, kind);
     return nullptr;
   }
   return Reachable(*w, n) ? w : nullptr;

@@ -1,5 +1,9 @@
 #include "app/scenes/GameScene.h"
 
+#include "core/scene/BuildCoreObjects.h"
+#include "court/scene/BuildCourtObjects.h"
+#include "presentation/scene/BuildPresentationObjects.h"
+
 namespace app {
 
 void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {

@@ -4,13 +4,15 @@
 // (the save controller first).
 #include <functional>
 
-#include "core/scene/BuildCoreObjects.h"
-#include "court/scene/BuildCourtObjects.h"
-#include "presentation/scene/BuildPresentationObjects.h"
-
 namespace eng {
 class Scene;
 }
+
+// What the builders return (core/scene/BuildCoreObjects.h,
+// presentation/scene/BuildPresentationObjects.h, court/scene/BuildCourtObjects.h).
+struct CoreObjects;
+struct PresentationObjects;
+struct CourtObjects;
 
 namespace app {
 

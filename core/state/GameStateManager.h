@@ -25,6 +25,15 @@ class GameStateManager : public eng::Component {
   // The guarded change: ignored when new is the current state; remembers a
   // left MAP_VIEW, TREE_VIEW or TYCOON; refused out of LEVEL_COMPLETE and
   // LEVEL_FAIL; lets the camera rig cache the old state; then notifies.
+  //
+  // Changing the game state, the whole route: the manager's adapter
+  // (GameStateAdapter) forwards to its GameStateFacade, which has the
+  // GameStateFactory make the state object of the new state; that object's
+  // ChangeGameState calls GameStateController::InvokeOnGameStateChange, which
+  // stores previous and current state in the controller's asset and raises
+  // OnGameStateChange with the new state and then that state's own event
+  // (scene-bound listeners first; a listener that changes the state starts a
+  // nested pass). Readers elsewhere ask GameStateQuery or the manager.
   void ChangeState(GameStates newGameState);
   GameStates GetCurrentGameState() const { return adapter_.GetCurrentGameState(); }
   bool CheckGameState(GameStates state) const { return adapter_.CheckGameState(state); }

@@ -1,6 +1,7 @@
 #include "engine/platform/DeviceServices.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/Haptics.h"
@@ -49,36 +50,29 @@ DeviceServices::~DeviceServices() {
   }
 }
 
+template <class Op>
+void DeviceServices::ForEachService(Op op) {
+  op(this);
+  op(screen_.get());
+  op(feed_.get());
+  op(input_.get());
+  op(keyboard_.get());
+  op(audio_.get());
+  op(haptics_.get());
+  op(sdks_.get());
+  op(web_.get());
+  op(app_.get());
+  op(system_.get());
+  op(quality_.get());
+  op(events_.get());
+}
+
 void DeviceServices::InstallServices() {
-  Service<DeviceServices>::Install(this);
-  Service<ScreenState>::Install(screen_.get());
-  Service<InputFeed>::Install(feed_.get());
-  Service<InputState>::Install(input_.get());
-  Service<OnScreenKeyboard>::Install(keyboard_.get());
-  Service<AudioLog>::Install(audio_.get());
-  Service<eng::Haptics>::Install(haptics_.get());
-  Service<eng::Sdks>::Install(sdks_.get());
-  Service<LocalWebClient>::Install(web_.get());
-  Service<ApplicationState>::Install(app_.get());
-  Service<SystemInfoState>::Install(system_.get());
-  Service<QualitySettings>::Install(quality_.get());
-  Service<EventSystem>::Install(events_.get());
+  ForEachService([](auto* part) { Service<std::remove_pointer_t<decltype(part)>>::Install(part); });
 }
 
 void DeviceServices::UninstallServices() {
-  Service<DeviceServices>::Uninstall(this);
-  Service<ScreenState>::Uninstall(screen_.get());
-  Service<InputFeed>::Uninstall(feed_.get());
-  Service<InputState>::Uninstall(input_.get());
-  Service<OnScreenKeyboard>::Uninstall(keyboard_.get());
-  Service<AudioLog>::Uninstall(audio_.get());
-  Service<eng::Haptics>::Uninstall(haptics_.get());
-  Service<eng::Sdks>::Uninstall(sdks_.get());
-  Service<LocalWebClient>::Uninstall(web_.get());
-  Service<ApplicationState>::Uninstall(app_.get());
-  Service<SystemInfoState>::Uninstall(system_.get());
-  Service<QualitySettings>::Uninstall(quality_.get());
-  Service<EventSystem>::Uninstall(events_.get());
+  ForEachService([](auto* part) { Service<std::remove_pointer_t<decltype(part)>>::Uninstall(part); });
 }
 
 DeviceServices& DeviceServices::Current() {

@@ -68,6 +68,9 @@ class DeviceServices {
 
  private:
   void UninstallServices();
+  // Calls op with this device and each of its parts.
+  template <class Op>
+  void ForEachService(Op op);
 
   FrameStampSource clock_;
   std::unique_ptr<ScreenState> screen_;

@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/testing/DotNetProgram.h"
 
 namespace {
 
@@ -30,16 +30,14 @@ struct Result {
   std::string output;  // stdout and stderr
 };
 
+// Runs a shell command; its output holds standard output and error.
+Result RunCommand(const std::string& command) {
+  const eng::testing::CommandOutput r = eng::testing::RunShell(command, true);
+  return Result{WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1, r.out};
+}
+
 Result RunProgram(const std::string& args) {
-  Result r;
-  const std::string command = "'" + Program().string() + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
-  const int status = pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return RunCommand("'" + Program().string() + "' " + args);
 }
 
 class KingdomRun : public ::testing::Test {
@@ -104,17 +102,8 @@ TEST_F(KingdomRun, ContentFolderFromTheOptionOrBesideTheInstalledProgram) {
   const fs::path installedContent = prefix / "share" / "kingdom" / "content";
   ASSERT_TRUE(fs::is_directory(installedContent / "resources"));
   const auto runInstalled = [&](const std::string& data) {
-    Result out;
-    const std::string command = "cd '" + dataDir_.string() + "' && '" +
-                                (prefix / "bin" / "kingdom").string() + "' run --seconds 1 --data '" +
-                                (dataDir_ / data).string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out.output += buffer.data();
-    const int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
+    return RunCommand("cd '" + dataDir_.string() + "' && '" + (prefix / "bin" / "kingdom").string() +
+                      "' run --seconds 1 --data '" + (dataDir_ / data).string() + "'");
   };
   r = runInstalled("c");
   EXPECT_EQ(r.exitCode, 0) << r.output;

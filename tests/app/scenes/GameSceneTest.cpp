@@ -12,13 +12,16 @@
 
 #include "app/boot/GameBoot.h"
 #include "core/save/GameData.h"
+#include "core/scene/BuildCoreObjects.h"
 #include "core/state/GlobalVariables.h"
+#include "court/scene/BuildCourtObjects.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/res/Resources.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/OwnershipCycles.h"
 #include "engine/testing/TestWorld.h"
+#include "presentation/scene/BuildPresentationObjects.h"
 
 namespace {
 
