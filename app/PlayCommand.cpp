@@ -1,12 +1,30 @@
 #include "app/PlayCommand.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 
 #include "app/boot/GameBoot.h"
 #include "app/play/PlaySession.h"
+#include "presentation/localization/LanguageTable.h"
 
 namespace app {
+namespace {
+
+// --lang takes the codes of the game's language files ("en", "pt-BR", "zh-CN", ...).
+CLI::Validator LanguageCode() {
+  return CLI::Validator(
+      [](std::string& code) {
+        if (LanguageByCode(code)) return std::string();
+        std::string valid;
+        for (const LanguageInfo& l : kLanguages) valid += (valid.empty() ? "" : ", ") + std::string(l.code);
+        return fmt::format("unknown language \"{}\"; the languages are {}", code, valid);
+      },
+      "CODE");
+}
+
+}  // namespace
 
 Command AddPlayCommand(CLI::App& root) {
   auto opt = std::make_shared<BootOptions>();
@@ -18,7 +36,9 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_option("--seed", opt->seed, "Seed of every random generator");
   sub->add_option("--platform", opt->platform, "android, ios or desktop")
       ->check(CLI::IsMember({"android", "ios", "desktop"}));
-  sub->add_option("--lang", opt->lang, "Device language code (en, de, ...)");
+  sub->add_option("--lang", opt->lang,
+                  "Device language: a code of the game's language files (en, pt-BR, ...)")
+      ->check(LanguageCode());
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));

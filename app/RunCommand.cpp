@@ -2,7 +2,6 @@
 // the game's 60 frames a second, then prints one summary line. The exit code
 // is non-zero when an error or an exception was logged.
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "app/Command.h"
+#include "app/Durations.h"
 #include "app/boot/GameBoot.h"
 #include "app/play/PlaySession.h"
 #include "engine/Engine.h"
@@ -36,7 +36,7 @@ int Run(const RunOptions& opt) {
   try {
     std::unique_ptr<eng::Engine> engine = BootGame(opt.boot);
     const float dt = 1.0f / kFramesPerSecond;
-    const long total = static_cast<long>(std::ceil(opt.seconds * kFramesPerSecond - 1e-9));
+    const long total = DurationFrames(opt.seconds, kFramesPerSecond);
     for (long i = 0; i < total && !engine->HasQuit(); ++i) engine->Step(dt);
     frames = engine->Clock().FrameCount();
     simulated = engine->Clock().UnscaledNow();
@@ -59,7 +59,12 @@ Command AddRunCommand(CLI::App& root) {
   auto opt = std::make_shared<RunOptions>();
   CLI::App* sub = root.add_subcommand("run", "Run the game headless for a number of simulated seconds");
   sub->add_option("--seconds", opt->seconds, "Simulated seconds to run (60 frames a second)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::string why;
+            return ParseDuration(text, why) ? std::string() : why;
+          },
+          "SECONDS"));
   sub->add_option("--seed", opt->boot.seed, "Seed of every random generator");
   sub->add_option("--data", opt->boot.dataDir, "Persistent data folder (default ./save)");
   sub->add_option("--content", opt->boot.contentDir, "The game's content folder (default: the installed one)")

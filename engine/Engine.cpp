@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/EngineParts.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Service.h"
@@ -69,10 +70,13 @@ Engine::Engine(EngineConfig cfg)
   device_->App().SetPauseHandler([this](bool paused) { SetPaused(paused); });
   device_->App().SetQuitHandler([this] { Quit(); });
   InstallServices();
+  // Physics, animators, particles and world presses, after the device.
+  parts_ = std::make_unique<EngineParts>(*this);
 }
 
 Engine::~Engine() {
   scenes_->TeardownAll();
+  parts_.reset();
   routines_->StopAll();
   tweens_->Clear();
   mainThread_->Clear();

@@ -14,6 +14,7 @@
 namespace eng {
 
 class DeviceServices;
+class EngineParts;
 class EngineRandom;
 class FrameClock;
 class KeyValueStore;
@@ -78,6 +79,8 @@ class Engine {
   MainThreadQueue& MainThread() { return *mainThread_; }
   // Screen, input, audio and haptics recorders, SDKs, web client, application state.
   DeviceServices& Device() { return *device_; }
+  // Physics, animators, particle systems and presses on world objects.
+  EngineParts& Parts() { return *parts_; }
 
   // One frame in the documented order:
   //  1 clock  2 main-thread queue  3 scene switch  4 start pass  5 fixed steps
@@ -120,6 +123,7 @@ class Engine {
   std::unique_ptr<TweenEngine> tweens_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<DeviceServices> device_;
+  std::unique_ptr<EngineParts> parts_;
   struct System {
     int id;
     FrameStage stage;

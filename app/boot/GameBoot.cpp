@@ -1,7 +1,6 @@
 #include "app/boot/GameBoot.h"
 
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
@@ -17,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/WallClock.h"
+#include "presentation/localization/LanguageTable.h"
 
 namespace app {
 namespace {
@@ -29,24 +29,10 @@ eng::RuntimePlatform ParsePlatform(const std::string& p) {
   return eng::RuntimePlatform::Android;
 }
 
+// The device language that picks the game's language of this code on first launch.
 std::string LanguageName(const std::string& code) {
-  static const std::map<std::string, std::string> names = {{"en", "English"},
-                                                           {"de", "German"},
-                                                           {"fr", "French"},
-                                                           {"es", "Spanish"},
-                                                           {"it", "Italian"},
-                                                           {"pt", "Portuguese"},
-                                                           {"ru", "Russian"},
-                                                           {"tr", "Turkish"},
-                                                           {"ja", "Japanese"},
-                                                           {"ko", "Korean"},
-                                                           {"zh", "ChineseSimplified"},
-                                                           {"ar", "Arabic"},
-                                                           {"nl", "Dutch"},
-                                                           {"pl", "Polish"},
-                                                           {"id", "Indonesian"}};
-  auto it = names.find(code);
-  return it == names.end() ? code : it->second;
+  const LanguageInfo* l = LanguageByCode(code);
+  return l ? std::string(l->deviceLanguage) : code;
 }
 
 // The store catalogue of the local store: <content>/store/Products.json, a

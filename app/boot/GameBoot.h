@@ -25,7 +25,7 @@ struct BootOptions {
   std::filesystem::path contentDir;        // the game's content; empty: FindContentDir()
   std::uint64_t seed = 1;                  // seed of every random generator
   std::string platform = "android";        // android, ios or desktop
-  std::string lang;                        // device language code (en, de, ...); empty: English
+  std::string lang;                // a code of the game's language files (en, pt-BR, ...); empty: English
   int ab = -1;                     // the remote A/B value the publisher's SDK reports; -1: its default
   bool fresh = false;              // remove the game's own files from the data folder first
   bool wallFollowsFrames = false;  // the wall clock moves with the frames only (play, scripts)

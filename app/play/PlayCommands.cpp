@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <istream>
+#include <optional>
 #include <sstream>
 
 #include "app/play/PlaySession.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/world/WorldSnapshot.h"
 
 namespace app {
 namespace {
@@ -25,25 +27,28 @@ bool Tap(PlaySession& s, std::istream& in) {
   std::string token;
   in >> token;
   if (!token.empty() && token[0] == 'w') {
-    s.Error("there are no tappable world objects");
-    return false;
+    const eng::WorldTarget* target = s.World().Target(token);
+    if (!target) {
+      s.Error(fmt::format("{} is not a world object on screen", token));
+      return false;
+    }
+    s.Gestures().TapAt(target->screenPoint);
+    s.Seconds(kAfterTap);
+    return true;
   }
   std::istringstream number(token);
   auto* w = s.WidgetArg<eng::Selectable>(number, "widget");
   if (!w || !s.Report(s.Gestures().Tap(*w))) return false;
-  s.Frames().Seconds(kAfterTap);
+  s.Seconds(kAfterTap);
   return true;
 }
 
 bool Hold(PlaySession& s, std::istream& in) {
   auto* w = s.WidgetArg<eng::Selectable>(in, "widget");
   if (!w) return false;
-  double seconds = 0;
-  if (!(in >> seconds) || seconds < 0) {
-    s.Error("expected seconds");
-    return false;
-  }
-  return s.Report(s.Gestures().Hold(*w, seconds));
+  const std::optional<double> seconds = s.SecondsArg(in);
+  if (!seconds) return false;
+  return s.Report(s.Gestures().Hold(*w, *seconds));
 }
 
 bool Slide(PlaySession& s, std::istream& in) {
@@ -76,7 +81,7 @@ bool Choose(PlaySession& s, std::istream& in) {
     return false;
   }
   const eng::GestureResult r = s.Gestures().Choose(*w, index);
-  if (s.Report(r)) s.Frames().Seconds(kAfterTap);
+  if (s.Report(r)) s.Seconds(kAfterTap);
   return r.acted;
 }
 
@@ -91,12 +96,9 @@ bool Drag(PlaySession& s, std::istream& in) {
 }
 
 bool Wait(PlaySession& s, std::istream& in) {
-  double seconds = 0;
-  if (!(in >> seconds) || seconds < 0) {
-    s.Error("expected seconds");
-    return false;
-  }
-  s.Frames().Seconds(seconds);
+  const std::optional<double> seconds = s.SecondsArg(in);
+  if (!seconds) return false;
+  s.Seconds(*seconds);
   return true;
 }
 
@@ -144,7 +146,7 @@ bool Quit(PlaySession& s, std::istream&) {
 
 const std::vector<PlayCommand>& PlayCommands() {
   static const std::vector<PlayCommand> commands = {
-      {"tap", "N", "tap widget N, then half a second passes", false, Tap},
+      {"tap", "N", "tap widget N (wN: world object N), then half a second passes", false, Tap},
       {"hold", "N S", "press widget N for S seconds", false, Hold},
       {"slide", "N V", "drag slider N to the value V", false, Slide},
       {"type", "N TEXT", "tap input field N, replace its text with TEXT and submit", false, Type},

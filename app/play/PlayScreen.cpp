@@ -27,6 +27,11 @@ void Interface(PlaySession& s, std::ostream& out) {
   out << s.Snapshot().text;
 }
 
+// The world objects in view that take taps, w1, w2, ...
+void World(PlaySession& s, std::ostream& out) {
+  out << s.World().text;
+}
+
 // Warnings and errors logged since the last screen.
 void NewWarnings(PlaySession& s, std::ostream& out) {
   const auto& entries = s.LogEntries();
@@ -41,10 +46,8 @@ void NewWarnings(PlaySession& s, std::ostream& out) {
 
 const std::vector<ScreenSection>& ScreenSections() {
   static const std::vector<ScreenSection> sections = {
-      {"frame", Frame},
-      {"state", State},
-      {"interface", Interface},
-      {"warnings", NewWarnings},
+      {"frame", Frame}, {"state", State},          {"interface", Interface},
+      {"world", World}, {"warnings", NewWarnings},
   };
   return sections;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/Durations.h"
 #include "app/play/PlayCommands.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
@@ -40,7 +41,7 @@ PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
               [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
         });
       }()),
-      frames_(*engine_, 1.0f / kFramesPerSecond),
+      frames_(*engine_, kFramesPerSecond),
       gestures_(frames_) {
   frames_.Frames(1);
 }
@@ -56,6 +57,7 @@ bool PlaySession::Done() const {
 
 void PlaySession::PrintScreen() {
   snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
+  world_ = eng::WorldSnapshot::Take();
   for (const ScreenSection& section : ScreenSections()) section.print(*this, out_);
 }
 
@@ -99,6 +101,21 @@ bool PlaySession::Reachable(const eng::Selectable& widget, int number) {
   if (eng::GestureDriver::CanReach(widget, &why)) return true;
   Error(fmt::format("cannot reach [{}]: {}", number, why));
   return false;
+}
+
+void PlaySession::Seconds(double seconds) {
+  frames_.Frames(DurationFrames(seconds, kFramesPerSecond));
+}
+
+std::optional<double> PlaySession::SecondsArg(std::istream& in) {
+  std::string token, why;
+  if (!(in >> token)) {
+    Error("expected seconds");
+    return std::nullopt;
+  }
+  auto s = ParseDuration(token, why);
+  if (!s) Error(why);
+  return s;
 }
 
 bool PlaySession::Report(const eng::GestureResult& result) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/sdk/SdkValue.h"
 #include "engine/ui/UiSnapshot.h"
+#include "engine/world/WorldSnapshot.h"
 
 namespace eng {
 struct SdkEvent;
@@ -44,9 +46,11 @@ class PlaySession {
   eng::FrameDriver& Frames() { return frames_; }
   eng::GestureDriver& Gestures() { return gestures_; }
   std::ostream& Out() { return out_; }
-  // The screen as last printed; widget numbers refer to it.
+  // The screen as last printed; widget numbers (and wN of world objects) refer to it.
   const eng::UiSnapshot& Snapshot() const { return snapshot_; }
-  void SetSnapshot(eng::UiSnapshot snapshot) { snapshot_ = std::move(snapshot); }
+  const eng::WorldSnapshot& World() const { return world_; }
+  // Lets a checked duration pass (app/Durations.h), in frames of the game's rate.
+  void Seconds(double seconds);
 
   // Every log entry of the session, and how many the screen already showed.
   const std::vector<eng::LogEntry>& LogEntries() const { return log_.entries; }
@@ -60,6 +64,9 @@ class PlaySession {
   W* WidgetArg(std::istream& in, const char* kind);
   // Prints why a gesture did not finish; true when it was done.
   bool Report(const eng::GestureResult& result);
+  // The seconds argument of wait and hold; nullopt (error printed) when it is
+  // missing or not a duration the game accepts.
+  std::optional<double> SecondsArg(std::istream& in);
 
  private:
   // Listens to the log while the session lives (also when its boot fails).
@@ -86,6 +93,7 @@ class PlaySession {
   eng::FrameDriver frames_;
   eng::GestureDriver gestures_;
   eng::UiSnapshot snapshot_;
+  eng::WorldSnapshot world_;
 };
 
 // An event's parameters as a JSON object, as the event listing and the

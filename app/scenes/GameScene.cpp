@@ -2,7 +2,10 @@
 
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
+#include "devtools/scene/BuildDevtoolsObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "services/scene/BuildServicesObjects.h"
+#include "village/scene/BuildVillageObjects.h"
 
 namespace app {
 
@@ -10,6 +13,9 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
+  BuildVillageObjects(scene);
+  BuildServicesObjects(scene);
+  BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }
 

@@ -3,6 +3,7 @@
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"
 
@@ -66,7 +67,7 @@ void DataManager::OnStart() {
   if (IsDuplicate()) return;  // a duplicate on its way out
   if (handleLandData) handleLandData();
   if (const auto& game = GlobalVariables::GameData.Get(); game && game->progressData) {
-    game->progressData->totalSessionCount += 1;
+    game->progressData->totalSessionCount = eng::SaturatingAdd(game->progressData->totalSessionCount, 1);
   }
   OnDataLoaded();
 }

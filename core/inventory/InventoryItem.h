@@ -1,10 +1,12 @@
 #pragma once
 // A saved inventory entry: the item type's member name and its quantity,
-// which may go below 0 (nothing clamps it).
+// which may go below 0 (nothing clamps it at 0); it stops at the ends of the
+// int range instead of overflowing.
 #include <cstdint>
 #include <string>
 
 #include "core/inventory/IInventoryItem.h"
+#include "engine/core/Saturating.h"
 #include "engine/serial/FieldTypes.h"
 
 namespace Wrenfall::InventoryPlugin {
@@ -22,8 +24,8 @@ class InventoryItem : public IInventoryItem {
   void SetName(std::string value) override { name = std::move(value); }
   std::int32_t Quantity() const override { return quantity; }
   void SetQuantity(std::int32_t value) override { quantity = value; }
-  void Add(std::int32_t amount) override { quantity += amount; }
-  void Remove(std::int32_t amount) override { quantity -= amount; }
+  void Add(std::int32_t amount) override { quantity = eng::SaturatingAdd(quantity, amount); }
+  void Remove(std::int32_t amount) override { quantity = eng::SaturatingSub(quantity, amount); }
   bool Check(std::int32_t amount) const override { return quantity >= amount; }
 };
 

@@ -1,8 +1,10 @@
 #include "core/save/BaseData.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
+#include "engine/log/Log.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Codec.h"
 
@@ -13,8 +15,11 @@ bool IsValueClass(const eng::ClassInfo& cls) {
   return n == "QuaternionDataType" || n == "Vector2DataType" || n == "Vector3DataType";
 }
 
-bool Contains(const std::vector<save::String>& names, const std::string& name) {
-  return std::any_of(names.begin(), names.end(), [&](const save::String& s) { return s && *s == name; });
+// The three lists of the record base. The migration rebuilds them itself
+// (step 1 and the end), so a damaged saved list never takes a default from a
+// fresh instance: that would replace the very list being compared against.
+bool IsNameList(std::string_view name) {
+  return name == "CurrentFieldNames" || name == "PreviousFieldNames" || name == "CurrentFieldTypes";
 }
 
 }  // namespace
@@ -32,36 +37,45 @@ save::List<save::String> BaseData::GetFieldInfos() {
 }
 
 void BaseData::CheckNewFields() {
-  GetFieldInfos();
+  // The names the record had when it was saved, as the file gave them: a null
+  // or empty list copies nothing; null entries, unknown names and repeats
+  // change nothing, since only membership counts.
+  std::unordered_set<std::string> previous;
+  if (PreviousFieldNames) {
+    for (const save::String& s : *PreviousFieldNames)
+      if (s) previous.insert(*s);
+  }
+  const bool hasPrevious = PreviousFieldNames && !PreviousFieldNames->empty();
+
+  const save::List<save::String> names = GetFieldInfos();
   const eng::ClassInfo& cls = RecordClass();
   const eng::ClassInfo& baseClass = eng::ClassMap<BaseData>::Info();
-  const bool hasPrevious = PreviousFieldNames && !PreviousFieldNames->empty();
-  // Take a copy: the walk below may not change the list we iterate, but be safe.
-  const std::vector<save::String> names = *CurrentFieldNames;
-  for (const save::String& entry : names) {
+  for (const save::String& entry : *names) {
     const std::string& name = *entry;
     const eng::FieldBase* field = cls.FindField(name);
+    if (field == nullptr) continue;  // a public static (an event): never saved
     // a. Walk into a record held by this field, depth first. A failure there is
-    // swallowed and the walk goes on with step b.
-    if (field != nullptr) {
-      try {
-        const auto held = field->HeldObject(RecordObject());
-        if (held.first != nullptr && held.second != nullptr && !IsValueClass(*held.first) &&
-            held.first->IsA(baseClass)) {
-          auto* child = static_cast<BaseData*>(held.first->Upcast(held.second, baseClass));
-          if (child != nullptr && child != this) child->CheckNewFields();
-        }
-      } catch (const std::exception&) {
+    // logged and the walk goes on with step b.
+    try {
+      const auto held = field->HeldObject(RecordObject());
+      if (held.first != nullptr && held.second != nullptr && !IsValueClass(*held.first) &&
+          held.first->IsA(baseClass)) {
+        auto* child = static_cast<BaseData*>(held.first->Upcast(held.second, baseClass));
+        if (child != nullptr && child != this) child->CheckNewFields();
       }
+    } catch (const std::exception& e) {
+      eng::Log::Warning("Field migration: " + cls.Name() + "." + name + " could not be migrated (" +
+                        e.what() + "); the walk goes on");
     }
     // b. A field the record did not have when it was last saved gets the value
     // of a fresh parameterless instance (a shared reference is shared).
-    if (hasPrevious && !Contains(*PreviousFieldNames, name) && field != nullptr) {
-      std::shared_ptr<void> fresh = cls.NewDefault();
-      if (!fresh) throw std::runtime_error("No parameterless constructor for " + cls.Name());
-      if (!cls.CopyField(name, fresh.get(), RecordObject()))
-        throw std::runtime_error("Field " + name + " of " + cls.Name() + " cannot be set");
-    }
+    if (!hasPrevious || previous.count(name) != 0 || IsNameList(name)) continue;
+    std::shared_ptr<void> fresh = cls.NewDefault();
+    if (!fresh)
+      throw std::runtime_error("Field migration cannot give " + cls.Name() + "." + name +
+                               " its default: " + cls.Name() + " has no parameterless constructor");
+    if (!cls.CopyField(name, fresh.get(), RecordObject()))
+      throw std::runtime_error("Field migration cannot set " + cls.Name() + "." + name);
   }
   PreviousFieldNames = CurrentFieldNames;
 }

@@ -28,8 +28,13 @@ class BaseData {
   // The field migration: walks record-valued fields depth first, copies the
   // parameterless default of every field that PreviousFieldNames lacks (when
   // that list is non-empty), then shares CurrentFieldNames as PreviousFieldNames.
-  // A failure while copying a default (a record type that cannot be made) is
-  // thrown as std::runtime_error; the save controller treats it as a failed load.
+  // The three name lists themselves are always rebuilt, never copied, so a
+  // damaged list (null, empty, lacking a name, with unknown or repeated names)
+  // is migrated without harm. A failure while walking into a sub-record is
+  // logged with the record and field name and the walk goes on; a default
+  // that cannot be copied (a record type that cannot be made) is thrown as
+  // std::runtime_error naming the record and field, and the save controller
+  // treats it as a failed load.
   void CheckNewFields();
 
   // The field table of the record's own class, and this object as a pointer

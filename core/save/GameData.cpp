@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/GameStateQuery.h"
+#include "engine/core/Saturating.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/OwnershipCycles.h"
 #include "engine/serial/nrbf/Codec.h"
@@ -93,16 +94,16 @@ GameData::~GameData() {
 }
 
 void GameData::IncreaseActionCount() {
-  ++ActionCount;
+  ActionCount = eng::SaturatingAdd(ActionCount, 1);
   switch (GameStateQuery::CurrentView()) {
     case GameStateQuery::View::Map:
-      ++MapActionCount;
+      MapActionCount = eng::SaturatingAdd(MapActionCount, 1);
       break;
     case GameStateQuery::View::Tycoon:
-      ++TycoonActionCount;
+      TycoonActionCount = eng::SaturatingAdd(TycoonActionCount, 1);
       break;
     case GameStateQuery::View::Tree:
-      ++TreeActionCount;
+      TreeActionCount = eng::SaturatingAdd(TreeActionCount, 1);
       break;
     case GameStateQuery::View::Other:
       break;

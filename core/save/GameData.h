@@ -88,7 +88,8 @@ class GameData : public BaseData {
 
   // A decision card was prepared: counts it in ActionCount and the current
   // view's counter; every fifth card raises the balance ratios by 0.125 (the
-  // diplomacy ratio only while the map is active).
+  // diplomacy ratio only while the map is active). The counters stop at the
+  // largest int instead of overflowing.
   void IncreaseActionCount();
 
   // Typed store: a missing key is added with the default, which is returned.

@@ -32,6 +32,16 @@ LandData::LandData(std::int32_t landID, KingdomFamily family, double money, doub
   CheckNewFields();
 }
 
+double LandData::GetMoney() {
+  if (MoneyDouble == 0) MoneyDouble = Money;
+  return MoneyDouble;
+}
+
+double LandData::GetPopulation() {
+  if (PopulationDouble == 0) PopulationDouble = Population;
+  return PopulationDouble;
+}
+
 void LandData::AddToLandList(const save::Ptr<NodeData>& node) {
   if (!node) return;
   if (!LandPeopleList) LandPeopleList = save::NewList<save::Ptr<NodeData>>();

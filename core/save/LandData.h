@@ -75,6 +75,11 @@ class LandData : public BaseData {
            ::LandType landType);
 
   bool IsPlayer() const { return Family == KingdomFamily::DERADUR; }
+  // Money and population. Older saves kept them as whole numbers in Money and
+  // Population: a double field that holds exactly 0 takes the whole-number
+  // field's value on the first read (it is stored) and uses it.
+  double GetMoney();
+  double GetPopulation();
   // Adds the member to LandPeopleList unless it is there (same object).
   void AddToLandList(const save::Ptr<NodeData>& node);
   // Removes the member from LandPeopleList if it is there.

@@ -1,7 +1,43 @@
 #include "core/save/MapData.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/log/Log.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Codec.h"
+
+namespace {
+
+std::optional<LandType> ParseLandType(std::string_view name) {
+  if (name == "Village") return LandType::Village;
+  if (name == "Castle") return LandType::Castle;
+  if (name == "Post") return LandType::Post;
+  if (name == "City") return LandType::City;
+  return std::nullopt;
+}
+
+// The record of one content row; none (reported) when the row names no known kingdom, type or level.
+save::Ptr<LandData> FromContent(const ContainerLandData& row) {
+  const auto family = ParseKingdomFamily(row.Family);
+  const auto type = ParseLandType(row.LandType);
+  const bool levelKnown = row.LandLevel >= 1 && row.LandLevel <= 6;
+  if (!family || !type || !levelKnown) {
+    eng::Log::Error("MapData: the land row " + std::to_string(row.Id) + " names " +
+                    (!family ? "no known kingdom \"" + row.Family + "\""
+                     : !type ? "no known land type \"" + row.LandType + "\""
+                             : "no map stage 1..6 (" + std::to_string(row.LandLevel) + ")") +
+                    "; the land is left out");
+    return nullptr;
+  }
+  return std::make_shared<LandData>(row.Id, *family, row.MoneyDouble(), row.PopulationDouble(), row.Happiness,
+                                    static_cast<LandLevel>(row.LandLevel), row.Price, row.BaseIncome,
+                                    row.BasePopulation, row.RewardedNeeded, row.AttackLevel, row.DefenceLevel,
+                                    row.IncomeBoostLevel, row.PopulationBoostLevel, *type);
+}
+
+}  // namespace
 
 MapData::MapData()
     : KingdomKingDictionary(save::NewDict<KingdomFamily, save::Ptr<CharacterData>>()),
@@ -26,6 +62,38 @@ void MapData::SetCurrentLandLevel(LandLevel level) {
 save::Ptr<LandData> MapData::GetInitialLandData() const {
   if (!LandList || LandList->empty()) return nullptr;
   return LandList->front();
+}
+
+std::vector<save::Ptr<LandData>> MapData::GetLandList(KingdomFamily family) const {
+  std::vector<save::Ptr<LandData>> out;
+  if (!LandList) return out;
+  for (const auto& land : *LandList)
+    if (land && land->Family == family) out.push_back(land);
+  return out;
+}
+
+void MapData::SetOwnedLandList() {
+  OwnedLandList = save::NewList<save::Ptr<LandData>>();
+  for (const auto& land : GetLandList(KingdomFamily::DERADUR)) OwnedLandList->push_back(land);
+}
+
+void MapData::HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands) {
+  if (LandList && !LandList->empty()) return;
+  auto list = save::NewList<save::Ptr<LandData>>();
+  if (LandArray && LandArray->size() > 0) {
+    // An older save: its array without the land at the last position.
+    for (std::size_t i = 0; i + 1 < LandArray->size(); ++i)
+      if ((*LandArray)[i]) list->push_back((*LandArray)[i]);
+  }
+  for (const auto& row : contentLands) {
+    if (!row) continue;
+    const bool present = std::any_of(list->begin(), list->end(), [&](const save::Ptr<LandData>& land) {
+      return land && land->LandID == row->Id;
+    });
+    if (present) continue;
+    if (auto land = FromContent(*row)) list->push_back(std::move(land));
+  }
+  LandList = std::move(list);
 }
 
 const eng::ClassInfo& MapData::RecordClass() const {

@@ -2,7 +2,10 @@
 // The world map's saved state: every land record, kings and relations of the
 // kingdoms, diplomatic calls, the landlord pool and the current map stage.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "core/data/ContainerLandData.h"
 #include "core/save/BaseData.h"
 #include "core/save/CharacterData.h"
 #include "core/save/KingdomFamily.h"
@@ -60,6 +63,16 @@ class MapData : public BaseData {
   void SetCurrentLandLevel(LandLevel level);
   // The first land of LandList (the one that receives income and rewards); null when there is none.
   save::Ptr<LandData> GetInitialLandData() const;
+  // A new list of the lands that kingdom owns, in LandList order.
+  std::vector<save::Ptr<LandData>> GetLandList(KingdomFamily family) const;
+  // OwnedLandList becomes a new list of the player's (DERADUR) lands of LandList, in order.
+  void SetOwnedLandList();
+  // Once per launch: a missing or empty LandList is made from the content's
+  // land rows (one record per row, in row order); an older save's land array
+  // gives all its lands but the last, followed by every content land whose id
+  // is not among them. A LandList that holds lands is left as it is. A row
+  // whose kingdom, land type or level is not known is reported and skipped.
+  void HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands);
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/save/BaseData.h"
+#include "core/save/KingdomFamily.h"
 #include "engine/serial/FieldTypes.h"
 #include "engine/time/DateTime.h"
 
@@ -25,6 +26,13 @@ class ResourceData : public BaseData {
 
   // All false, zero and the zero date; runs the migration.
   ResourceData();
+
+  // Kingdom totals over the lands of the loaded game's map, in map order:
+  // the sums of money and of population (0 for a kingdom without lands) and
+  // the average happiness with the fraction dropped (0 without lands).
+  static double GetTotalMoney(KingdomFamily family);
+  static double GetTotalPopulation(KingdomFamily family);
+  static std::int32_t GetTotalHappiness(KingdomFamily family);
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

@@ -129,13 +129,18 @@ std::shared_ptr<GameData> SaveLoadController::ReadMigrated(std::string_view file
   return record;
 }
 
-void SaveLoadController::KeepUnreadableAside(std::string_view fileName) {
+void SaveLoadController::KeepUnreadableAside(std::string_view fileName, bool backupUsed) {
   if (!Facade.Exists(fileName)) return;
   const auto aside = Facade.KeepAside(fileName);
-  eng::Log::Error("The save \"" + std::string(fileName) + "\" could not be read and a new game starts; " +
-                      (aside ? "the unreadable file was kept as \"" + aside->string() + "\""
-                             : std::string("the unreadable file could not be moved aside")),
-                  this);
+  const std::string text = "The save \"" + std::string(fileName) + "\" could not be read and " +
+                           (backupUsed ? "the backup is used" : "a new game starts") + "; " +
+                           (aside ? "the unreadable file was kept as \"" + aside->string() + "\""
+                                  : std::string("the unreadable file could not be moved aside"));
+  // With the backup the player's game goes on; only a new game loses it.
+  if (backupUsed)
+    eng::Log::Warning(text, this);
+  else
+    eng::Log::Error(text, this);
 }
 
 std::shared_ptr<GameData> SaveLoadController::LoadGameData() {
@@ -171,11 +176,11 @@ std::shared_ptr<GameData> SaveLoadController::LoadGameData() {
   bool backupFailed = false;
   if (!record && SaveSecondData) backupFailed = !attempt(kSecond, [&] { return ReadMigrated(kBackupFile); });
 
+  // The next save replaces an unreadable main file (with the backup's game or
+  // a new one): keep what the player had aside first.
+  if (mainFailed) KeepUnreadableAside(kMainFile, record != nullptr);
   if (!record) {
-    // The next save replaces these files with the new game: keep what the
-    // player had aside first.
-    if (mainFailed) KeepUnreadableAside(kMainFile);
-    if (backupFailed) KeepUnreadableAside(kBackupFile);
+    if (backupFailed) KeepUnreadableAside(kBackupFile, false);
     return CreateInitialGameData(false);
   }
   _gameData = record;

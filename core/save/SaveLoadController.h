@@ -10,8 +10,9 @@
 //
 // A write never loses the player's data: files are replaced through a
 // temporary file, a failed write is logged as an error and leaves the graph in
-// memory (the next save tries again), and an unreadable save that a new game is
-// about to replace is first kept aside as "<name>.yarv.corrupt".
+// memory (the next save tries again), and an unreadable save that the next save
+// would replace (with the backup's game or a new one) is first kept aside as
+// "<name>.yarv.corrupt" (".corrupt.1", ... when taken).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -124,5 +125,8 @@ class SaveLoadController : public Singleton<SaveLoadController> {
   // Writes the graph; a failure is logged as an error and the game goes on.
   void Write(const GameData& game, std::string_view fileName);
   std::shared_ptr<GameData> ReadMigrated(std::string_view fileName);
-  void KeepUnreadableAside(std::string_view fileName);
+  // Moves an unreadable save aside under a name of its own before the next
+  // save replaces it; logged as a warning when the backup's game goes on,
+  // as an error when a new game starts.
+  void KeepUnreadableAside(std::string_view fileName, bool backupUsed);
 };

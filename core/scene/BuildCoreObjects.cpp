@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/save/GameData.h"
+#include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
 #include "engine/Engine.h"
@@ -33,6 +35,14 @@ CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& option
   data.UseShippedContainers(options.tablesDir.empty() ? engine.Paths().contentDir / "tables"
                                                       : options.tablesDir);
   data.Importer = eng::Ref<SheetDataImporter>(&importer);
+  // The saved land list of a new game (or an older save) comes from the
+  // content's land page, then the cached list of the player's lands.
+  data.handleLandData = [&data] {
+    const auto& game = GlobalVariables::GameData.Get();
+    if (!game || !game->Map) return;
+    game->Map->HandleLandData(data.GetAllLandData());
+    game->Map->SetOwnedLandList();
+  };
 
   auto& time = scene.CreateObject("TimeManager").AddComponent<TimeManager>();
   eng::Ref<TimeManager> timeRef(&time);

@@ -21,7 +21,7 @@ void GameStateManager::OnDestroy() {
 }
 
 void GameStateManager::OnStart() {
-  adapter_.ChangeGameState(GameStates::MAIN_MENU);
+  Notify(GameStates::MAIN_MENU);
   const auto& game = GlobalVariables::GameData.Get();
   if (game && game->Family && game->Family->Nodes && !game->Family->Nodes->empty()) {
     const float frame = eng::Engine::Current().Clock().UnscaledDeltaTime();
@@ -31,11 +31,33 @@ void GameStateManager::OnStart() {
 }
 
 void GameStateManager::ChangeState(GameStates newGameState) {
+  if (notifying_) {
+    held_.push_back(newGameState);
+    return;
+  }
   const GameStates old = GetCurrentGameState();
   if (newGameState == old) return;
   if (old == GameStates::MAP_VIEW || old == GameStates::TREE_VIEW || old == GameStates::TYCOON)
     PreviousState = old;
   if (old == GameStates::LEVEL_COMPLETE || old == GameStates::LEVEL_FAIL) return;
   if (CacheCameraStateData) CacheCameraStateData(old);
-  adapter_.ChangeGameState(newGameState);
+  Notify(newGameState);
+}
+
+void GameStateManager::Notify(GameStates state) {
+  struct Pass {
+    bool& flag;
+    explicit Pass(bool& f) : flag(f) { flag = true; }
+    ~Pass() { flag = false; }
+  };
+  {
+    Pass pass(notifying_);
+    adapter_.ChangeGameState(state);
+  }
+  // Each held change runs as if asked for now; it may hold further ones.
+  while (!held_.empty() && !notifying_) {
+    const GameStates next = held_.front();
+    held_.pop_front();
+    ChangeState(next);
+  }
 }

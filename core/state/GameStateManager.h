@@ -3,6 +3,14 @@
 // rules and remembers the view to return to (PreviousState: the last of
 // MAP_VIEW, TREE_VIEW and TYCOON that was left). Nothing here is saved: each
 // scene start begins in MAIN_MENU.
+//
+// One change is told to every listener before the next one starts: a change
+// asked for while the listeners of a change are being notified (a listener
+// switching the view in its callback) waits until that pass has reached the
+// last listener, then runs with the rules applied at that moment, in the
+// order asked. So every listener's last notification is the current state,
+// and the outermost ChangeState returns only after every pass is done.
+#include <deque>
 #include <functional>
 
 #include "core/state/GameStateFacade.h"
@@ -25,6 +33,7 @@ class GameStateManager : public eng::Component {
   // The guarded change: ignored when new is the current state; remembers a
   // left MAP_VIEW, TREE_VIEW or TYCOON; refused out of LEVEL_COMPLETE and
   // LEVEL_FAIL; lets the camera rig cache the old state; then notifies.
+  // Asked for during a notification pass, it runs when that pass ends.
   //
   // Changing the game state, the whole route: the manager's adapter
   // (GameStateAdapter) forwards to its GameStateFacade, which has the
@@ -32,9 +41,12 @@ class GameStateManager : public eng::Component {
   // ChangeGameState calls GameStateController::InvokeOnGameStateChange, which
   // stores previous and current state in the controller's asset and raises
   // OnGameStateChange with the new state and then that state's own event
-  // (scene-bound listeners first; a listener that changes the state starts a
-  // nested pass). Readers elsewhere ask GameStateQuery or the manager.
+  // (scene-bound listeners first). A change a listener asks for meanwhile is
+  // held here until that pass ends. Readers elsewhere ask GameStateQuery or
+  // the manager.
   void ChangeState(GameStates newGameState);
+  // A notification pass is running (changes asked for now are held).
+  bool IsNotifying() const { return notifying_; }
   GameStates GetCurrentGameState() const { return adapter_.GetCurrentGameState(); }
   bool CheckGameState(GameStates state) const { return adapter_.CheckGameState(state); }
   // The controller's previous state.
@@ -53,6 +65,11 @@ class GameStateManager : public eng::Component {
   void OnDestroy() override;
 
  private:
+  // Notifies through the adapter, then runs the changes asked for meanwhile.
+  void Notify(GameStates state);
+
   GameStateAdapter adapter_;
+  bool notifying_ = false;
+  std::deque<GameStates> held_;
   static inline eng::ProcessStatic<eng::Ref<GameStateManager>> instance_{};
 };

@@ -6,21 +6,24 @@
 
 namespace eng {
 
-FrameDriver::FrameDriver(Engine& engine, float defaultDt) : engine_(&engine), dt_(defaultDt) {}
+FrameDriver::FrameDriver(Engine& engine, float defaultDt)
+    : engine_(&engine), dt_(defaultDt), rate_(1.0 / defaultDt) {}
 
-void FrameDriver::Frames(int n) {
+FrameDriver::FrameDriver(Engine& engine, int framesPerSecond)
+    : engine_(&engine), dt_(1.0f / static_cast<float>(framesPerSecond)), rate_(framesPerSecond) {}
+
+void FrameDriver::Frames(long n) {
   Frames(n, dt_);
 }
 
-void FrameDriver::Frames(int n, float dt) {
-  for (int i = 0; i < n && !engine_->HasQuit(); ++i) engine_->Step(dt);
+void FrameDriver::Frames(long n, float dt) {
+  for (long i = 0; i < n && !engine_->HasQuit(); ++i) engine_->Step(dt);
 }
 
 void FrameDriver::Seconds(double s) {
   if (s <= 0) return;
   // A hair of tolerance so that 0.5 s at 1/64 is exactly 32 frames.
-  int n = static_cast<int>(std::ceil(s / dt_ - 1e-9));
-  Frames(n);
+  Frames(static_cast<long>(std::ceil(s * rate_ - 1e-9)));
 }
 
 bool FrameDriver::Until(const std::function<bool()>& pred, double maxSeconds) {

@@ -11,17 +11,22 @@ class Engine;
 class FrameDriver {
  public:
   explicit FrameDriver(Engine& engine, float defaultDt = 1.0f / 64);
+  // Frames of 1 / framesPerSecond s, counted exactly at that rate (the play mode's 60).
+  FrameDriver(Engine& engine, int framesPerSecond);
 
-  void Frames(int n);
-  void Frames(int n, float dt);
-  // ceil(s / dt) frames.
+  void Frames(long n);
+  void Frames(long n, float dt);
+  // ceil(s x frames per second) frames.
   void Seconds(double s);
   // Runs frames until pred() is true (checked after every frame); false when
   // maxSeconds of frames passed first. Never hangs.
   bool Until(const std::function<bool()>& pred, double maxSeconds);
 
   float Dt() const { return dt_; }
-  void SetDt(float dt) { dt_ = dt; }
+  void SetDt(float dt) {
+    dt_ = dt;
+    rate_ = 1.0 / dt;
+  }
   void SetEngine(Engine& engine) { engine_ = &engine; }
   // The engine it drives.
   Engine& Target() const { return *engine_; }
@@ -29,6 +34,7 @@ class FrameDriver {
  private:
   Engine* engine_;
   float dt_;
+  double rate_;  // frames a second
 };
 
 }  // namespace eng

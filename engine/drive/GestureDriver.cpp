@@ -9,6 +9,7 @@
 #include "engine/drive/FrameDriver.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -113,7 +114,10 @@ GestureResult GestureDriver::Choose(Dropdown& dropdown, int index) {
 GestureResult GestureDriver::TapWorld(const SceneObject& object) {
   Camera* cam = Camera::Main();
   if (!cam) return GestureResult::Refused("no main camera to tap \"" + object.Name() + "\" through");
-  const Vec3 s = cam->WorldToScreenPoint(object.GetTransform().Position());
+  // The middle of its collider when it has one, as a player taps it.
+  const Collider* collider = object.GetComponent<Collider>();
+  const Vec3 s =
+      cam->WorldToScreenPoint(collider ? collider->Shape().center : object.GetTransform().Position());
   TapAt({s.x, s.y});
   return GestureResult::Done();
 }

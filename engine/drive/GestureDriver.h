@@ -61,7 +61,8 @@ class GestureDriver {
   GestureResult Type(InputField& field, const std::string& text);
   // Opens the dropdown when it is closed and taps its item `index`.
   GestureResult Choose(Dropdown& dropdown, int index);
-  // Taps where the main camera shows the object.
+  // Taps the middle of the object's collider (else its position) as the main
+  // camera shows it; refused without a main camera.
   GestureResult TapWorld(const SceneObject& object);
 
   // Raw gestures at screen points, no checks.

@@ -43,6 +43,34 @@ Ray Camera::ScreenPointToRay(Vec3 s) const {
   return Ray(nearPoint, nearPoint - GetTransform().Position());
 }
 
+bool Camera::SeesBounds(const Bounds& b) const {
+  const Transform& t = GetTransform();
+  const Quat toLocal = Quat::Inverse(t.Rotation());
+  Vec3 corners[8];
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 c = b.center + Vec3{i & 1 ? b.extents.x : -b.extents.x, i & 2 ? b.extents.y : -b.extents.y,
+                                   i & 4 ? b.extents.z : -b.extents.z};
+    corners[i] = toLocal * (c - t.Position());
+  }
+  // The box is out of view when all its corners lie outside one face of the view volume.
+  const Vec2 slope = orthographic_ ? Vec2{} : HalfExtents(1);
+  const Vec2 half = orthographic_ ? HalfExtents(0) : Vec2{};
+  auto allOutside = [&](auto outside) {
+    for (const Vec3& c : corners)
+      if (!outside(c)) return false;
+    return true;
+  };
+  if (allOutside([&](Vec3 c) { return c.z < nearClip_; }) ||
+      allOutside([&](Vec3 c) { return c.z > farClip_; }))
+    return false;
+  if (allOutside([&](Vec3 c) { return c.x > half.x + c.z * slope.x; }) ||
+      allOutside([&](Vec3 c) { return -c.x > half.x + c.z * slope.x; }) ||
+      allOutside([&](Vec3 c) { return c.y > half.y + c.z * slope.y; }) ||
+      allOutside([&](Vec3 c) { return -c.y > half.y + c.z * slope.y; }))
+    return false;
+  return true;
+}
+
 Camera* Camera::Main() {
   for (Camera* c : FindObjectsOfType<Camera>())
     if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;

@@ -2,6 +2,7 @@
 // A camera: projection settings and the conversions between screen points
 // (pixels from the bottom-left corner; z is the depth along the camera's
 // forward) and world points. Left-handed, y up, z forward.
+#include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
@@ -28,6 +29,9 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vec3 screenPoint) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec3 screenPoint) const;
+  // Whether any of the world box lies inside the view volume (between the
+  // clip planes and within the field of view or the orthographic size).
+  bool SeesBounds(const Bounds& worldBounds) const;
 
   // The first enabled camera, in creation order, whose object is tagged "MainCamera"; null when none.
   static Camera* Main();

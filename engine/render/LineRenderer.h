@@ -4,11 +4,11 @@
 
 #include "engine/math/Vec3.h"
 #include "engine/render/Mesh.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
  public:
   int PositionCount() const { return static_cast<int>(positions_.size()); }
   void SetPositionCount(int n) { positions_.resize(n < 0 ? 0 : n); }
@@ -18,6 +18,7 @@ class LineRenderer : public Component {
   }
   void SetPositions(std::vector<Vec3> p) { positions_ = std::move(p); }
   const std::vector<Vec3>& Positions() const { return positions_; }
+  Bounds WorldBounds() const override;
 
   float startWidth = 1;
   float endWidth = 1;
@@ -29,11 +30,13 @@ class LineRenderer : public Component {
   std::vector<Vec3> positions_;
 };
 
-class TrailRenderer : public Component {
+// A trail behind its object; games scale its width with widthMultiplier.
+class TrailRenderer : public Renderer {
  public:
   float widthMultiplier = 1;
   float time = 5;
   bool emitting = true;
+  Bounds WorldBounds() const override;
 };
 
 }  // namespace eng

@@ -20,6 +20,13 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances) {
   blendShapeNames.clear();
 }
 
+Bounds Mesh::GetBounds() const {
+  if (vertices.empty()) return bounds_.value_or(Bounds{});
+  Bounds b(vertices.front(), {});
+  for (const Vec3& v : vertices) b.Encapsulate(v);
+  return b;
+}
+
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
   return index >= 0 && index < static_cast<int>(weights_.size()) ? weights_[index] : 0.0f;
 }

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/Renderer.h"
 #include "engine/res/Asset.h"
 #include "engine/scene/Component.h"
 
@@ -27,9 +31,15 @@ class Mesh : public Asset {
   std::vector<int> indices;
   std::vector<std::string> blendShapeNames;
   int VertexCount() const { return static_cast<int>(vertices.size()); }
+  // The local box around the vertices, or the bounds set for a mesh without them.
+  Bounds GetBounds() const;
+  void SetBounds(Bounds b) { bounds_ = b; }
   // Replaces this mesh by the instances merged into one sub-mesh (vertices
   // transformed, indices offset); instances without a mesh are skipped.
   void CombineMeshes(const std::vector<CombineInstance>& instances);
+
+ private:
+  std::optional<Bounds> bounds_;
 };
 
 class Material : public Asset {
@@ -43,10 +53,12 @@ class MeshFilter : public Component {
   AssetRef<Mesh> mesh;
 };
 
-class MeshRenderer : public Component {
+// Draws the mesh filter's mesh on the same object.
+class MeshRenderer : public Renderer {
  public:
   std::vector<AssetRef<Material>> materials;
   AssetRef<Material> SharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+  Bounds WorldBounds() const override;
 };
 
 // A mesh renderer whose mesh has blend shapes with weights 0..100.
@@ -55,6 +67,7 @@ class SkinnedMeshRenderer : public MeshRenderer {
   AssetRef<Mesh> sharedMesh;
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
+  Bounds WorldBounds() const override;
 
  private:
   std::vector<float> weights_;

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-QualitySettings::QualitySettings() : names_{"Low", "Medium", "High"} {}
+QualitySettings::QualitySettings() : names_{"Very Low", "Low", "Medium", "High"} {}
 
 void QualitySettings::SetLevel(int level) {
   const int last = static_cast<int>(names_.size()) - 1;

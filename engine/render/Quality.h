@@ -1,6 +1,7 @@
 #pragma once
 // Quality levels by name and the rendering pipeline assets with their render
-// scale; the game reads and sets them (device tiers). Data only.
+// scale; the game reads and sets them (device tiers). Four levels, 0 to 3,
+// start at 2. Data only.
 #include <string>
 #include <vector>
 

@@ -1,13 +1,14 @@
 #pragma once
 // A sprite drawn in the world. Data only.
 #include "engine/math/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderer {
  public:
+  static constexpr float kPixelsPerUnit = 100;
   AssetRef<Sprite> sprite;
   Color color = Color::White();
   int sortingOrder = 0;
@@ -15,6 +16,8 @@ class SpriteRenderer : public Component {
   bool flipY = false;
   Color GetColor() const { return color; }
   void SetColor(Color c) { color = c; }
+  // The sprite at 100 pixels per unit in the object's x-y plane.
+  Bounds WorldBounds() const override;
 };
 
 }  // namespace eng

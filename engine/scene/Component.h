@@ -73,6 +73,9 @@ class Component : public Object {
   // Demangled type name, for log messages.
   std::string TypeName() const;
 
+  // Whether the type overrides one of the pointer hooks on its object's collider.
+  bool HandlesColliderPointer() const { return hasColliderPointer_; }
+
   bool CreateRan() const { return created_; }
   bool StartRan() const { return started_; }
 
@@ -91,6 +94,8 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnContactStay(Collider&) {}
+  // A press on the object's collider (not over the interface), its release,
+  // and the click when the release hits the same collider.
   virtual void OnPointerDownOnCollider() {}
   virtual void OnPointerUpOnCollider() {}
   virtual void OnPointerClickOnCollider() {}
@@ -125,7 +130,7 @@ class Component : public Object {
   bool started_ = false;  // start step ran
   bool startQueued_ = false;
   bool dead_ = false;  // released at the end of this frame's destruction
-  bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false;
+  bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false, hasColliderPointer_ = false;
 };
 
 }  // namespace eng

@@ -39,7 +39,10 @@ class SceneObject : public Object {
     T& ref = *c;
     Attach(std::move(c), T::ExecutionOrder, !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>,
            !std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>,
-           !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>);
+           !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::OnPointerDownOnCollider), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::OnPointerUpOnCollider), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::OnPointerClickOnCollider), void (Component::*)()>);
     return ref;
   }
 
@@ -89,7 +92,7 @@ class SceneObject : public Object {
   friend class SceneManager;
   friend class Lifecycle;
   friend class Transform;
-  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late);
+  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer);
   void AttachTransform(std::shared_ptr<Transform> t);
 
   Scene* scene_;

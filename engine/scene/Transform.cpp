@@ -17,6 +17,7 @@ const Mat4& Transform::LocalToWorld() const {
   if (dirty_) {
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    ++worldVersion_;
     dirty_ = false;
   }
   return world_;

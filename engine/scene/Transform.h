@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, and its place in the
 // hierarchy. Left-handed, y up, z forward; Euler angles in degrees applied z,
 // then x, then y, read back in 0..360. World matrices are cached.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,9 @@ class Transform : public Component {
   void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
 
   const Mat4& LocalToWorld() const;
+  // Changes whenever LocalToWorld() changes (read after it): caches built on
+  // the world matrix compare it.
+  std::uint64_t WorldVersion() const { return worldVersion_; }
   Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint3x4(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint3x4(p); }
@@ -90,6 +94,7 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable Mat4 world_;
+  mutable std::uint64_t worldVersion_ = 0;
   mutable bool dirty_ = true;
 };
 

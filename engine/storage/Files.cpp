@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -128,6 +129,32 @@ bool Files::WriteAtomic(const fs::path& file, std::string_view bytes) {
 bool Files::Exists(const fs::path& file) {
   std::error_code ec;
   return fs::exists(file, ec);
+}
+
+std::optional<fs::path> Files::KeepAside(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return std::nullopt;
+  constexpr int kMaxAttempts = 10000;
+  for (int n = 0; n < kMaxAttempts; ++n) {
+    fs::path aside = file;
+    aside += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    // Renames only when the new name is free, in one step.
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without that rename: check, then rename.
+      if (fs::exists(aside, ec)) continue;
+      fs::rename(file, aside, ec);
+      if (!ec) return aside;
+      Log::Error(fmt::format("Files: cannot move \"{}\" aside: {}", file.string(), ec.message()));
+      return std::nullopt;
+    }
+    Log::Error(fmt::format("Files: cannot move \"{}\" aside: {}", file.string(), std::strerror(errno)));
+    return std::nullopt;
+  }
+  Log::Error(fmt::format("Files: cannot move \"{}\" aside: every name up to \".corrupt.{}\" is taken",
+                         file.string(), kMaxAttempts - 1));
+  return std::nullopt;
 }
 
 bool Files::Delete(const fs::path& file) {

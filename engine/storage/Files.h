@@ -27,6 +27,11 @@ class Files {
   static bool WriteAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
   static bool Exists(const std::filesystem::path& file);
+  // Moves an existing file out of the way as "<file>.corrupt", or
+  // "<file>.corrupt.1", ".2", ... when that name is taken: a file kept aside
+  // earlier is never replaced. The new path; nullopt when the file is missing
+  // (not logged) or cannot be moved (logged).
+  static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
   // True when the file is gone afterwards (also when it never existed).
   static bool Delete(const std::filesystem::path& file);
   // Regular files of a folder (not recursive), sorted by name; extension

@@ -41,16 +41,22 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
 void KeyValueStore::Load() {
   auto text = Files::ReadAll(file_);
   if (!text) return;
-  auto fail = [&](std::string_view why) {
-    Log::Error(fmt::format("KeyValueStore: \"{}\" is corrupt ({}); starting empty.", file_.string(), why));
-    entries_.clear();
-    std::error_code ec;
-    std::filesystem::path aside = file_;
-    aside += ".corrupt";
-    std::filesystem::rename(file_, aside, ec);
-  };
-  Json root = Json::parse(*text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
+  std::string why;
+  if (Parse(*text, &why)) return;
+  // Kept for the player under a name of its own; an earlier one stays.
+  const auto aside = Files::KeepAside(file_);
+  Log::Error(fmt::format("KeyValueStore: \"{}\" is corrupt ({}); starting empty. {}", file_.string(), why,
+                         aside ? fmt::format("The file was kept as \"{}\".", aside->string())
+                               : std::string("The file could not be kept aside.")));
+}
+
+bool KeyValueStore::Parse(std::string_view text, std::string* error) {
+  entries_.clear();
+  Json root = Json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    if (error) *error = "not a JSON object";
+    return false;
+  }
   auto section = [&](const char* name) -> const Json* {
     auto it = root.find(name);
     if (it == root.end()) return nullptr;
@@ -84,6 +90,7 @@ void KeyValueStore::Load() {
         Log::Warning(fmt::format("KeyValueStore: entry \"{}\" is not a string; skipped.", k));
     }
   }
+  return true;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
@@ -138,8 +145,7 @@ void KeyValueStore::DeleteAll() {
   dirty_ = true;
 }
 
-bool KeyValueStore::Save() {
-  if (file_.empty() || !dirty_) return true;
+std::optional<std::string> KeyValueStore::ToText() const {
   Json root = {{"int", Json::object()}, {"float", Json::object()}, {"string", Json::object()}};
   for (const auto& [k, v] : entries_) {
     if (const int* i = std::get_if<int>(&v))
@@ -149,15 +155,19 @@ bool KeyValueStore::Save() {
     else
       root["string"][k] = std::get<std::string>(v);
   }
-  std::string text;
   try {
-    text = root.dump(2, ' ', false, Json::error_handler_t::replace);
+    return root.dump(2, ' ', false, Json::error_handler_t::replace);
   } catch (const nlohmann::json::exception& e) {
     // Only text that is not UTF-8 can fail here.
     Log::Error(fmt::format("KeyValueStore: cannot write \"{}\": {}", file_.string(), e.what()));
-    return false;
+    return std::nullopt;
   }
-  if (!Files::WriteAtomic(file_, text)) return false;
+}
+
+bool KeyValueStore::Save() {
+  if (file_.empty() || !dirty_) return true;
+  const auto text = ToText();
+  if (!text || !Files::WriteAtomic(file_, *text)) return false;
   dirty_ = false;
   return true;
 }

@@ -3,6 +3,7 @@
 // key, kept in memory and written as one JSON file on Save().
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,8 @@ class KeyValueStore {
   // In memory only (Save() does nothing).
   KeyValueStore() = default;
   // Reads the file when it exists. A corrupt file is logged as an error, kept
-  // aside as "<file>.corrupt" and the store starts empty.
+  // aside as "<file>.corrupt" (".corrupt.1", ... when taken) and the store
+  // starts empty.
   explicit KeyValueStore(std::filesystem::path file);
 
   void SetInt(std::string_view key, int value);
@@ -33,6 +35,14 @@ class KeyValueStore {
   void DeleteAll();
   // Writes the file atomically when anything changed; false (logged) on failure.
   bool Save();
+
+  // Replaces the entries with those of a file's text (what the constructor
+  // reads). False, with the store empty and the reason in `error`, when the
+  // text is not a store file; entries of the wrong type are skipped (logged).
+  bool Parse(std::string_view text, std::string* error = nullptr);
+  // The file's text for the current entries (what Save writes); nullopt
+  // (logged) when a text is not UTF-8.
+  std::optional<std::string> ToText() const;
 
   const std::filesystem::path& File() const { return file_; }
   std::size_t Count() const { return entries_.size(); }

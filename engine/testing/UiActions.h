@@ -45,7 +45,8 @@ class UiActions {
   // Raw gestures, no checks.
   void TapAt(Vec2 screenPoint) { gestures_.TapAt(screenPoint); }
   void HoldAt(Vec2 screenPoint, double seconds) { gestures_.HoldAt(screenPoint, seconds); }
-  // Projects the object's position through the main camera and taps there; false without a main camera.
+  // Taps the middle of the object's collider (else its position) as the main camera shows it; false without a
+  // main camera.
   bool TapWorld(const SceneObject& object);
   void Drag(Vec2 from, Vec2 to, int steps = 4) { gestures_.Drag(from, to, steps); }
   void Pinch(Vec2 center, float startDistance, float endDistance, int steps = 4) {

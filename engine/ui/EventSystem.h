@@ -78,7 +78,8 @@ template <class H>
 SceneObject* EventSystem::FindHandler(SceneObject* from) {
   for (SceneObject* o = from; o; o = o->ParentObject())
     for (const auto& c : o->Components())
-      if (c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return o;
+      if (const H* h = c->IsActiveAndEnabled() ? dynamic_cast<H*>(c.get()) : nullptr; h && TakesEvents(*h))
+        return o;
   return nullptr;
 }
 

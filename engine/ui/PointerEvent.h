@@ -58,6 +58,17 @@ class DragHandler {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent& e) = 0;
   virtual void OnEndDrag(const PointerEvent&) {}
+  // A handler may decline drags (the event system then looks further up).
+  virtual bool WantsDrag() const { return true; }
 };
+
+// Whether a handler takes its events: drag handlers may decline.
+inline bool TakesEvents(const DragHandler& h) {
+  return h.WantsDrag();
+}
+template <class H>
+bool TakesEvents(const H&) {
+  return true;
+}
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/CompatMath.h"
 #include "engine/ui/Masks.h"
 
 namespace eng {
@@ -38,7 +39,7 @@ float Slider::NormalizedValue() const {
 void Slider::Set(float v, bool notify) {
   const float lo = std::min(min_, max_), hi = std::max(min_, max_);
   v = std::clamp(v, lo, hi);
-  if (wholeNumbers_) v = std::round(v);
+  if (wholeNumbers_) v = CompatMath::RoundToEven(v);  // 2.5 → 2, 3.5 → 4
   const bool changed = v != value_;
   value_ = v;
   UpdateVisuals();

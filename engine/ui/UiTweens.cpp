@@ -1,6 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -62,6 +63,14 @@ Tween FieldOfView(Camera& camera, float degrees, float duration) {
   return To(std::function<float()>([p] { return p->FieldOfView(); }),
             std::function<void(float)>([p](float f) { p->SetFieldOfView(f); }), degrees, duration)
       .SetTarget(camera);
+}
+
+Tween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float weight, float duration) {
+  SkinnedMeshRenderer* p = &renderer;
+  return To(std::function<float()>([p, index] { return p->GetBlendShapeWeight(index); }),
+            std::function<void(float)>([p, index](float w) { p->SetBlendShapeWeight(index, w); }), weight,
+            duration)
+      .SetTarget(renderer);
 }
 
 }  // namespace eng::tw

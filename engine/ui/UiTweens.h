@@ -9,6 +9,7 @@ class Camera;
 class CanvasGroup;
 class Graphic;
 class Image;
+class SkinnedMeshRenderer;
 class Slider;
 class SpriteRenderer;
 
@@ -22,6 +23,8 @@ Tween Color(SpriteRenderer& r, eng::Color end, float duration);
 Tween Fill(Image& image, float fillAmount, float duration);
 Tween Value(Slider& slider, float value, float duration);
 Tween FieldOfView(Camera& camera, float degrees, float duration);
+// The weight (0..100) of one blend shape of a skinned mesh.
+Tween BlendShapeWeight(SkinnedMeshRenderer& renderer, int index, float weight, float duration);
 
 }  // namespace tw
 }  // namespace eng

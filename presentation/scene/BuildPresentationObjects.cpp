@@ -1,7 +1,9 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
+#include "engine/Engine.h"
 #include "engine/core/Ref.h"
 #include "presentation/scene/GameSounds.h"
+#include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
@@ -28,6 +30,11 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   save.FreeCameraCameraFollow = eng::Ref<eng::Component>(&followCamera);
   save.TargetCameraRunningState = targetCameraState;
 
-  return PresentationObjects{popUps,          populationPopUp, audio,     vibration,    localization,
-                             initialLanguage, texts,           cameraRig, followCamera, targetCameraState};
+  const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
+  HudObjects hud = BuildHud(scene, core);
+  CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+
+  return PresentationObjects{popUps,       populationPopUp,   audio, vibration,
+                             localization, initialLanguage,   texts, cameraRig,
+                             followCamera, targetCameraState, hud,   canvases};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Puts the presentation managers into a game scene built by BuildCoreObjects:
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
-// language components and shared words, and the camera rig stand-ins whose
-// values a new game stores (set on the save controller here).
+// language components and shared words, the camera rig stand-ins whose
+// values a new game stores (set on the save controller here), the head-up
+// display (BuildHud) and the canvases per game state (BuildCanvases).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -20,6 +21,8 @@
 #include "presentation/localization/TextManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildHud.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -32,10 +35,13 @@ struct PresentationObjects {
   CameraParentController& cameraRig;
   CameraFollow& followCamera;
   std::shared_ptr<SimpleFollow> targetCameraState;
+  HudObjects hud;
+  CanvasObjects canvases;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager" and "CameraRig" with its child
-// "FollowCamera".
+// initial language), "TextManager", "CameraRig" with its child
+// "FollowCamera", the HUD's "ResourceCanvas", "UIManager" and the canvases.
+// The interface texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

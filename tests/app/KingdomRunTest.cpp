@@ -10,19 +10,14 @@
 #include <string>
 
 #include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// <build>/app/kingdom: from the test environment, else next to this test
-// program (<build>/tests/core/core_tests).
 fs::path Program() {
-  if (const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR"); dir && *dir)
-    return fs::path(dir) / "app" / "kingdom";
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return self.parent_path().parent_path().parent_path() / "app" / "kingdom";
+  return eng::testing::GameProgram();
 }
 
 struct Result {

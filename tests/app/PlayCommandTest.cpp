@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/play/PlayCommands.h"
+#include "engine/testing/GameProgram.h"
 
 namespace {
 
 // The main program beside the test programs in the build tree.
 std::filesystem::path GameBinary() {
-  const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
-  return dir ? std::filesystem::path(dir) / "app" / "kingdom" : std::filesystem::path();
+  return eng::testing::GameProgram();
 }
 
 struct GameRun {
@@ -25,9 +25,10 @@ struct GameRun {
   int exitCode = -1;
 };
 
-GameRun RunGame(const std::string& args, const std::filesystem::path& script) {
+GameRun RunGame(const std::string& args, const std::filesystem::path& script, bool withErrors = false) {
   GameRun r;
-  const std::string cmd = GameBinary().string() + " " + args + " < " + script.string() + " 2>/dev/null";
+  const std::string cmd =
+      GameBinary().string() + " " + args + " < " + script.string() + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf{};
@@ -84,6 +85,50 @@ TEST_F(PlayCommand, RunScriptIsTheSameLanguageInBatch) {
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("> wait 1.5\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("frames="), std::string::npos);
+}
+
+TEST_F(PlayCommand, DurationsThatAreNotFiniteNegativeOrBeyondTenYearsAreRefused) {
+  for (const char* seconds : {"nan", "inf", "-1", "1e300", "315360001", "12abc"}) {
+    const GameRun r = RunGame(std::string("run --seconds ") + seconds + " --data " + (dir_ / "run").string(),
+                              script_, true);
+    EXPECT_NE(r.exitCode, 0) << seconds;
+    EXPECT_NE(r.out.find("--seconds: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("frames="), std::string::npos) << r.out;  // nothing ran
+  }
+  std::ofstream(script_) << "wait nan\n"
+                            "wait 1e19\n"
+                            "hold 1 -2\n"
+                            "wait 315360001\n"
+                            "wait\n"
+                            "wait 1\n";
+  const GameRun r = RunGame("play --fresh --data " + (dir_ / "save").string(), script_);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  for (const char* refusal :
+       {"> wait nan\nerror: \"nan\" is not a finite number of seconds\n",
+        "> wait 1e19\nerror: 1e19 seconds is more than the longest duration",
+        "> wait 315360001\nerror: 315360001 seconds is more than", "> wait\nerror: expected seconds\n"})
+    EXPECT_NE(r.out.find(refusal), std::string::npos) << refusal << "\n" << r.out;
+  EXPECT_NE(r.out.find("> hold 1 -2\nerror: "), std::string::npos) << r.out;
+  // Refused commands let no time pass: the one second of the last wait follows the boot frame.
+  EXPECT_NE(r.out.find("> wait 1\n-- frame 61 "), std::string::npos) << r.out;
+}
+
+TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
+  std::ofstream(script_) << "tap w1\nquit\n";
+  const std::string data = (dir_ / "lang").string();
+  const GameRun regional = RunGame("play --fresh --lang pt-BR --data " + data, script_);
+  EXPECT_EQ(regional.exitCode, 0) << regional.out;
+  // No world object is on the main menu: the world tap is refused.
+  EXPECT_NE(regional.out.find("> tap w1\nerror: w1 is not a world object on screen\n"), std::string::npos)
+      << regional.out;
+  std::ifstream prefs(dir_ / "lang" / "prefs.json");
+  const std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("\"pt-BR\""), std::string::npos) << stored;
+  const GameRun unknown = RunGame("play --lang pt --data " + data, script_, true);
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.out.find("unknown language \"pt\"; the languages are en, es, pt-BR, fr"),
+            std::string::npos)
+      << unknown.out;
 }
 
 }  // namespace

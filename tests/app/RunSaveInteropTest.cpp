@@ -11,6 +11,7 @@
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
 
 namespace savefiletest {
 namespace {
@@ -21,8 +22,7 @@ using eng::testing::DotNetProgram;
 using eng::testing::RunShell;
 
 fs::path MainProgram() {
-  const char* dir = std::getenv("KINGDOM_TEST_BINARY_DIR");
-  return dir && *dir ? fs::path(dir) / "app" / "kingdom" : fs::path();
+  return eng::testing::GameProgram();
 }
 
 TEST(RunSaveInterop, TheRunningGamesSaveIsReadByDotNetAndShowsTheNewGame) {

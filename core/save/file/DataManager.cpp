@@ -28,21 +28,7 @@ bool DataManager::Exists(std::string_view fileName) const {
 }
 
 std::optional<fs::path> DataManager::KeepAside(std::string_view fileName) const {
-  const fs::path path = PathOf(fileName);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  fs::path aside = path;
-  aside += ".corrupt";
-  for (int n = 1; fs::exists(aside, ec); ++n) {
-    aside = path;
-    aside += ".corrupt." + std::to_string(n);
-  }
-  fs::rename(path, aside, ec);
-  if (ec) {
-    eng::Log::Error("Cannot move \"" + path.string() + "\" aside: " + ec.message());
-    return std::nullopt;
-  }
-  return aside;
+  return eng::Files::KeepAside(PathOf(fileName));
 }
 
 void DataManager::WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -610,7 +610,11 @@ struct ContainerCodec<std::vector<std::pair<K, V>>> {
     const X& v = *static_cast<const X*>(object);
     w.BinaryArraySingle(id, static_cast<std::int32_t>(v.size()),
                         MemberType{.binaryType = BinaryType::SystemClass, .className = PairName()});
-    for (const auto& [key, value] : v) {
+    for (const auto& entry : v) {
+      // Named references rather than a structured binding: clang 14 cannot
+      // name a binding inside the requires-expression below.
+      const auto& key = entry.first;
+      const auto& value = entry.second;
       const ClassInfo* runtime = nullptr;
       if constexpr (requires { ValueCodec<V>::Runtime(value); }) runtime = ValueCodec<V>::Runtime(value);
       w.ClassRecord(w.NewValueId(), PairTag(), runtime, [&](ClassShape& s) {

@@ -77,15 +77,44 @@ std::string Dumper::TypeText(std::string_view fullName, std::string_view assembl
 
 namespace {
 
-constexpr int kMaxDumpDepth = 20000;
+// Every line carries its whole path, so the text grows with the square of the
+// nesting: deeper graphs are refused (no game graph comes near this).
+constexpr std::size_t kMaxDumpDepth = 2000;
 
+// Walks the graph depth first without recursion: a stack of values still to
+// print, each with its path segment and depth, and one path buffer whose
+// prefix up to a depth is the path of the last value printed at that depth.
 class GraphDumper {
  public:
   GraphDumper(const Graph& g, Dumper& d) : g_(g), d_(d) {}
   std::string error;
 
-  bool Walk(const std::string& path, const Value& v, int depth) {
-    if (depth > kMaxDumpDepth) return Fail("graph too deep to dump");
+  bool Run(const Value& root) {
+    pending_.push_back(Item{"root", &root, 0});
+    while (!pending_.empty()) {
+      const Item item = std::move(pending_.back());
+      pending_.pop_back();
+      if (item.depth > kMaxDumpDepth)
+        return Fail("graph too deep to dump (more than " + std::to_string(kMaxDumpDepth) + " levels)");
+      if (prefix_.size() <= item.depth) prefix_.resize(item.depth + 1);
+      path_.resize(item.depth == 0 ? 0 : prefix_[item.depth - 1]);
+      path_ += item.segment;
+      prefix_[item.depth] = path_.size();
+      if (!Visit(*item.value, item.depth)) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Item {
+    std::string segment;  // ".Field", "[3]", "[key]" or "root"
+    const Value* value;
+    std::size_t depth;
+  };
+
+  // Prints one value and queues what it holds.
+  bool Visit(const Value& v, std::size_t depth) {
+    const std::string& path = path_;
     switch (v.kind) {
       case Value::Kind::Null:
         d_.Line(path, "null");
@@ -105,8 +134,7 @@ class GraphDumper {
     if (n->kind == Node::Kind::Array) {
       if (!d_.Visit(path, n, nullptr)) return true;
       d_.Line(path, "array " + std::to_string(n->values.size()));
-      for (std::size_t i = 0; i < n->values.size(); ++i)
-        if (!Walk(path + "[" + std::to_string(i) + "]", n->values[i], depth + 1)) return false;
+      QueueIndexed(n->values, n->values.size(), depth);
       return true;
     }
     const ClassMeta& m = g_.MetaOf(*n);
@@ -122,15 +150,21 @@ class GraphDumper {
       return true;
     }
     if (!d_.Visit(path, n, nullptr)) return true;
-    if (m.name.rfind("System.Collections.Generic.List`1", 0) == 0) return List(path, *n, depth);
-    if (m.name.rfind("System.Collections.Generic.Dictionary`2", 0) == 0) return Dictionary(path, *n, depth);
+    if (m.name.rfind("System.Collections.Generic.List`1", 0) == 0) return List(*n, depth);
+    if (m.name.rfind("System.Collections.Generic.Dictionary`2", 0) == 0) return Dictionary(*n, depth);
     d_.Line(path, "object " + m.name);
-    for (std::size_t i = 0; i < m.memberNames.size() && i < n->values.size(); ++i)
-      if (!Walk(path + "." + m.memberNames[i], n->values[i], depth + 1)) return false;
+    const std::size_t count = std::min(m.memberNames.size(), n->values.size());
+    for (std::size_t i = count; i-- > 0;)
+      pending_.push_back(Item{"." + m.memberNames[i], &n->values[i], depth + 1});
     return true;
   }
 
- private:
+  // Queues the first `count` values as "[0]", "[1]", ... (printed in that order).
+  void QueueIndexed(std::span<const Value> values, std::size_t count, std::size_t depth) {
+    for (std::size_t i = count; i-- > 0;)
+      pending_.push_back(Item{"[" + std::to_string(i) + "]", &values[i], depth + 1});
+  }
+
   bool Fail(std::string m) {
     if (error.empty()) error = std::move(m);
     return false;
@@ -183,7 +217,7 @@ class GraphDumper {
     const Node* s = v ? g_.Deref(*v) : nullptr;
     return s && s->kind == Node::Kind::String ? s->text : std::string();
   }
-  bool List(const std::string& path, const Node& n, int depth) {
+  bool List(const Node& n, std::size_t depth) {
     const Value* size = g_.Member(n, "_size");
     const Value* items = g_.Member(n, "_items");
     std::int64_t count = size && size->kind == Value::Kind::Primitive ? size->Signed() : 0;
@@ -191,10 +225,8 @@ class GraphDumper {
     std::size_t capacity = array && array->kind == Node::Kind::Array ? array->values.size() : 0;
     if (count < 0 || static_cast<std::uint64_t>(count) > capacity)
       return Fail("List _size is outside its _items");
-    d_.Line(path, "list " + std::to_string(count));
-    for (std::int64_t i = 0; i < count; ++i)
-      if (!Walk(path + "[" + std::to_string(i) + "]", array->values[static_cast<std::size_t>(i)], depth + 1))
-        return false;
+    d_.Line(path_, "list " + std::to_string(count));
+    if (count > 0) QueueIndexed(array->values, static_cast<std::size_t>(count), depth);
     return true;
   }
   struct Entry {
@@ -226,7 +258,7 @@ class GraphDumper {
     e.text = std::to_string(e.number);
     return true;
   }
-  bool Dictionary(const std::string& path, const Node& n, int depth) {
+  bool Dictionary(const Node& n, std::size_t depth) {
     const Value* hash = g_.Member(n, "HashSize");
     const Value* pairs = g_.Member(n, "KeyValuePairs");
     std::vector<Entry> entries;
@@ -248,14 +280,17 @@ class GraphDumper {
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.numeric ? a.number < b.number : a.raw < b.raw; });
-    d_.Line(path, "dict " + std::to_string(entries.size()));
-    for (const Entry& e : entries)
-      if (!Walk(path + "[" + e.text + "]", *e.value, depth + 1)) return false;
+    d_.Line(path_, "dict " + std::to_string(entries.size()));
+    for (std::size_t i = entries.size(); i-- > 0;)
+      pending_.push_back(Item{"[" + entries[i].text + "]", entries[i].value, depth + 1});
     return true;
   }
 
   const Graph& g_;
   Dumper& d_;
+  std::vector<Item> pending_;
+  std::string path_;
+  std::vector<std::size_t> prefix_;  // path_ length at each depth
 };
 
 }  // namespace
@@ -264,7 +299,7 @@ bool DumpGraph(const Graph& graph, std::string& out, std::string& error) {
   Dumper d;
   GraphDumper walker(graph, d);
   Value root{Value::Kind::Reference, PrimitiveType::None, graph.rootId, 0};
-  if (!walker.Walk("root", root, 0)) {
+  if (!walker.Run(root)) {
     error = walker.error;
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -155,18 +156,33 @@ TEST_F(InventoryTest, TheControllerOutlivesSceneLoadsAndACopyIsDestroyed) {
 }
 
 TEST_F(InventoryTest, AnUnreadableFileIsKeptAsideAndReportedBeforeTheReset) {
-  {
-    std::ofstream o(File(), std::ios::binary);
-    o << "not a graph";
-  }
+  auto text = [](const fs::path& p) { return eng::Files::ReadAll(p).value_or("(missing)"); };
+  // One kept from an earlier start stays as it is.
+  ASSERT_TRUE(eng::Files::WriteAtomic(w.DataDir() / "Inventory.yarv.corrupt", std::string("earlier")));
+  ASSERT_TRUE(eng::Files::WriteAtomic(File(), std::string("not a graph")));
   InventoryController& inv = Start();
   EXPECT_TRUE(w.Logs().Has(LogLevel::Error, "The inventory file is unreadable"));
-  EXPECT_TRUE(w.Logs().Has(LogLevel::Error, "Inventory.yarv.corrupt"));
-  std::ifstream aside(w.DataDir() / "Inventory.yarv.corrupt");
-  std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(kept, "not a graph");
+  EXPECT_TRUE(w.Logs().Has(LogLevel::Error, "Inventory.yarv.corrupt.1"));
+  EXPECT_EQ(text(w.DataDir() / "Inventory.yarv.corrupt.1"), "not a graph");
+  EXPECT_EQ(text(w.DataDir() / "Inventory.yarv.corrupt"), "earlier");
   EXPECT_EQ(inv.GetQuantity(T::STONE_CUT), 40);
   EXPECT_EQ(OnDisk()->items.size(), 5u);
+}
+
+TEST_F(InventoryTest, SavedQuantitiesAtTheEndsOfTheIntRangeStayThere) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  Inventory saved;
+  saved.items.emplace_back(static_cast<int>(T::GEM), std::make_shared<InventoryItem>("GEM", kMax));
+  saved.items.emplace_back(static_cast<int>(T::FOOD), std::make_shared<InventoryItem>("FOOD", kMin));
+  Wrenfall::SaveLoadManager::DataManager(w.DataDir()).SaveData(saved, "Inventory");
+  InventoryController& inv = Start();
+  inv.AddGem(5);
+  inv.AddItem(T::FOOD, -1);
+  EXPECT_EQ(inv.GetQuantity(T::GEM), kMax);
+  EXPECT_EQ(inv.GetQuantity(T::FOOD), kMin);
+  EXPECT_TRUE(inv.UseItem(T::GEM, -3));  // a negative use adds
+  EXPECT_EQ(inv.GetQuantity(T::GEM), kMax);
 }
 
 TEST_F(InventoryTest, AForeignRootIsUnreadableToo) {

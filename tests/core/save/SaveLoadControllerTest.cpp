@@ -92,11 +92,17 @@ TEST_F(SaveFileTest, OnGameDataLoadedIsRaisedOnceAfterPublishing) {
 
 TEST_F(SaveFileTest, CorruptMainBesideAGoodBackupUsesTheBackupAndRewritesTheMain) {
   Corrupt("GameData");
+  const auto corruptBytes = ReadBytes(PathOf("GameData"));
   Store(*MarkedGame(5), "GameDataBackup");
   Start(true);
   EXPECT_EQ(Warnings(kFirst), 1);
   EXPECT_EQ(Warnings(kSecond), 0);
   EXPECT_EQ(GlobalVariables::GameData.Get()->LevelNumber, 5);
+  // The unreadable main file is kept before the backup's game replaces it; the
+  // player's game goes on, so that is a warning, not an error.
+  EXPECT_TRUE(w.Logs().Has(LogLevel::Warning, "the backup is used")) << w.Logs().Dump();
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(ReadBytes(w.DataDir() / "GameData.yarv.corrupt"), corruptBytes);
   w.Seconds(10.1);
   EXPECT_EQ(Saved("GameData")->LevelNumber, 5);
 }

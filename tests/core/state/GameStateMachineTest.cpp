@@ -209,21 +209,68 @@ TEST(GameStateDependency, SceneListenersRunFirstAndDestroyedObjectsUnsubscribe) 
   EXPECT_FALSE(w.Logs().Has(eng::LogLevel::Warning, "skipped a listener"));
 }
 
-TEST(GameStateController, ListenerThatChangesTheStateStartsANestedPass) {
+TEST(GameStateManager, ChangeAskedForDuringAPassIsToldToEveryListenerAfterThatPass) {
   eng::testing::TestWorld w;
   Machine m = Build(w);
   std::vector<std::string> order;
+  S seenInside = S::MAIN_MENU;
   m.controller->OnGameStateChange.AddListener([&](S s) {
     order.push_back(std::string("first ") + GameStateFactory::Name(s));
-    if (s == S::MAP_VIEW) m.manager->ChangeState(S::TREE_VIEW);
+    if (s == S::MAP_VIEW) {
+      m.manager->ChangeState(S::TREE_VIEW);
+      seenInside = m.manager->GetCurrentGameState();
+    }
   });
   m.controller->OnGameStateChange.AddListener(
       [&](S s) { order.push_back(std::string("second ") + GameStateFactory::Name(s)); });
   m.manager->ChangeState(S::MAP_VIEW);
-  EXPECT_EQ(order, (std::vector<std::string>{"first MAP_VIEW", "first TREE_VIEW", "second TREE_VIEW",
-                                             "second MAP_VIEW"}));
+  // Both listeners hear the map view, then the tree view: their last word is the current state.
+  EXPECT_EQ(order, (std::vector<std::string>{"first MAP_VIEW", "second MAP_VIEW", "first TREE_VIEW",
+                                             "second TREE_VIEW"}));
+  EXPECT_EQ(seenInside, S::MAP_VIEW);
   EXPECT_EQ(m.manager->GetCurrentGameState(), S::TREE_VIEW);
   EXPECT_EQ(m.manager->PreviousState, S::MAP_VIEW);
+  EXPECT_EQ(m.manager->GetPreviousGameState(), S::MAP_VIEW);
+  EXPECT_EQ(m.recorder->seen,
+            (std::vector<std::string>{"state MAP_VIEW", "MapView", "state TREE_VIEW", "TreeView"}));
+  EXPECT_FALSE(m.manager->IsNotifying());
+}
+
+TEST(GameStateManager, HeldChangesRunInTheOrderAskedWithTheRulesOfTheirTurn) {
+  eng::testing::TestWorld w;
+  Machine m = Build(w);
+  std::vector<S> heard;
+  m.controller->OnGameStateChange.AddListener([&](S s) {
+    heard.push_back(s);
+    if (s == S::MAP_VIEW) {
+      m.manager->ChangeState(S::TYCOON);
+      m.manager->ChangeState(S::LEVEL_FAIL);
+      m.manager->ChangeState(S::TREE_VIEW);  // refused: the reign is lost by then
+    }
+  });
+  m.manager->ChangeState(S::MAP_VIEW);
+  EXPECT_EQ(heard, (std::vector<S>{S::MAP_VIEW, S::TYCOON, S::LEVEL_FAIL}));
+  EXPECT_EQ(m.manager->GetCurrentGameState(), S::LEVEL_FAIL);
+  EXPECT_EQ(m.manager->PreviousState, S::TYCOON);
+}
+
+TEST(GameStateManager, ChangeAskedForDuringTheSceneStartPassFollowsIt) {
+  eng::testing::TestWorld w;
+  auto game = std::make_shared<GameData>();
+  game->Family = std::make_shared<FamilyData>();
+  GlobalVariables::GameData = game;
+  auto& scene = w.NewScene();
+  auto& states = scene.CreateObject("GameState");
+  auto& controller = states.AddComponent<GameStateController>();
+  auto& manager = states.AddComponent<GameStateManager>();
+  std::vector<S> heard;
+  controller.OnGameStateChange.AddPersistent([&](S s) {
+    heard.push_back(s);
+    if (s == S::MAIN_MENU) manager.ChangeState(S::SETTINGS);
+  });
+  w.Frames(1);
+  EXPECT_EQ(heard, (std::vector<S>{S::MAIN_MENU, S::SETTINGS}));
+  EXPECT_EQ(manager.GetCurrentGameState(), S::SETTINGS);
 }
 
 TEST(GameStateFactory, EveryStateHasItsOwnClassAndOneByteValues) {

@@ -18,6 +18,7 @@
 #include "presentation/localization/LanguageTable.h"
 #include "presentation/localization/LocalizationJsonWrapper.h"
 #include "presentation/localization/LocalizationLoader.h"
+#include "presentation/scene/InterfaceTexts.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ class CardContentTest : public ::testing::Test {
       if (!outcome->localizationKey.empty()) keys.insert(outcome->localizationKey);
     for (const auto& [name, text] : lib_.texts)
       if (!text->localizationKey.empty()) keys.insert(text->localizationKey);
+    for (const auto& text : InterfaceTexts::List()) keys.insert(text.key);  // the panels' fixed texts
     return keys;
   }
 

@@ -75,11 +75,14 @@ TEST(Screen, SizeAndSafeAreaComeFromTheConfiguration) {
 
 TEST(Quality, LevelsByNameAndRenderScale) {
   CameraRig rig;
-  EXPECT_EQ(Quality::Names().size(), 3u);
+  EXPECT_EQ(Quality::Names().size(), 4u);
+  EXPECT_EQ(Quality::Level(), 2);
   Quality::SetLevel(0);
   EXPECT_EQ(Quality::Level(), 0);
+  Quality::SetLevel(3);
+  EXPECT_EQ(Quality::Level(), 3);
   Quality::SetLevel(9);
-  EXPECT_EQ(Quality::Level(), 2);
+  EXPECT_EQ(Quality::Level(), 3);
   Quality::ActivePipeline().renderScale = 0.75f;
   EXPECT_FLOAT_EQ(Quality::ActivePipeline().renderScale, 0.75f);
 }

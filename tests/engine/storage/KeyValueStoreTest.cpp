@@ -91,16 +91,24 @@ TEST_F(KeyValueStoreTest, UnsavedChangesAreNotWritten) {
 
 TEST_F(KeyValueStoreTest, CorruptFileIsReportedKeptAsideAndTheStoreStartsEmpty) {
   eng::LogCapture logs;
-  ASSERT_TRUE(eng::Files::WriteAtomic(file_, "{\"int\": {\"Coins\": 3"));
-  KeyValueStore kv(file_);
-  EXPECT_EQ(kv.Count(), 0u);
-  EXPECT_TRUE(logs.Has(eng::LogLevel::Error, "corrupt"));
-  fs::path aside = file_;
-  aside += ".corrupt";
-  EXPECT_EQ(eng::Files::ReadAll(aside), "{\"int\": {\"Coins\": 3");
-  kv.SetInt("Coins", 4);
-  EXPECT_TRUE(kv.Save());
-  EXPECT_EQ(KeyValueStore(file_).GetInt("Coins"), 4);
+  // A second corrupt file goes under a new name; the first one kept stays whole.
+  const std::string texts[] = {"{\"int\": {\"Coins\": 3", "[1, 2]"};
+  const char* names[] = {".corrupt", ".corrupt.1"};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(eng::Files::WriteAtomic(file_, texts[i]));
+    KeyValueStore kv(file_);
+    EXPECT_EQ(kv.Count(), 0u);
+    fs::path aside = file_;
+    aside += names[i];
+    EXPECT_TRUE(logs.Has(eng::LogLevel::Error, aside.string())) << i;
+    EXPECT_EQ(eng::Files::ReadAll(aside), texts[i]);
+    kv.SetInt("Coins", 4);
+    EXPECT_TRUE(kv.Save());
+    EXPECT_EQ(KeyValueStore(file_).GetInt("Coins"), 4);
+  }
+  fs::path first = file_;
+  first += ".corrupt";
+  EXPECT_EQ(eng::Files::ReadAll(first), texts[0]);
 }
 
 TEST_F(KeyValueStoreTest, EntriesOfTheWrongShapeAreSkipped) {

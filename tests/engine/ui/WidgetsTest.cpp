@@ -42,6 +42,11 @@ TEST(UiSlider, WholeNumbersSnap) {
   EXPECT_EQ(slider.Value(), 3.0f);
   slider.SetValue(3.6f);
   EXPECT_EQ(slider.Value(), 4.0f);
+  // Halves go to the even neighbour.
+  slider.SetValue(2.5f);
+  EXPECT_EQ(slider.Value(), 2.0f);
+  slider.SetValue(3.5f);
+  EXPECT_EQ(slider.Value(), 4.0f);
   f.world.Frames(1);
   std::vector<float> seen;
   slider.OnValueChanged.AddListener([&](float v) { seen.push_back(v); });

@@ -56,6 +56,22 @@ Bytes Deep(int levels) {
   return s.U8(10).End().b;
 }
 
+// Objects 1..length of one class, each referring to the next by id: a chain
+// that the reader takes flat but the dumper must follow level by level.
+Bytes ReferenceChain(int length) {
+  Stream s;
+  s.Header();
+  s.SystemClass(1, 2).U8(9).I32(2);
+  for (int i = 2; i <= length; ++i) {
+    s.U8(1).I32(i).I32(1);  // ClassWithId, the metadata of object 1
+    if (i < length)
+      s.U8(9).I32(i + 1);
+    else
+      s.U8(10);
+  }
+  return s.End().b;
+}
+
 }  // namespace
 
 TEST(NrbfBadInputTest, MalformedStreamsAreRejectedWithAMessage) {
@@ -407,5 +423,20 @@ TEST(NrbfBadInputTest, CorruptedBytesNeverCrashAndFailuresCarryAMessage) {
     if (!eng::nrbf::DumpBytes(b, text, error)) {
       EXPECT_FALSE(error.empty()) << round;
     }
+  }
+}
+
+TEST(NrbfBadInputTest, DeepReferenceChainsDumpWithinTheDepthLimitAndAreRefusedBeyondIt) {
+  std::string text, error;
+  ASSERT_TRUE(eng::nrbf::DumpBytes(ReferenceChain(1500), text, error)) << error;
+  std::string last = "root";
+  for (int i = 0; i < 1500; ++i) last += ".m";
+  EXPECT_NE(text.find("\n" + last + " null\n"), std::string::npos);
+  // Far beyond it: refused with a message, without recursion (the sanitizer
+  // build's stack held about 5,000 levels before).
+  for (int length : {2500, 100000}) {
+    error.clear();
+    EXPECT_FALSE(eng::nrbf::DumpBytes(ReferenceChain(length), text, error)) << length;
+    EXPECT_NE(error.find("too deep"), std::string::npos) << error;
   }
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The village's building panels as the head-up display opens them.
+#include "core/neighbours/IVillageBuilding.h"
+#include "core/neighbours/RegisteredNeighbour.h"
+
+class IBuildingManager : public RegisteredNeighbour<IBuildingManager> {
+ public:
+  virtual ~IBuildingManager() = default;
+  // Opens the building's panel and focuses the camera on it, unless the
+  // camera already has a focus object or a pop-up is open.
+  virtual void ActivateTabHandler(IVillageBuilding& building) = 0;
+};

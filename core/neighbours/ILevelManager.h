@@ -1,0 +1,15 @@
+#pragma once
+// The level manager of the game scene (frame rate, the level's object
+// template, the level number) as the panels reach it.
+#include "core/neighbours/RegisteredNeighbour.h"
+
+class ILevelManager : public RegisteredNeighbour<ILevelManager> {
+ public:
+  virtual ~ILevelManager() = default;
+  // The current level number (1 in a new game).
+  virtual int LevelNumber() const = 0;
+  // The next level: number + 1, saved, its template loaded, the scene reset.
+  virtual void NextLevel() = 0;
+  // The current level again: its template reloaded and the scene reset.
+  virtual void RetryLevel() = 0;
+};

@@ -1,0 +1,47 @@
+#include "engine/particles/ParticleSystems.h"
+
+#include <stdexcept>
+
+#include "engine/core/ProcessStatic.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace eng {
+namespace {
+ProcessStatic<ParticleSystems*> current{nullptr};
+}  // namespace
+
+ParticleSystems::ParticleSystems() : previous_(*current) {
+  current = this;
+}
+
+ParticleSystems::~ParticleSystems() {
+  systems_.Clear();
+  if (*current == this) current = previous_;
+}
+
+ParticleSystems& ParticleSystems::Current() {
+  if (!*current) throw std::logic_error("No engine is running");
+  return **current;
+}
+
+ParticleSystems* ParticleSystems::Find() {
+  return *current;
+}
+
+void ParticleSystems::Add(ParticleSystem& p) {
+  systems_.Add(p);
+}
+
+void ParticleSystems::Remove(ParticleSystem& p) {
+  systems_.Remove(p);
+}
+
+void ParticleSystems::Step(float dt, float unscaledDt) {
+  const std::vector<ParticleSystem*> list = systems_.Items();
+  for (ParticleSystem* p : list)
+    if (p->systemIndex_ >= 0 && p->IsActiveAndEnabled())
+      Lifecycle::Call(*p, "ParticleSystem step", [&] { p->Advance(dt, unscaledDt); });
+}
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#include "engine/physics/StaticGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+void StaticGrid::Build(const std::vector<Collider*>& colliders) {
+  entries_.clear();
+  wide_.clear();
+  cells_.clear();
+  seen_.assign(colliders.size(), 0);
+  walk_ = 0;
+  nx_ = nz_ = 0;
+  if (colliders.empty()) return;
+  float minX = std::numeric_limits<float>::max(), minZ = minX, maxX = -minX, maxZ = -minX, sizes = 0;
+  for (Collider* c : colliders) {
+    const Bounds& b = c->GetBounds();
+    minX = std::min(minX, b.Min().x);
+    minZ = std::min(minZ, b.Min().z);
+    maxX = std::max(maxX, b.Max().x);
+    maxZ = std::max(maxZ, b.Max().z);
+    sizes += std::max(b.Size().x, b.Size().z);
+    entries_.push_back({c});
+  }
+  // Cells about twice the mean collider, at most 128 a side.
+  const float span = std::max({maxX - minX, maxZ - minZ, 1e-3f});
+  cell_ = std::max({2 * sizes / static_cast<float>(colliders.size()), span / 128, 1e-3f});
+  minX_ = minX;
+  minZ_ = minZ;
+  nx_ = std::max(1, static_cast<int>(std::ceil((maxX - minX) / cell_)) + 1);
+  nz_ = std::max(1, static_cast<int>(std::ceil((maxZ - minZ) / cell_)) + 1);
+  cells_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_));
+  const long quarter = std::max(4L, static_cast<long>(cells_.size()) / 4);
+  for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    const Bounds& b = entries_[static_cast<std::size_t>(i)].collider->GetBounds();
+    const int x0 = CellOf(b.Min().x, minX_, nx_), x1 = CellOf(b.Max().x, minX_, nx_);
+    const int z0 = CellOf(b.Min().z, minZ_, nz_), z1 = CellOf(b.Max().z, minZ_, nz_);
+    if (static_cast<long>(x1 - x0 + 1) * (z1 - z0 + 1) > quarter) {
+      wide_.push_back(i);
+      continue;
+    }
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) cells_[static_cast<std::size_t>(z * nx_ + x)].push_back(i);
+  }
+}
+
+int StaticGrid::CellOf(float v, float origin, int count) const {
+  const float c = std::floor((v - origin) / cell_);
+  return c <= 0 ? 0 : c >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(c);
+}
+
+void StaticGrid::VisitCell(int cx, int cz, float& limit, const std::function<float(Collider&)>& visit) const {
+  for (int i : cells_[static_cast<std::size_t>(cz * nx_ + cx)]) {
+    if (seen_[static_cast<std::size_t>(i)] == walk_) continue;
+    seen_[static_cast<std::size_t>(i)] = walk_;
+    limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+  }
+}
+
+void StaticGrid::Walk(const Ray& ray, float maxDistance, const std::function<float(Collider&)>& visit) const {
+  if (entries_.empty()) return;
+  if (++walk_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    walk_ = 1;
+  }
+  float limit = maxDistance;
+  for (int i : wide_) {
+    seen_[static_cast<std::size_t>(i)] = walk_;
+    limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+  }
+  // Clip the ray's ground track to the grid, then step cell by cell (2-D DDA).
+  const float gx0 = minX_, gz0 = minZ_, gx1 = minX_ + cell_ * static_cast<float>(nx_),
+              gz1 = minZ_ + cell_ * static_cast<float>(nz_);
+  const float ox = ray.origin.x, oz = ray.origin.z, dx = ray.direction.x, dz = ray.direction.z;
+  float t0 = 0, t1 = limit;
+  auto clip = [&](float o, float d, float lo, float hi) {
+    if (std::fabs(d) < 1e-12f) return o >= lo && o <= hi;
+    float a = (lo - o) / d, b = (hi - o) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+  };
+  if (!clip(ox, dx, gx0, gx1) || !clip(oz, dz, gz0, gz1)) return;
+  int cx = CellOf(ox + dx * t0, minX_, nx_), cz = CellOf(oz + dz * t0, minZ_, nz_);
+  const int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
+  const float inf = std::numeric_limits<float>::infinity();
+  auto boundary = [&](int c, int s, float origin) {
+    return origin + cell_ * static_cast<float>(s > 0 ? c + 1 : c);
+  };
+  float nextX = std::fabs(dx) < 1e-12f ? inf : (boundary(cx, sx, minX_) - ox) / dx;
+  float nextZ = std::fabs(dz) < 1e-12f ? inf : (boundary(cz, sz, minZ_) - oz) / dz;
+  const float stepX = std::fabs(dx) < 1e-12f ? inf : cell_ / std::fabs(dx);
+  const float stepZ = std::fabs(dz) < 1e-12f ? inf : cell_ / std::fabs(dz);
+  float enter = t0;
+  for (;;) {
+    if (enter > limit || enter > t1) return;
+    VisitCell(cx, cz, limit, visit);
+    if (nextX < nextZ) {
+      enter = nextX;
+      nextX += stepX;
+      cx += sx;
+    } else {
+      enter = nextZ;
+      nextZ += stepZ;
+      cz += sz;
+    }
+    if (cx < 0 || cz < 0 || cx >= nx_ || cz >= nz_ || enter == inf) return;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// The fixed texts of the interface panels built in code (titles and button
+// captions), each a text asset with its language key and its English text.
+// Registered in the resources before the scene's creation steps run, they are
+// rewritten by the language loader like every other text asset.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/res/Asset.h"
+#include "engine/res/Resources.h"
+#include "presentation/localization/TextSO.h"
+
+namespace InterfaceTexts {
+
+// Resource path prefix of the registered texts: "InterfaceTexts/<key>".
+inline constexpr const char* kResourcePrefix = "InterfaceTexts/";
+
+inline constexpr const char* kStageFailTitle = "UI_STAGE_FAIL_TITLE";
+inline constexpr const char* kStageFailInfo = "UI_STAGE_FAIL_INFO";
+inline constexpr const char* kStageFailRetry = "UI_STAGE_FAIL_RETRY";
+inline constexpr const char* kStageCompleteTitle = "UI_STAGE_COMPLETE_TITLE";
+inline constexpr const char* kStageCompleteNext = "UI_STAGE_COMPLETE_NEXT";
+
+struct Entry {
+  std::string key;
+  std::string english;
+};
+
+// Every text of the list, in panel order.
+const std::vector<Entry>& List();
+
+// One text asset per entry (English until a language is applied), registered
+// under kResourcePrefix + key; the assets by key.
+std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
+
+}  // namespace InterfaceTexts

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "core/inventory/InventoryController.h"
+#include "core/save/GameData.h"
+#include "core/state/GlobalVariables.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/presentation/scene/PresentationRig.h"
+#include "village/buildings/House.h"
+#include "village/scene/BuildVillageObjects.h"
+
+namespace {
+
+using S = GameStates;
+
+struct Built : PresentationRig {
+  VillageObjects village;
+};
+
+// The game scene up to the village; the start steps have run.
+Built Build(eng::testing::TestWorld& w) {
+  std::optional<VillageObjects> village;
+  PresentationRig rig = PresentationRig::Build(
+      w, [&](eng::Scene& scene, PresentationRig&) { village.emplace(BuildVillageObjects(scene)); });
+  return Built{rig, *village};
+}
+
+GameData& Game() {
+  return *GlobalVariables::GameData.Get();
+}
+
+House& AddHouse(eng::testing::TestWorld& w, Built& b, float water, bool unlocked = true) {
+  eng::Scene& scene = *w.Engine().Scenes().LoadedScenes().front();
+  auto& house = scene.CreateObject("House", &b.village.finder.GetTransform()).AddComponent<House>();
+  house.waterConsumption = water;
+  house.unlocked = unlocked;
+  return house;
+}
+
+TEST(Village, TheGameStartsWithLockedBuildingsWhoseFiguresReadZero) {
+  eng::testing::TestWorld w;
+  Built b = Build(w);
+  IBuildingFinder* finder = IBuildingFinder::Current();
+  ASSERT_EQ(finder, &b.village.finder);
+  for (BuildingType type : {BuildingType::Cookhouse, BuildingType::Watermill, BuildingType::StoneCutting}) {
+    IVillageBuilding* building = finder->GetBuildingByType(type);
+    ASSERT_NE(building, nullptr) << static_cast<int>(type);
+    EXPECT_EQ(building->Type(), type);
+    EXPECT_FALSE(building->IsUnlocked());
+    EXPECT_EQ(building->Capacity(), 0);
+  }
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Tavern), nullptr);
+  EXPECT_TRUE(finder->Houses().empty());
+  House& house = AddHouse(w, b, 1.5f);
+  ASSERT_EQ(finder->Houses().size(), 1u);
+  EXPECT_EQ(finder->Houses()[0], &house);
+
+  // The village layout of a new game: food against a capacity of 0, no water panel.
+  b.core.states.ChangeState(S::TYCOON);
+  w.Seconds(0.2);
+  ResourcePanelTycoonUI& goods = b.view.hud.goods;
+  EXPECT_EQ(goods.FoodText->Text(), "5.0 / 0.0");
+  EXPECT_EQ(goods.StoneCutText->Text(), "40");
+  EXPECT_FALSE(goods.WaterPanelObject->ActiveSelf());
+  EXPECT_EQ(goods.WaterCurrentText->Text(), "0.0");
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 0) << w.Logs().Dump();
+}
+
+TEST(Village, ABlockIsCountedOnlyWhenWaterRunsShort) {
+  eng::testing::TestWorld w;
+  Built b = Build(w);
+  Watermill& mill = b.village.watermill;
+  mill.unlocked = true;
+  mill.capacity = 6;
+  AddHouse(w, b, 2);
+  AddHouse(w, b, 4);
+  AddHouse(w, b, 50, /*unlocked=*/false);
+  std::vector<bool> changes;
+  Watermill::OnWaterBlockerChange->Add([&](bool blocked) { changes.push_back(blocked); });
+  b.core.states.ChangeState(S::TYCOON);
+  w.Seconds(0.2);
+  ResourcePanelTycoonUI& goods = b.view.hud.goods;
+  EXPECT_FALSE(*Watermill::IsWaterBlocker);  // supply equal to demand is enough
+  EXPECT_EQ(goods.WaterCurrentText->Text(), "6.0");
+  EXPECT_EQ(goods.WaterCurrentText->GetColor(), ResourcePanelTycoonUI::kSuppliedColor);
+
+  const std::vector<std::pair<double, bool>> steps = {{5.9, true}, {5.8, true}, {6, false}, {5.9, true}};
+  for (const auto& [capacity, blocked] : steps) {
+    mill.capacity = capacity;
+    goods.OnBuildingUpgraded(&mill);
+    EXPECT_EQ(*Watermill::IsWaterBlocker, blocked) << capacity;
+    EXPECT_EQ(goods.WaterCurrentText->GetColor(),
+              blocked ? ResourcePanelTycoonUI::kBlockedColor : ResourcePanelTycoonUI::kSuppliedColor);
+  }
+  EXPECT_EQ(Game().GetInt("waterFullCount", 0), 2);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
+
+  // A locked watermill shows no supply, while its capacity still decides.
+  mill.unlocked = false;
+  mill.capacity = 7;
+  goods.OnHouseUpgrade();
+  EXPECT_EQ(goods.WaterCurrentText->Text(), "0.0");
+  EXPECT_FALSE(*Watermill::IsWaterBlocker);
+}
+
+TEST(Village, TheCookhouseCountsEachNewlyShownFullWarning) {
+  eng::testing::TestWorld w;
+  Built b = Build(w);
+  Cookhouse& cookhouse = b.village.cookhouse;
+  auto& inventory = b.core.save.inventory;  // 5 food
+  cookhouse.capacity = 10;
+  const std::vector<std::pair<int, bool>> steps = {{5, false},  {9, true},  {10, true}, {11, true},
+                                                   {13, false}, {4, false}, {9, true}};
+  for (const auto& [food, full] : steps) {
+    inventory.AddFood(food - inventory.GetQuantity(InventoryItemTypes::FOOD));
+    cookhouse.CheckIsCapacityFull();
+    EXPECT_EQ(cookhouse.IsFullWarningShown(), full) << food;
+  }
+  EXPECT_EQ(Game().GetInt("cookHouseFullCount", 0), 2);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// The village's buildings by kind: the upgradeable buildings of the village
+// object's children, in scene order, and its houses among them.
+#include <vector>
+
+#include "core/neighbours/IBuildingFinder.h"
+#include "core/singleton/Singleton.h"
+
+class UpgradeableBuilding;
+
+class BuildingFinder : public Singleton<BuildingFinder>, public IBuildingFinder {
+ public:
+  // Registers as the village's building finder.
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  IVillageBuilding* GetBuildingByType(BuildingType type) override;
+  std::vector<IHouse*> Houses() override;
+  // The village's upgradeable buildings.
+  std::vector<UpgradeableBuilding*> Buildings() const;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A house of the village: the water it needs (none before its first build stage).
+#include "core/neighbours/IVillageBuilding.h"
+#include "village/buildings/UpgradeableBuilding.h"
+
+class House : public UpgradeableBuilding, public IHouse {
+ public:
+  House() { buildingType = BuildingType::House; }
+
+  float waterConsumption = 0;
+  float GetWaterConsumption() const override { return waterConsumption; }
+};

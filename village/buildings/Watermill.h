@@ -1,0 +1,25 @@
+#pragma once
+// The village's watermill: its capacity is the water it supplies. The water
+// blocker is village-wide and process-wide (false at launch, not saved); the
+// head-up display decides it from supply and demand.
+#include "core/neighbours/IVillageBuilding.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+#include "village/buildings/UpgradeableBuilding.h"
+
+class Watermill : public UpgradeableBuilding, public IWatermill {
+ public:
+  static constexpr const char* kWaterFullCountKey = "waterFullCount";
+
+  static inline eng::ProcessStatic<bool> IsWaterBlocker{false};
+  // The new blocker, raised when it changed.
+  static inline eng::ProcessStatic<eng::Event<bool>> OnWaterBlockerChange{};
+
+  Watermill() { buildingType = BuildingType::Watermill; }
+
+  // Nothing when the blocker already has that value; otherwise a newly raised
+  // block adds one to "waterFullCount" in the save, the value is stored and
+  // OnWaterBlockerChange is raised.
+  static void SetWaterBlocker(bool blocked);
+  void ChangeWatermillBlocker(bool blocked) override { SetWaterBlocker(blocked); }
+};

@@ -1,0 +1,12 @@
+#include "village/scene/BuildVillageObjects.h"
+
+VillageObjects BuildVillageObjects(eng::Scene& scene) {
+  eng::SceneObject& village = scene.CreateObject("Village");
+  auto& finder = village.AddComponent<BuildingFinder>();
+  auto& cookhouse = scene.CreateObject("Cookhouse", &village.GetTransform()).AddComponent<Cookhouse>();
+  auto& watermill = scene.CreateObject("Watermill", &village.GetTransform()).AddComponent<Watermill>();
+  auto& stoneCutting =
+      scene.CreateObject("StoneCutting", &village.GetTransform()).AddComponent<UpgradeableBuilding>();
+  stoneCutting.buildingType = BuildingType::StoneCutting;
+  return VillageObjects{finder, cookhouse, watermill, stoneCutting};
+}

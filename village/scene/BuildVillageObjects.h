@@ -1,0 +1,19 @@
+#pragma once
+// Puts the village into a game scene: the object "Village" with its building
+// finder and the buildings the rest of the game reads, "Cookhouse",
+// "Watermill" and "StoneCutting", all locked with every figure at 0 until the
+// village is built up.
+#include "engine/scene/Scene.h"
+#include "village/buildings/BuildingFinder.h"
+#include "village/buildings/Cookhouse.h"
+#include "village/buildings/UpgradeableBuilding.h"
+#include "village/buildings/Watermill.h"
+
+struct VillageObjects {
+  BuildingFinder& finder;
+  Cookhouse& cookhouse;
+  Watermill& watermill;
+  UpgradeableBuilding& stoneCutting;
+};
+
+VillageObjects BuildVillageObjects(eng::Scene& scene);
