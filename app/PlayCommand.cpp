@@ -42,6 +42,11 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));
+  sub->add_option("--memory", opt->memoryMb, "The device's memory in MB (default 4096)")
+      ->check(CLI::Range(1, 1 << 20));
+  sub->add_option("--safe-area", opt->safeArea, "The screen's safe area X,Y,W,H in pixels (default: all)")
+      ->delimiter(',')
+      ->expected(4);
   return Command{sub, [opt] { return RunPlayScript(*opt, std::cin, std::cout, false); }};
 }
 

@@ -7,7 +7,7 @@
 namespace app {
 
 // `play [--data DIR] [--content DIR] [--seed N] [--platform android|ios|desktop] [--lang CODE]
-// [--fresh] [--ab N]`.
+// [--fresh] [--ab N] [--memory MB] [--safe-area X,Y,W,H]`.
 Command AddPlayCommand(CLI::App& root);
 
 }  // namespace app

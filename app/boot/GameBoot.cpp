@@ -11,6 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/storage/Files.h"
@@ -122,6 +124,10 @@ void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneO
   eng::DeviceServices& device = engine.Device();
   const fs::path& content = engine.Paths().contentDir;
   device.App().targetFrameRate = kFramesPerSecond;
+  if (options.memoryMb > 0) device.System().memoryMb = options.memoryMb;
+  if (options.safeArea.size() == 4)
+    device.Screen().safeArea =
+        eng::Rect(options.safeArea[0], options.safeArea[1], options.safeArea[2], options.safeArea[3]);
   device.Sdks().ConfigureForPlay(LoadCatalogue(content));
   if (options.ab >= 0) device.Sdks().Publisher().Script().remoteInts[AbKey(content)] = options.ab;
 

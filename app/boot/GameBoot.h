@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scenes/GameScene.h"
 #include "engine/Engine.h"
@@ -29,6 +30,9 @@ struct BootOptions {
   int ab = -1;                     // the remote A/B value the publisher's SDK reports; -1: its default
   bool fresh = false;              // remove the game's own files from the data folder first
   bool wallFollowsFrames = false;  // the wall clock moves with the frames only (play, scripts)
+  int memoryMb = 0;                // the device's memory in MB; 0: the simulated device's default
+  std::vector<float>
+      safeArea;  // the screen's safe area x, y, width, height in pixels; empty: the whole screen
 };
 
 // The content folder when none is given: the one installed beside the program
@@ -40,8 +44,8 @@ std::filesystem::path FindContentDir();
 // platform and language. Throws std::runtime_error when no content folder is found.
 eng::EngineConfig GameEngineConfig(const BootOptions& options);
 
-// Readies the device of a running engine for the game (frame rate, SDK play
-// script, store catalogue, A/B value) and registers and loads the game's
+// Readies the device of a running engine for the game (frame rate, memory,
+// safe area, SDK play script, store catalogue, A/B value) and registers and loads the game's
 // scenes. The observer sees the game scene's objects each time it is built.
 void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneObserver& observer = {});
 

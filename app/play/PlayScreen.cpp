@@ -8,6 +8,7 @@
 #include "core/state/GameStateFactory.h"
 #include "core/state/GameStateManager.h"
 #include "engine/time/FrameClock.h"
+#include "presentation/camera/CameraScreenLine.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,11 @@ void Frame(PlaySession& s, std::ostream& out) {
 void State(PlaySession&, std::ostream& out) {
   if (const GameStateManager* states = GameStateManager::Instance())
     out << "state " << GameStateFactory::Name(states->GetCurrentGameState()) << "\n";
+}
+
+// Where the camera rig stands and its zoom.
+void Camera(PlaySession&, std::ostream& out) {
+  out << CameraScreenLine();
 }
 
 // Canvases, labels and the numbered widgets that the commands address.
@@ -46,8 +52,8 @@ void NewWarnings(PlaySession& s, std::ostream& out) {
 
 const std::vector<ScreenSection>& ScreenSections() {
   static const std::vector<ScreenSection> sections = {
-      {"frame", Frame}, {"state", State},          {"interface", Interface},
-      {"world", World}, {"warnings", NewWarnings},
+      {"frame", Frame},         {"state", State}, {"camera", Camera},
+      {"interface", Interface}, {"world", World}, {"warnings", NewWarnings},
   };
   return sections;
 }

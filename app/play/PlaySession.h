@@ -55,6 +55,8 @@ class PlaySession {
   // Every log entry of the session, and how many the screen already showed.
   const std::vector<eng::LogEntry>& LogEntries() const { return log_.entries; }
   std::size_t& LogShown() { return log_.shown; }
+  // How many of the device's sound entries the sounds command already listed.
+  std::size_t& SoundsShown() { return soundsShown_; }
 
   // "error: <text>" on its own line.
   void Error(const std::string& text);
@@ -94,6 +96,7 @@ class PlaySession {
   eng::GestureDriver gestures_;
   eng::UiSnapshot snapshot_;
   eng::WorldSnapshot world_;
+  std::size_t soundsShown_ = 0;
 };
 
 // An event's parameters as a JSON object, as the event listing and the

@@ -3,6 +3,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
 #include "devtools/scene/BuildDevtoolsObjects.h"
+#include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildVillageObjects.h"
@@ -13,6 +14,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
+  BuildMapObjects(scene);
   BuildVillageObjects(scene);
   BuildServicesObjects(scene);
   BuildDevtoolsObjects(scene);

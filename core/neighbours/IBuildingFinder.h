@@ -6,6 +6,10 @@
 #include "core/neighbours/IVillageBuilding.h"
 #include "core/neighbours/RegisteredNeighbour.h"
 
+namespace eng {
+class Transform;
+}
+
 class IBuildingFinder : public RegisteredNeighbour<IBuildingFinder> {
  public:
   virtual ~IBuildingFinder() = default;
@@ -13,4 +17,6 @@ class IBuildingFinder : public RegisteredNeighbour<IBuildingFinder> {
   virtual IVillageBuilding* GetBuildingByType(BuildingType type) = 0;
   // The village's houses, in village order.
   virtual std::vector<IHouse*> Houses() = 0;
+  // The first worker the village spawned; null until a worker exists.
+  virtual eng::Transform* InitialWorker() const = 0;
 };

@@ -9,4 +9,6 @@ class IBuildingManager : public RegisteredNeighbour<IBuildingManager> {
   // Opens the building's panel and focuses the camera on it, unless the
   // camera already has a focus object or a pop-up is open.
   virtual void ActivateTabHandler(IVillageBuilding& building) = 0;
+  // Moves and zooms the camera onto the building over the duration.
+  virtual void FocusBuilding(IVillageBuilding& /*building*/, float /*duration*/, bool /*keepZoom*/) {}
 };

@@ -2,6 +2,7 @@
 // The level manager of the game scene (frame rate, the level's object
 // template, the level number) as the panels reach it.
 #include "core/neighbours/RegisteredNeighbour.h"
+#include "engine/core/Event.h"
 
 class ILevelManager : public RegisteredNeighbour<ILevelManager> {
  public:
@@ -12,4 +13,7 @@ class ILevelManager : public RegisteredNeighbour<ILevelManager> {
   virtual void NextLevel() = 0;
   // The current level again: its template reloaded and the scene reset.
   virtual void RetryLevel() = 0;
+  // Raised by every level reload after the state has changed to TREE_VIEW;
+  // null when the level manager offers no such event.
+  virtual eng::Event<>* OnResetScene() { return nullptr; }
 };

@@ -1,10 +1,17 @@
 #pragma once
 // The village tutorial as the canvases ask it.
 #include "core/neighbours/RegisteredNeighbour.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
 
 class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager> {
  public:
   virtual ~ITycoonTutorialManager() = default;
   // The village tutorial is skipped (missions then run from the start).
   virtual bool BypassTutorial() const = 0;
+
+  // Raised when a village tutorial step's guidance is shown, and when it is
+  // hidden (camera input stops and resumes on them).
+  static inline eng::ProcessStatic<eng::Event<>> OnTutorialShown{};
+  static inline eng::ProcessStatic<eng::Event<>> OnTutorialHidden{};
 };

@@ -12,6 +12,8 @@ class IVillageBuilding {
   virtual bool IsUnlocked() const = 0;
   // The current capacity: the most food the cookhouse holds, the water the watermill supplies.
   virtual double Capacity() const = 0;
+  // Shows or hides the building's pointing hand when it has one.
+  virtual void SetHandActivate(bool /*isActive*/) {}
 };
 
 class ICookhouse : public virtual IVillageBuilding {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/save/GameData.h"
 #include "core/save/NodeData.h"
+#include "core/save/ResourceData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/util/Utility.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Codec.h"
 
@@ -54,6 +58,80 @@ void LandData::RemoveFromLandList(const NodeData* node) {
   const auto it = std::find_if(LandPeopleList->begin(), LandPeopleList->end(),
                                [node](const save::Ptr<NodeData>& p) { return p.get() == node; });
   if (it != LandPeopleList->end()) LandPeopleList->erase(it);
+}
+
+namespace {
+
+ResourceData* Resources() {
+  const auto& game = GlobalVariables::GameData.Get();
+  return game ? game->Resource.get() : nullptr;
+}
+
+// The per-second sums of the members on a land, each ID once.
+template <class Get>
+std::int32_t PeopleSum(const save::List<save::Ptr<NodeData>>& people, Get get) {
+  if (!people) return 0;
+  std::int64_t sum = 0;
+  std::vector<std::int32_t> seen;
+  for (const save::Ptr<NodeData>& member : *people) {
+    if (!member || std::find(seen.begin(), seen.end(), member->ID) != seen.end()) continue;
+    seen.push_back(member->ID);
+    if (member->Resource) sum += get(*member->Resource);
+  }
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void LandData::AddToMoney(double addition) {
+  MoneyDouble = GetMoney() + addition;
+  if (addition >= 0 && IsPlayer())
+    if (ResourceData* r = Resources(); r && r->IsAdditionMoneyActive) r->AdditionMoney += addition;
+  OnMoneyChanged->Raise();
+}
+
+void LandData::SetPopulation(double population) {
+  PopulationDouble = std::max(population, kMinPopulation);
+}
+
+void LandData::AddToPopulation(double addition) {
+  SetPopulation(GetPopulation() + addition);
+  if (addition >= 0 && IsPlayer())
+    if (ResourceData* r = Resources(); r && r->IsAdditionPopulationActive) r->AdditionPopulation += addition;
+  OnPopulationChanged->Raise();
+}
+
+void LandData::AddToHappiness(std::int32_t addition) {
+  Happiness = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Happiness} + addition, 0, 100));
+  OnHappinessChanged->Raise();
+}
+
+void LandData::AddToBaseIncome(std::int32_t addition) {
+  BaseIncomePerSec = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{BaseIncomePerSec} + addition, -kBasePerSecLimit, kBasePerSecLimit));
+}
+
+void LandData::AddToBasePopulation(std::int32_t addition) {
+  BasePopulationPerSec = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      std::int64_t{BasePopulationPerSec} + addition, -kBasePerSecLimit, kBasePerSecLimit));
+}
+
+std::int32_t LandData::GetLandIncomePerSec() const {
+  return PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.IncomePerSeconds; }) +
+         BaseIncomePerSec + IncomePerSecIncrease;
+}
+
+std::int32_t LandData::GetLandPopulationPerSec() const {
+  return PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.PopulationPerSeconds; }) +
+         BasePopulationPerSec + PopulationPerSecIncrease;
+}
+
+void LandData::SetAIProgression() {
+  const double m = GetMoney();
+  AddToMoney(Utility::GetRandomDouble(-m / 500.0, m / 400.0));
+  const double p = GetPopulation();
+  AddToPopulation(Utility::GetRandomDouble(-p / 500.0, p / 400.0));
+  AddToHappiness(0);
 }
 
 const eng::ClassInfo& LandData::RecordClass() const {

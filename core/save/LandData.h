@@ -85,6 +85,32 @@ class LandData : public BaseData {
   // Removes the member from LandPeopleList if it is there.
   void RemoveFromLandList(const NodeData* node);
 
+  // The land's money grows by the addition (no bound; money may go below 0).
+  // A gain of a player land also grows the running money-mission counter
+  // (ResourceData.AdditionMoney) while it is active. Raises OnMoneyChanged.
+  void AddToMoney(double addition);
+  // The same for population, which never falls below kMinPopulation.
+  void AddToPopulation(double addition);
+  void SetPopulation(double population);
+  // Happiness + addition, kept within 0..100; raises OnHappinessChanged even
+  // when nothing changed.
+  void AddToHappiness(std::int32_t addition);
+  // The base figure + addition, kept within -100000..100000.
+  void AddToBaseIncome(std::int32_t addition);
+  void AddToBasePopulation(std::int32_t addition);
+  // The income (population) per second of the members on the land, each
+  // member ID counted once (its first record), plus the base figure and the
+  // castle's increase.
+  std::int32_t GetLandIncomePerSec() const;
+  std::int32_t GetLandPopulationPerSec() const;
+  // One small random step of a rival land, once per decision card shown:
+  // money and population each by a uniform amount between -1/500 and +1/400
+  // of their value, happiness by 0 (the event still fires).
+  void SetAIProgression();
+
+  static constexpr double kMinPopulation = 10;
+  static constexpr std::int32_t kBasePerSecLimit = 100000;
+
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/Utility.h"
 #include "engine/log/Log.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Codec.h"
@@ -64,6 +65,13 @@ save::Ptr<LandData> MapData::GetInitialLandData() const {
   return LandList->front();
 }
 
+save::Ptr<LandData> MapData::GetSelectedLandData(std::int32_t landID) const {
+  if (!LandList) return nullptr;
+  for (const auto& land : *LandList)
+    if (land && land->LandID == landID) return land;
+  return nullptr;
+}
+
 std::vector<save::Ptr<LandData>> MapData::GetLandList(KingdomFamily family) const {
   std::vector<save::Ptr<LandData>> out;
   if (!LandList) return out;
@@ -94,6 +102,56 @@ void MapData::HandleLandData(const std::vector<std::shared_ptr<ContainerLandData
     if (auto land = FromContent(*row)) list->push_back(std::move(land));
   }
   LandList = std::move(list);
+}
+
+void MapData::SetAIProgression() {
+  if (!LandList) return;
+  for (const save::Ptr<LandData>& land : *LandList) {
+    if (!land) continue;
+    const bool owned = OwnedLandList &&
+                       std::find(OwnedLandList->begin(), OwnedLandList->end(), land) != OwnedLandList->end();
+    if (!owned) land->SetAIProgression();
+  }
+}
+
+std::int32_t MapData::GetKingdomRelation(KingdomFamily family) const {
+  if (!KingdomRelationDictionary) return 0;
+  for (const auto& [kingdom, relation] : *KingdomRelationDictionary)
+    if (kingdom == family) return relation;
+  return 0;
+}
+
+void MapData::SetKingdomRelation(KingdomFamily family, std::int32_t relation) {
+  if (!KingdomRelationDictionary) KingdomRelationDictionary = save::NewDict<KingdomFamily, std::int32_t>();
+  const std::int32_t kept = std::clamp(relation, 0, 100);
+  for (auto& entry : *KingdomRelationDictionary) {
+    if (entry.first != family) continue;
+    entry.second = kept;
+    return;
+  }
+  KingdomRelationDictionary->emplace_back(family, kept);
+}
+
+save::Ptr<CharacterData> MapData::GetKingData(KingdomFamily family) const {
+  if (!KingdomKingDictionary) return nullptr;
+  for (const auto& [kingdom, king] : *KingdomKingDictionary)
+    if (kingdom == family) return king;
+  return nullptr;
+}
+
+bool MapData::IsSingleLand(KingdomFamily family) const {
+  return GetLandList(family).size() == 1;
+}
+
+int MapData::GetTotalLandInt() const {
+  return Utility::GetLandGroupIndex(static_cast<int>(GetLandList(KingdomFamily::DERADUR).size()));
+}
+
+bool MapData::IsAssignedOnLand(const NodeData* selectedNode) const {
+  if (!selectedNode || !LandList) return false;
+  for (const auto& land : *LandList)
+    if (land && land->LandOwner.get() == selectedNode) return true;
+  return false;
 }
 
 const eng::ClassInfo& MapData::RecordClass() const {

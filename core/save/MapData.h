@@ -63,6 +63,8 @@ class MapData : public BaseData {
   void SetCurrentLandLevel(LandLevel level);
   // The first land of LandList (the one that receives income and rewards); null when there is none.
   save::Ptr<LandData> GetInitialLandData() const;
+  // The first land of LandList with that LandID; null when there is none.
+  save::Ptr<LandData> GetSelectedLandData(std::int32_t landID) const;
   // A new list of the lands that kingdom owns, in LandList order.
   std::vector<save::Ptr<LandData>> GetLandList(KingdomFamily family) const;
   // OwnedLandList becomes a new list of the player's (DERADUR) lands of LandList, in order.
@@ -73,6 +75,22 @@ class MapData : public BaseData {
   // is not among them. A LandList that holds lands is left as it is. A row
   // whose kingdom, land type or level is not known is reported and skipped.
   void HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands);
+
+  // One rival step (LandData::SetAIProgression) on every land the player does not own.
+  void SetAIProgression();
+  // The player's relation with the kingdom (0..100); 0 for a kingdom without
+  // an entry (the player's own kingdom and free land).
+  std::int32_t GetKingdomRelation(KingdomFamily family) const;
+  // Stores the relation kept within 0..100 (a kingdom without an entry gets one).
+  void SetKingdomRelation(KingdomFamily family, std::int32_t relation);
+  // The king record of that kingdom; null when the map has none yet.
+  save::Ptr<CharacterData> GetKingData(KingdomFamily family) const;
+  // Exactly one land of the map belongs to the kingdom.
+  bool IsSingleLand(KingdomFamily family) const;
+  // The land group (1..16) of the number of lands the player owns.
+  int GetTotalLandInt() const;
+  // The member record is the landlord of some land.
+  bool IsAssignedOnLand(const NodeData* selectedNode) const;
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

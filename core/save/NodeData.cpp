@@ -37,6 +37,16 @@ save::Ptr<NodeData> NodeData::Create(std::string name, std::string surname, bool
   return node;
 }
 
+save::Ptr<NodeData> NodeData::CreateUnassigned(std::string name, std::string surname, bool isMale,
+                                               std::int32_t iconIndex, std::int32_t age, bool isKing,
+                                               bool isDead, bool isPartner, std::int32_t titleID,
+                                               std::int32_t partnerID, std::int32_t anchorLayer,
+                                               std::int32_t childIndex, std::int32_t parent,
+                                               const std::vector<std::int32_t>& children, std::int32_t id) {
+  return Create(std::move(name), std::move(surname), isMale, iconIndex, age, isKing, isDead, isPartner,
+                titleID, partnerID, anchorLayer, childIndex, parent, children, id, true);
+}
+
 void NodeData::SetAssignedLand(const save::Ptr<LandData>& land) {
   if (land && AssignedLand == land) return;
   if (AssignedLand) AssignedLand->RemoveFromLandList(this);

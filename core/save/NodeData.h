@@ -45,6 +45,17 @@ class NodeData : public std::enable_shared_from_this<NodeData> {
                                     std::int32_t anchorLayer, std::int32_t childIndex, std::int32_t parent,
                                     const std::vector<std::int32_t>& children, std::int32_t id,
                                     bool isDuplicate);
+  // The same record without the land: for values that are only handed on
+  // (a newborn's or an adopted child's values, the initial children of a new
+  // dynasty, an offered heir). The family tree saves the member as a record
+  // of its own, so this one must never sit in a land's people list, where it
+  // would count as a member that is not in the family.
+  static save::Ptr<NodeData> CreateUnassigned(std::string name, std::string surname, bool isMale,
+                                              std::int32_t iconIndex, std::int32_t age, bool isKing,
+                                              bool isDead, bool isPartner, std::int32_t titleID,
+                                              std::int32_t partnerID, std::int32_t anchorLayer,
+                                              std::int32_t childIndex, std::int32_t parent,
+                                              const std::vector<std::int32_t>& children, std::int32_t id);
 
   void IncreaseActionCount() { ++ActionCount; }
   std::int32_t GetActionCount() const { return ActionCount; }

@@ -42,6 +42,43 @@ std::int32_t ResourceData::GetTotalHappiness(KingdomFamily family) {
   return static_cast<std::int32_t>(sum / static_cast<double>(lands.size()));
 }
 
+namespace {
+
+// A land's share of an amount, cut to a 32-bit whole number.
+double Share(double value, double sum, double amount) {
+  const double share = value / sum * amount;
+  if (share >= 2147483647.0) return 2147483647.0;
+  return static_cast<double>(static_cast<std::int64_t>(share));
+}
+
+}  // namespace
+
+void ResourceData::DeductMoneyAmountProportionally(KingdomFamily family, double amount) {
+  const auto lands = LandsOf(family);
+  double sum = 0;
+  for (const auto& land : lands) sum += land->GetMoney();
+  for (const auto& land : lands) {
+    if (amount > sum)
+      land->MoneyDouble = 0;
+    else if (sum > 0)
+      land->AddToMoney(-Share(land->GetMoney(), sum, amount));
+  }
+  LandData::OnMoneyChanged->Raise();
+}
+
+void ResourceData::DeductPopulationAmountProportionally(KingdomFamily family, double amount) {
+  const auto lands = LandsOf(family);
+  double sum = 0;
+  for (const auto& land : lands) sum += land->GetPopulation();
+  for (const auto& land : lands) {
+    if (amount > sum)
+      land->SetPopulation(0);
+    else if (sum > 0)
+      land->AddToPopulation(-Share(land->GetPopulation(), sum, amount));
+  }
+  LandData::OnPopulationChanged->Raise();
+}
+
 const eng::ClassInfo& ResourceData::RecordClass() const {
   return eng::ClassMap<ResourceData>::Info();
 }

@@ -34,6 +34,13 @@ class ResourceData : public BaseData {
   static double GetTotalPopulation(KingdomFamily family);
   static std::int32_t GetTotalHappiness(KingdomFamily family);
 
+  // Takes the amount from the kingdom's lands in proportion to each land's
+  // share (each part cut to a whole number); an amount above the kingdom's
+  // total empties every land. OnMoneyChanged (OnPopulationChanged) is raised
+  // once more at the end. A land keeps at least its minimum population.
+  static void DeductMoneyAmountProportionally(KingdomFamily family, double amount);
+  static void DeductPopulationAmountProportionally(KingdomFamily family, double amount);
+
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
 };

@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/events/GameEventManagerGeneral.h"
+#include "core/events/GameEventManagerInventory.h"
+#include "core/events/GameEventManagerTutorial.h"
+#include "core/prefs/PlayerPrefController.h"
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
@@ -50,6 +54,14 @@ CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& option
                                                     if (TimeManager* t = timeRef.Get()) t->OnStateChange();
                                                   }),
                                                   &time);
+
+  // The typed key-value wrapper and the three event buses, which the
+  // tutorial and theme templates reach through their instances.
+  scene.CreateObject("PlayerPrefController").AddComponent<PlayerPrefController>();
+  auto& events = scene.CreateObject("GameEventManager");
+  events.AddComponent<GameEventManagerGeneral>();
+  events.AddComponent<GameEventManagerInventory>();
+  events.AddComponent<GameEventManagerTutorial>();
 
   return CoreObjects{save, culture, stateController, states, data, importer, time};
 }

@@ -37,7 +37,9 @@ struct CoreObjects {
 // Objects at the scene's root, in this order: "SaveLoadController",
 // "InventoryController", "CultureInfoManager", "GameStateManager" (controller
 // and manager), "DataManager" (tables and their importer, which builds the
-// saved land list of a new game from the content's land page) and "TimeManager",
-// whose OnStateChange follows the general game-state event. Creates the remote
-// defaults when no boot scene has.
+// saved land list of a new game from the content's land page), "TimeManager",
+// whose OnStateChange follows the general game-state event,
+// "PlayerPrefController" (kept across scene loads) and "GameEventManager"
+// (the general, inventory and tutorial buses). Creates the remote defaults
+// when no boot scene has.
 CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& options = {});

@@ -107,12 +107,16 @@ void TimeManager::CheckLoanDate() {
   const auto& totalMoney = TotalMoneySource.Get();
   const auto& raise = RaiseKingAction.Get();
   if (!totalMoney || !raise) {
-    eng::Log::Warning(
-        "TimeManager: a loan is due but the kingdom's money or the decision engine is not there; "
-        "it is settled on a later day",
-        this);
+    // Reported once per wait, not on every day the calendar moves on.
+    if (!loanWaitReported_)
+      eng::Log::Warning(
+          "TimeManager: a loan is due but the kingdom's money or the decision engine is not there; "
+          "it is settled on a later day",
+          this);
+    loanWaitReported_ = true;
     return;
   }
+  loanWaitReported_ = false;
   const bool failed = resource.LoanAmount > totalMoney();
   const eng::AssetRef<eng::Asset>& card = failed ? LoanFailed : LoanPayed;
   if (!card) {

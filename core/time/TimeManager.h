@@ -27,8 +27,9 @@ class TimeManager : public Singleton<TimeManager> {
   // The parts of the loan check that come later in the build order: the
   // player's total money (ResourceData.GetTotalMoney of DERADUR, from the map)
   // and raising a card for the king with its selected outcome's income change
-  // set first (the decision engine). While either is missing a due loan is
-  // logged and left for the next day.
+  // set first (the decision engine; the court's builder installs both).
+  // While either is missing a due loan waits for a later day; the wait is
+  // reported once.
   static inline eng::ProcessStatic<std::function<double()>> TotalMoneySource{};
   static inline eng::ProcessStatic<
       std::function<void(const eng::AssetRef<eng::Asset>& card, double incomeChange)>>
@@ -74,4 +75,5 @@ class TimeManager : public Singleton<TimeManager> {
   ITimeHandler* TimeHandler() const;
   void RefreshIcon();
   bool subscribed_ = false;
+  bool loanWaitReported_ = false;
 };

@@ -1,12 +1,17 @@
 #include "court/scene/BuildCourtObjects.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/data/DataManager.h"
+#include "core/save/ResourceData.h"
 #include "court/cards/CardLoader.h"
+#include "court/outcome/OutcomeAmountInputs.h"
+#include "court/scene/BuildCharacterSelection.h"
+#include "court/scene/BuildDecisionPopUp.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
@@ -62,6 +67,63 @@ void SetMissionTexts(DataManager& data, const CardLibrary& cards) {
   }
 }
 
+void SetCardLists(ActionManager& actions, const CardLibrary& cards) {
+  const auto list = [&](const char* field) { return cards.List(std::string("ActionManager.") + field); };
+  const auto card = [&](const char* field) {
+    return Required(cards.Card(std::string("ActionManager.") + field), std::string("ActionManager.") + field);
+  };
+  actions.SettledList = list("SettledList");
+  actions.MapSettledList = list("MapSettledList");
+  actions.RaidEventActionList = list("RaidEventActionList");
+  actions.TycoonActionList = list("TycoonActionList");
+  actions.MapActionList = list("MapActionList");
+  actions.MapOwnerActionList = list("MapOwnerActionList");
+  actions.MapAttackList = list("MapAttackList");
+  actions.Tree_MapActionList = list("Tree_MapActionList");
+  actions.Map_TreeActionList = list("Map_TreeActionList");
+  actions.FamilyCutAction = list("FamilyCutAction");
+  actions.LowIncomeAction = list("LowIncomeAction");
+  actions.ActionList.clear();
+  for (const ActionContainer& entry : list("ActionList"))
+    if (entry.Action) actions.ActionList.push_back(entry.Action);
+  actions.KingdomAction = cards.kingdomAction;
+  actions.MapAttackSuccessEvent = card("MapAttackSuccessEvent");
+  actions.MapAttackFailEvent = card("MapAttackFailEvent");
+  actions._missionActivationEvent = card("_missionActivationEvent");
+  actions.LandAttackSuccessAction = card("LandAttackSuccessAction");
+  actions.LandAttackFailAction = card("LandAttackFailAction");
+  actions.LandAttackFailEnemyHelpAction = card("LandAttackFailEnemyHelpAction");
+  actions.LandAttackFailKingDieAction = card("LandAttackFailKingDieAction");
+  actions.LoanAction = card("LoanAction");
+}
+
+// The decision engine follows the game state; the calendar's loan check and
+// the outcome amounts read the kingdom through it.
+void Connect(ActionManager& actions, CoreObjects& core) {
+  eng::Ref<ActionManager> ref(actions);
+  core.stateController.OnGameStateChange.AddPersistent(
+      std::function<void(GameStates)>([ref](GameStates state) {
+        ActionManager* a = ref.Get();
+        if (!a) return;
+        a->OnGameStateChange(state);
+        if (state == GameStates::TREE_VIEW) a->OnTreeState();
+        if (state == GameStates::MAP_VIEW) a->OnMapState();
+        if (state == GameStates::TYCOON) a->OnTycoonState();
+      }),
+      &actions);
+  TimeManager::TotalMoneySource = [] { return ResourceData::GetTotalMoney(KingdomFamily::DERADUR); };
+  TimeManager::RaiseKingAction = [](const eng::AssetRef<eng::Asset>& asset, double incomeChange) {
+    const auto card = std::dynamic_pointer_cast<ActionSO>(asset);
+    ActionManager* a = ActionManager::RegisteredInstance();
+    if (!card || !a) return;
+    if (card->SelectedOutcome) card->SelectedOutcome->IncomeChange = incomeChange;
+    a->RaiseKingAction(card);
+  };
+  OutcomeAmountInputs::TotalHappinessSource = [] {
+    return ResourceData::GetTotalHappiness(KingdomFamily::DERADUR);
+  };
+}
+
 }  // namespace
 
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
@@ -72,11 +134,25 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   CardLibrary cards = CardLoader::LoadDirectory(dir, engine.Resources());
 
   auto& actions = scene.CreateObject("ActionManager").AddComponent<ActionManager>();
+  SetCardLists(actions, cards);
+  BuildDecisionPopUp(scene, actions, cards, view, core.time);
+  // The selection panel is a registered pop-up: cards, the calendar and the
+  // other automatic flows wait while a choice is open.
+  CharacterSelectionCanvasHandler& selection = BuildCharacterSelection(scene, cards, core.time);
+  view.popUps.PopUpObjects.emplace_back(*selection._panelObject.Get());
+  actions._characterSelectionCanvasHandler = &selection;
+  Connect(actions, core);
 
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
   SetMissionTexts(core.data, cards);
 
-  return CourtObjects{std::move(cards), actions};
+  const std::filesystem::path dynasty = options.dynastyFile.empty()
+                                            ? engine.Paths().contentDir / "family" / "Dynasty.json"
+                                            : options.dynastyFile;
+  FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
+  CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
+                                        view.popUps, core.states, cards);
+  return CourtObjects{std::move(cards), actions, family, selection, cabinet};
 }

@@ -36,5 +36,11 @@ const std::vector<std::string>& Quality::Names() {
 RenderPipelineAsset& Quality::ActivePipeline() {
   return Service<QualitySettings>::Get().ActivePipeline();
 }
+const std::shared_ptr<RenderPipelineAsset>& Quality::ActivePipelineAsset() {
+  return Service<QualitySettings>::Get().ActivePipelineAsset();
+}
+void Quality::SetActivePipeline(std::shared_ptr<RenderPipelineAsset> asset) {
+  Service<QualitySettings>::Get().SetActivePipeline(std::move(asset));
+}
 
 }  // namespace eng

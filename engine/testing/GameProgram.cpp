@@ -1,7 +1,12 @@
 #include "engine/testing/GameProgram.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
+
+#include "engine/testing/DotNetProgram.h"
 
 namespace eng::testing {
 
@@ -11,6 +16,25 @@ std::filesystem::path GameProgram() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return self.parent_path().parent_path().parent_path() / "app" / "kingdom";
+}
+
+PlayFolder::PlayFolder(const std::string& name)
+    : dir_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+  std::filesystem::create_directories(DataDir());
+}
+
+PlayFolder::~PlayFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::string PlayFolder::Play(const std::string& script, int seed) const {
+  std::ofstream(dir_ / "script.txt") << script;
+  return RunShell("'" + GameProgram().string() + "' play --seed " + std::to_string(seed) + " --data '" +
+                  DataDir().string() + "' < '" + (dir_ / "script.txt").string() + "'")
+      .out;
 }
 
 }  // namespace eng::testing

@@ -1,24 +1,21 @@
 #pragma once
-// Stand-in for the target camera's follow preset (a designer asset): only the
-// offsets and speeds a new game stores in its settings. The target camera's
-// behaviour set replaces this with the full preset family.
-#include <string>
-
+// Follows the target and turns to the look offset. The target camera's
+// running preset: a new game stores its offsets and speeds in the settings.
 #include "core/save/SaveLoadController.h"
-#include "engine/math/Vec3.h"
-#include "engine/res/Asset.h"
+#include "presentation/camera/BaseCameraState.h"
 
-class SimpleFollow : public eng::Asset, public SaveLoadController::ITargetCameraState {
+class SimpleFollow : public BaseCameraState, public SaveLoadController::ITargetCameraState {
  public:
-  explicit SimpleFollow(std::string name = "SimpleFollow") : eng::Asset(std::move(name)) {}
+  explicit SimpleFollow(std::string name = "SimpleFollow") : BaseCameraState(std::move(name)) {}
 
-  eng::Vec3 posOffset;
-  eng::Vec3 lookOffset;  // degrees
-  float followSpeed = 4.0f;
-  float lookSpeed = 10.0f;
+  float followSpeed = 4;
+  float lookSpeed = 10;
 
   eng::Vec3 PosOffset() const override { return posOffset; }
   eng::Vec3 LookOffset() const override { return lookOffset; }
   float FollowSpeed() const override { return followSpeed; }
   float LookSpeed() const override { return lookSpeed; }
+
+  void UpdateCamera(eng::Transform* target, eng::Transform& camera, eng::Transform* pivot,
+                    float deltaTime) override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/scene/BuildScreenHelpers.h"
 #include "presentation/scene/UiBuilder.h"
 
 namespace {
@@ -65,14 +66,15 @@ HudObjects BuildHud(eng::Scene& scene, CoreObjects& core) {
   eng::SceneObject& canvas = ui.Canvas("ResourceCanvas", ResourcePanelHandler::kBackSortingOrder);
   auto& handler = canvas.AddComponent<ResourcePanelHandler>();
   handler._resourceCanvas = canvas.GetComponent<eng::Canvas>();
+  // Everything on the canvas stays clear of a notch.
+  eng::SceneObject& area = BuildSafeAreaPanel(scene, canvas).Owner();
 
-  eng::SceneObject& mainLayout = ui.Box(canvas, "ResourcePanel", {0, 0}, {1080, 220}, UiBuilder::kTop);
+  eng::SceneObject& mainLayout = ui.Box(area, "ResourcePanel", {0, 0}, {1080, 220}, UiBuilder::kTop);
   ResourcePanelUI& main = KingdomRow(ui, mainLayout);
   // Until the shop shows it (with the village layout or once the village is unlocked).
   if (eng::Transform* gems = mainLayout.GetTransform().Find("GemPanel")) gems->Owner().SetActive(false);
 
-  eng::SceneObject& villageLayout =
-      ui.Box(canvas, "ResourcePanelTycoon", {0, 0}, {1080, 470}, UiBuilder::kTop);
+  eng::SceneObject& villageLayout = ui.Box(area, "ResourcePanelTycoon", {0, 0}, {1080, 470}, UiBuilder::kTop);
   ResourcePanelUI& village = KingdomRow(ui, villageLayout);
   auto& goods = villageLayout.AddComponent<ResourcePanelTycoonUI>();
   // The goods row sits below the settings buttons.
@@ -103,9 +105,9 @@ HudObjects BuildHud(eng::Scene& scene, CoreObjects& core) {
   core.stateController.OnGameStateChangeTycoon.AddPersistent<&ResourcePanelHandler::OnStateChangeTycoon>(
       &handler);
 
-  eng::Image& settings = ui.Image(canvas, "SettingsButton", SpriteNamed("HUD/Settings"), {85, -265},
-                                  {100, 100}, UiBuilder::kTopLeft);
-  eng::Image& cheatSettings = ui.Image(canvas, "CheatSettingsButton", SpriteNamed("HUD/DeveloperSettings"),
+  eng::Image& settings = ui.Image(area, "SettingsButton", SpriteNamed("HUD/Settings"), {85, -265}, {100, 100},
+                                  UiBuilder::kTopLeft);
+  eng::Image& cheatSettings = ui.Image(area, "CheatSettingsButton", SpriteNamed("HUD/DeveloperSettings"),
                                        {200, -265}, {100, 100}, UiBuilder::kTopLeft);
 
   return HudObjects{canvas,

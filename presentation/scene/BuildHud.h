@@ -1,12 +1,12 @@
 #pragma once
 // The head-up display of the game scene: the canvas "ResourceCanvas" (behind
-// the state canvases, sorting order -1) with the layout handler and two
-// layouts, "ResourcePanel" (the kingdom's money, population, happiness bar
-// and face, coupons, spins, the gem counter and the boost badges) and
+// the state canvases, sorting order -1) with the layout handler and, inside
+// its safe-area panel "SafeArea" (BuildSafeAreaPanel), two layouts, "ResourcePanel" (the kingdom's money,
+// population, happiness bar and face, coupons, spins, the gem counter and the boost badges) and
 // "ResourcePanelTycoon" (the same counters and the village goods: food, cut
 // and broken stone, soldiers, the water panel and the stone and watermill
 // buttons). The village layout is built hidden, so its goods panel starts
-// when it is first shown. The settings buttons sit on the same canvas.
+// when it is first shown. The settings buttons sit in the same panel.
 #include "core/scene/BuildCoreObjects.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,6 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Ref.h"
 #include "presentation/scene/GameSounds.h"
 #include "presentation/scene/InterfaceTexts.h"
 
@@ -19,22 +18,40 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   auto& initialLanguage = localizationObject.AddComponent<InitialLanguage>();
   auto& texts = scene.CreateObject("TextManager").AddComponent<TextManager>();
 
-  auto& rigObject = scene.CreateObject("CameraRig");
-  auto& cameraRig = rigObject.AddComponent<CameraParentController>();
-  auto& followCamera =
-      scene.CreateObject("FollowCamera", &rigObject.GetTransform()).AddComponent<CameraFollow>();
-  auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
-
-  SaveLoadController& save = core.save.controller;
-  save.FreeCameraParentController = eng::Ref<eng::Component>(&cameraRig);
-  save.FreeCameraCameraFollow = eng::Ref<eng::Component>(&followCamera);
-  save.TargetCameraRunningState = targetCameraState;
-
   const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
   HudObjects hud = BuildHud(scene, core);
   CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
+  SeeThroughObjects seeThrough = BuildSeeThroughControl(scene, canvases.action);
+  MissionTabOpenPositionHandler& missionTab = BuildMissionTab(scene, canvases.mission);
 
-  return PresentationObjects{popUps,       populationPopUp,   audio, vibration,
-                             localization, initialLanguage,   texts, cameraRig,
-                             followCamera, targetCameraState, hud,   canvases};
+  CameraRigObjects camera = BuildCameraRig(scene, core, canvases);
+  auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
+  core.save.controller.TargetCameraRunningState = targetCameraState;
+  SmoothCamera& targetCamera = BuildTargetCamera(scene, camera, targetCameraState);
+
+  SceneLightObjects light = BuildSceneLight(scene);
+  DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
+  Marrowby::Toast& toast = BuildToast(scene);
+  LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
+
+  return PresentationObjects{popUps,
+                             populationPopUp,
+                             audio,
+                             vibration,
+                             localization,
+                             initialLanguage,
+                             texts,
+                             camera.cameraRig,
+                             camera.followCamera,
+                             targetCameraState,
+                             hud,
+                             canvases,
+                             camera,
+                             seeThrough,
+                             missionTab,
+                             targetCamera,
+                             light,
+                             quality,
+                             toast,
+                             level};
 }

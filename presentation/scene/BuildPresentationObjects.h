@@ -1,9 +1,10 @@
 #pragma once
 // Puts the presentation managers into a game scene built by BuildCoreObjects:
 // pop-up arbitration, the population pop-up timer, sound, haptics, the
-// language components and shared words, the camera rig stand-ins whose
-// values a new game stores (set on the save controller here), the head-up
-// display (BuildHud) and the canvases per game state (BuildCanvases).
+// language components and shared words, the camera rig with touch input
+// (BuildCameraRig) and the target camera's follow preset, whose values a new
+// game stores (set on the save controller here), the head-up display
+// (BuildHud) and the canvases per game state (BuildCanvases).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -13,16 +14,21 @@
 #include "engine/scene/Scene.h"
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/VibrationController.h"
-#include "presentation/camera/CameraFollow.h"
-#include "presentation/camera/CameraParentController.h"
 #include "presentation/camera/SimpleFollow.h"
 #include "presentation/localization/InitialLanguage.h"
 #include "presentation/localization/LocalizationManager.h"
 #include "presentation/localization/TextManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "presentation/scene/BuildCameraRig.h"
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildDeviceQuality.h"
 #include "presentation/scene/BuildHud.h"
+#include "presentation/scene/BuildLevelEnvironment.h"
+#include "presentation/scene/BuildSceneLight.h"
+#include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildTargetCamera.h"
+#include "presentation/scene/BuildToast.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -37,11 +43,23 @@ struct PresentationObjects {
   std::shared_ptr<SimpleFollow> targetCameraState;
   HudObjects hud;
   CanvasObjects canvases;
+  CameraRigObjects camera;
+  SeeThroughObjects seeThrough;  // the decision card's group and its see-through control
+  MissionTabOpenPositionHandler& missionTab;
+  SmoothCamera& targetCamera;
+  SceneLightObjects light;
+  DeviceQualityObjects quality;
+  Marrowby::Toast& toast;
+  LevelEnvironmentObjects level;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
 // "AudioManager" (with the game's sound list), "VibrationController", "LocalizationManager" (with the
-// initial language), "TextManager", "CameraRig" with its child
-// "FollowCamera", the HUD's "ResourceCanvas", "UIManager" and the canvases.
-// The interface texts are registered in the resources first.
+// initial language), "TextManager", the camera objects of BuildCameraRig
+// and the target camera (BuildTargetCamera), the HUD's "ResourceCanvas",
+// "UIManager" and the canvases (the decision card's see-through control and
+// the mission tab built into theirs), the main light (BuildSceneLight), the
+// device quality (BuildDeviceQuality), the toast message (BuildToast) and the
+// first level's environment (BuildLevelEnvironment). The interface
+// texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

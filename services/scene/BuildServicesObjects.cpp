@@ -2,5 +2,7 @@
 
 ServicesObjects BuildServicesObjects(eng::Scene& scene) {
   auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
-  return ServicesObjects{events};
+  auto& publisherEvents = scene.CreateObject("QuillonEventManager").AddComponent<QuillonEventManager>();
+  auto& interstitials = scene.CreateObject("InterstitialAdsManager").AddComponent<InterstitialAdsManager>();
+  return ServicesObjects{events, publisherEvents, interstitials};
 }

@@ -144,7 +144,8 @@ TEST(PlayCommandTable, EveryCommandAndOptionIsInTheReadme) {
         std::string("`") + c.name + (*c.arguments ? std::string(" ") + c.arguments : "") + "`";
     EXPECT_NE(readme.find(row), std::string::npos) << row;
   }
-  for (const char* option : {"--platform", "--lang", "--ab", "--fresh", "--seed", "--data", "--content"})
+  for (const char* option : {"--platform", "--lang", "--ab", "--fresh", "--seed", "--data", "--content",
+                             "--memory", "--safe-area"})
     EXPECT_NE(readme.find(std::string("| `") + option), std::string::npos) << option;
 }
 

@@ -16,6 +16,8 @@ class BuildingFinder : public Singleton<BuildingFinder>, public IBuildingFinder 
 
   IVillageBuilding* GetBuildingByType(BuildingType type) override;
   std::vector<IHouse*> Houses() override;
+  // The village spawns no workers yet: none.
+  eng::Transform* InitialWorker() const override { return nullptr; }
   // The village's upgradeable buildings.
   std::vector<UpgradeableBuilding*> Buildings() const;
 };

@@ -97,9 +97,14 @@ TEST(GameScene, SavedFamilyReachesTheTreeView) {
   GameScene g;
   Load(w, g);
   ASSERT_TRUE(w.Until([] { return GameStateManager::Instance() && State() == S::TREE_VIEW; }, 1));
-  w.Seconds(60);
-  EXPECT_EQ(State(), S::TREE_VIEW);
+  w.Seconds(1);
   EXPECT_TRUE(g.time->IsTimePlaying);
+  // The saved family has no ruler: the family view asks for one, and no
+  // card comes while the choice is open.
+  w.Seconds(59);
+  EXPECT_EQ(State(), S::TREE_VIEW);
+  EXPECT_TRUE(g.court->selection.IsOpen());
+  EXPECT_FALSE(ActionManager::RegisteredInstance()->IsPopUpOpen());
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 

@@ -81,6 +81,23 @@ TEST_F(FamilyRecordsTest, NewMembersJoinTheFirstLandButFakeOwnersDoNot) {
   EXPECT_EQ(moves, 2);
 }
 
+TEST_F(FamilyRecordsTest, ValuesOnlyHandedOnJoinNoLand) {
+  auto game = NewGame();
+  game->Map->LandList = save::NewList<save::Ptr<LandData>>();
+  game->Map->LandList->push_back(Land(1));
+  GlobalVariables::GameData = game;
+  auto values =
+      NodeData::CreateUnassigned("Wren", "Deradur", false, 2, 1, false, false, false, 3, 0, 1, 0, 1, {}, 4);
+  EXPECT_EQ(values->AssignedLand, nullptr);
+  EXPECT_TRUE(!game->Map->LandList->at(0)->LandPeopleList ||
+              game->Map->LandList->at(0)->LandPeopleList->empty());
+  // Otherwise the record is made as any other.
+  EXPECT_EQ(values->ID, 4);
+  EXPECT_EQ(values->Character->TitleID, 3);
+  EXPECT_LE(values->Resource->IncomePerSeconds, -2);
+  EXPECT_GE(values->Character->DeadAge, 62);
+}
+
 TEST_F(FamilyRecordsTest, ADroppedGameFreesItsMembersAndLands) {
   std::weak_ptr<NodeData> member;
   std::weak_ptr<LandData> land, farLand;

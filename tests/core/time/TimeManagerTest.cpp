@@ -233,10 +233,10 @@ TEST(TimeManager, DueLoanWaitsWhenTheCourtOrTheMoneyIsMissing) {
   r.HasLoan = true;
   r.LoanAmount = 10;
   r.LoanEndData = c.game->Time->CurrentDate.AddDays(-5);
-  w.Frames(3);
+  w.Frames(300);  // a hundred days
   EXPECT_TRUE(r.HasLoan);
   EXPECT_FALSE(c.game->GameEnded);
-  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Warning, "a loan is due"));
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Warning, "a loan is due"), 1) << "reported once, not every day";
 }
 
 TEST(TimeManager, LevelEndAndYearEntryPoints) {

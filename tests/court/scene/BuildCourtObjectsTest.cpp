@@ -22,7 +22,7 @@ TEST(GameScene, CardContentWithoutTheSceneFieldsIsReported) {
   eng::Scene& scene = w.NewScene("GameScene");
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
-  CourtObjects court = BuildCourtObjects(scene, core, view, {.cardsDir = empty});
+  CourtObjects court = BuildCourtObjects(scene, core, view, {.cardsDir = empty, .dynastyFile = {}});
   w.Seconds(5);
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TimeManager.LoanFailed"));
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "nothing for TextManager.KingText"));

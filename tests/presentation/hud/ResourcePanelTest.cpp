@@ -100,6 +100,7 @@ struct Village : IBuildingFinder, IBuildingManager, ILumenParametersUpdater {
     for (House& h : houses) out.push_back(&h);
     return out;
   }
+  eng::Transform* InitialWorker() const override { return nullptr; }
   void ActivateTabHandler(IVillageBuilding& building) override { opened.push_back(&building); }
   void UpdateWater(int amount) override { water.push_back(amount); }
 };

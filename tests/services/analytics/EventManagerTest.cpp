@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
@@ -49,6 +50,31 @@ TEST(EventManager, TheReignLostSendsFailWithTheFakeLevelNumber) {
   game.To(GameStates::LEVEL_FAIL);
   game.To(GameStates::TREE_VIEW);  // refused: nothing more is sent
   EXPECT_EQ(Progressions(w), (std::vector<std::vector<std::string>>{{"2", "Level", "Level_9"}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventManager, TheRulersSexAndCabinetChangesGoOutAsCustomEvents) {
+  eng::testing::TestWorld w;
+  PresentationRig game =
+      PresentationRig::Build(w, [](eng::Scene& scene, PresentationRig&) { BuildServicesObjects(scene); });
+  GameData& save = *GlobalVariables::GameData.Get();
+  IEventManager& events = *IEventManager::Current();
+  save.Family->IsKingMale = true;
+  events.GenderEvent();
+  save.Family->IsKingMale = false;
+  events.GenderEvent();
+  save.MinisterFired = 2;
+  save.MinisterAssigned = 5;
+  events.SendMinisterEvent("Diplomacy");
+  std::vector<std::vector<std::string>> sent;
+  for (const auto& call : w.Sdk().Analytics().Log().Calls("CustomEvent")) sent.push_back(call.args);
+  EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{
+                      {"GenderSelection", "gender=King"},
+                      {"GenderSelection", "gender=Queen"},
+                      {"Ministers", "minister_id=Diplomacy;minister_fired=2;minister_assigned=5"}}));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The saved dice count of the dice board, as the decision cards reach it.
+#include "core/neighbours/RegisteredNeighbour.h"
+
+class IDiceRollCounter : public RegisteredNeighbour<IDiceRollCounter> {
+ public:
+  virtual ~IDiceRollCounter() = default;
+  // Adds dice and announces the new count; nothing for 0 or less or while
+  // the dice board is not active yet.
+  virtual void AddCount(int amount, bool canExceedLimit) = 0;
+  // The current number of dice.
+  virtual int RollCount() = 0;
+};

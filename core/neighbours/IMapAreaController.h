@@ -1,0 +1,15 @@
+#pragma once
+// The map's stage areas as the decision engine asks them.
+#include "core/neighbours/RegisteredNeighbour.h"
+
+namespace eng {
+class SceneObject;
+}
+
+class IMapAreaController : public RegisteredNeighbour<IMapAreaController> {
+ public:
+  virtual ~IMapAreaController() = default;
+  // The tutorial arrow of the map stage at the saved land level; null when
+  // that stage is not found. A shown arrow means a map step waits for the player.
+  virtual eng::SceneObject* GetActiveTutorialArrow() const = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The map tutorials as the layers before the tutorials see them.
+#include "core/neighbours/RegisteredNeighbour.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+
+class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
+ public:
+  virtual ~IMapTutorialManager() = default;
+
+  // One of the map tutorials' objects is shown (map input and automatic events wait).
+  virtual bool IsTutorialActive() const { return false; }
+  // In the map view and only once, starts the map-look tutorial.
+  virtual void ActivateMapLookTutorial() {}
+
+  // The map's guided camera tutorials (the carried land, the stage opener)
+  // start and end; the map holds still in between.
+  static inline eng::ProcessStatic<eng::Event<>> OnBrightwindMoveTutorialStart{};
+  static inline eng::ProcessStatic<eng::Event<>> OnBrightwindMoveTutorialEnd{};
+  // The map's attack tutorial starts and ends.
+  static inline eng::ProcessStatic<eng::Event<>> OnMapAttackTutorialStart{};
+  static inline eng::ProcessStatic<eng::Event<>> OnMapAttackTutorialEnd{};
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The missions as the decision cards reach them: progress, the event
+// missions that cards start, and the mission tab.
+#include <string>
+
+#include "core/neighbours/IVillageBuilding.h"
+#include "core/neighbours/RegisteredNeighbour.h"
+#include "core/save/ContainerMissionData.h"
+#include "core/save/SaveTypes.h"
+
+namespace eng {
+class Asset;
+}
+
+class IMissionManager : public RegisteredNeighbour<IMissionManager> {
+ public:
+  virtual ~IMissionManager() = default;
+  // Re-evaluates mission progress (true: every unlocked mission).
+  virtual void CheckMissionProgress(bool all) = 0;
+  // Opens the mission as a card of the mission tab.
+  virtual void ActivateEventMission(const save::Ptr<ContainerMissionData>& mission) = 0;
+  // Opens the mission tab unless it is open, dice roll or the village tutorial holds it.
+  virtual void ActivateMissionTab() = 0;
+  // The village building that a mission target names (a TargetType name); null when none.
+  virtual IVillageBuilding* GetBuildingTargetType(const std::string& targetType) = 0;
+  // A current mission is tracked and its widget is shown.
+  virtual bool IsCurrentMissionShown() const = 0;
+  // The highlight effects of the mission tab button and of the current-mission widget.
+  virtual void HighlightMissionTabs() = 0;
+};
+
+class IMissionActionManager : public RegisteredNeighbour<IMissionActionManager> {
+ public:
+  virtual ~IMissionActionManager() = default;
+  // The event mission bound to the card; null when there is none.
+  virtual save::Ptr<ContainerMissionData> GetSelectedMission(const eng::Asset& selectedAction) = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The publisher SDK's analytics as the decision pop-up feeds them: the
+// "pop_up_q" record of every shown result, the collect hook and the
+// land-action record of an enemy attack.
+#include <string>
+
+#include "core/neighbours/RegisteredNeighbour.h"
+
+// The fields of "pop_up_q", in order.
+struct PopupEventData {
+  std::string quesion_id;
+  std::string triggered_by;
+  bool rv_option = false;
+  bool rv_watch = false;
+  bool new_member = false;
+  bool new_king = false;
+  bool king_died = false;
+  bool new_marriage = false;
+  int hc = 0;
+  int soft_a = 0;
+  int soft_b = 0;
+  int soft_c = 0;
+  int soft_d = 0;
+  int soft_e = 0;
+  int soft_f = 0;
+  int soft_g = 0;
+};
+
+class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
+ public:
+  virtual ~IQuillonEventManager() = default;
+  // Sends "pop_up_q" with the record when the publisher's SDK is ready.
+  virtual void SendPopupEvent(const PopupEventData& data) = 0;
+  // The collect hook of a shown result (sends nothing).
+  virtual void SendCollectEvent(const std::string& source, const std::string& placement,
+                                const std::string& item, const std::string& itemType,
+                                const std::string& location, int count, int amount) = 0;
+  // Starts the enemy-attack land-action record and marks an attack under way.
+  virtual void InitAttackEventData() = 0;
+  // Completes and sends the land-action record of the land.
+  virtual void SendLandActionEvent(int landId, bool rewarded, bool positive) = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The village tutorial's named sub-steps as the decision pop-up reaches them.
+#include "core/neighbours/RegisteredNeighbour.h"
+
+class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
+ public:
+  virtual ~ITycoonSubStepHolder() = default;
+  // The village activation step checks whether the capital is the player's.
+  virtual void OnLandOwnerChanged(int ignored) = 0;
+  // Starts the mission-activation step (mask, hand, start functions).
+  virtual void StartMissionActivationStep() = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Puts the world map into a game scene: the object "LandManager", under
+// which a tile is made for every saved land when the scene starts.
+#include "engine/scene/Scene.h"
+#include "map/lands/LandManager.h"
+
+struct MapObjects {
+  LandManager& lands;
+};
+
+MapObjects BuildMapObjects(eng::Scene& scene);

@@ -1,0 +1,46 @@
+#include "services/analytics/QuillonEventManager.h"
+
+#include "core/state/GlobalVariables.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
+
+void QuillonEventManager::OnCreate() {
+  IQuillonEventManager::Register(*this, *this);
+}
+
+void QuillonEventManager::OnDestroy() {
+  IQuillonEventManager::Unregister(this);
+}
+
+void QuillonEventManager::SendPopupEvent(const PopupEventData& data) {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  eng::PublisherSdk& publisher = eng::DeviceServices::Current().Sdks().Publisher();
+  if (!publisher.IsReady()) return;
+  publisher.CustomEvent("pop_up_q", eng::SdkParams{{"quesion_id", data.quesion_id},
+                                                   {"triggered_by", data.triggered_by},
+                                                   {"rv_option", data.rv_option},
+                                                   {"rv_watch", data.rv_watch},
+                                                   {"new_member", data.new_member},
+                                                   {"new_king", data.new_king},
+                                                   {"king_died", data.king_died},
+                                                   {"new_marriage", data.new_marriage},
+                                                   {"hc", data.hc},
+                                                   {"soft_a", data.soft_a},
+                                                   {"soft_b", data.soft_b},
+                                                   {"soft_c", data.soft_c},
+                                                   {"soft_d", data.soft_d},
+                                                   {"soft_e", data.soft_e},
+                                                   {"soft_f", data.soft_f},
+                                                   {"soft_g", data.soft_g}});
+}
+
+void QuillonEventManager::SendCollectEvent(const std::string&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, int, int) {}
+
+void QuillonEventManager::InitAttackEventData() {
+  *GlobalVariables::isAttackAction = true;
+}
+
+void QuillonEventManager::SendLandActionEvent(int, bool, bool) {
+  *GlobalVariables::isAttackAction = false;
+}
