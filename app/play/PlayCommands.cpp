@@ -29,8 +29,7 @@ namespace {
 constexpr double kAfterTap = 0.5;
 
 bool Tap(PlaySession& s, std::istream& in) {
-  std::string token;
-  in >> token;
+  const std::string token = PlaySession::WidgetToken(in);
   if (!token.empty() && token[0] == 'w') {
     const eng::WorldTarget* target = s.World().Target(token);
     if (!target) {
@@ -222,7 +221,10 @@ bool Quit(PlaySession& s, std::istream&) {
 
 const std::vector<PlayCommand>& PlayCommands() {
   static const std::vector<PlayCommand> commands = {
-      {"tap", "N", "tap widget N (wN: world object N), then half a second passes", false, Tap},
+      {"tap", "N",
+       "tap widget N (\"CAPTION\": the first widget showing it; wN: world object N), then half a second "
+       "passes",
+       false, Tap},
       {"hold", "N S", "press widget N for S seconds", false, Hold},
       {"slide", "N V", "drag slider N to the value V", false, Slide},
       {"type", "N TEXT", "tap input field N, replace its text with TEXT and submit", false, Type},

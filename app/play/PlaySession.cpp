@@ -16,6 +16,8 @@
 #include "engine/sdk/SdkCallLog.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSnapshot.h"
 
 namespace app {
 
@@ -80,14 +82,43 @@ void PlaySession::Error(const std::string& text) {
   out_ << "error: " << text << "\n";
 }
 
-bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
+std::string PlaySession::WidgetToken(std::istream& in) {
   std::string token;
   in >> token;
+  if (token.empty() || token[0] != '"') return token;
+  while (token.size() < 2 || token.back() != '"') {
+    const int c = in.get();
+    if (c == EOF) break;
+    token += static_cast<char>(c);
+  }
+  return token;
+}
+
+int PlaySession::NumberOfCaption(const std::string& caption) const {
+  for (std::size_t i = 0; i < snapshot_.widgets.size(); ++i)
+    if (const eng::Selectable* w = snapshot_.widgets[i].Get(); w && eng::WidgetCaption(*w) == caption)
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
+  return WidgetNumber(WidgetToken(in), number);
+}
+
+bool PlaySession::WidgetNumber(const std::string& token, int& number) {
+  if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+    number = NumberOfCaption(token.substr(1, token.size() - 2));
+    if (number == 0) {
+      Error(fmt::format("no widget on screen shows {}", token));
+      return false;
+    }
+    return true;
+  }
   try {
     number = std::stoi(token);
     return true;
   } catch (...) {
-    Error(fmt::format("expected a widget number, got \"{}\"", token));
+    Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
     return false;
   }
 }

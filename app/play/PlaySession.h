@@ -60,10 +60,16 @@ class PlaySession {
 
   // "error: <text>" on its own line.
   void Error(const std::string& text);
-  // The widget whose number is the next argument, if it is a W on screen
-  // that a press can reach; null with the error printed otherwise.
+  // The widget the next argument names, by its number or by its caption in
+  // double quotes (the first widget on screen that shows it), if it is a W on
+  // screen that a press can reach; null with the error printed otherwise.
   template <class W>
   W* WidgetArg(std::istream& in, const char* kind);
+  // The next argument: a word, or a caption in double quotes (which may hold spaces).
+  static std::string WidgetToken(std::istream& in);
+  // The widget number a token names (a number or a quoted caption); false
+  // with the error printed when it names none.
+  bool WidgetNumber(const std::string& token, int& number);
   // Prints why a gesture did not finish; true when it was done.
   bool Report(const eng::GestureResult& result);
   // The seconds argument of wait and hold; nullopt (error printed) when it is
@@ -85,6 +91,8 @@ class PlaySession {
   void WriteEvent(const char* sdk, const eng::SdkEvent& e);
   // The next argument as a widget number (printing the error when it is none).
   bool ReadWidgetNumber(std::istream& in, int& number);
+  // The number of the first widget on screen that shows the caption; 0 when none does.
+  int NumberOfCaption(const std::string& caption) const;
   void NotOnScreen(int number, const char* kind);
   bool Reachable(const eng::Selectable& widget, int number);
 

@@ -12,6 +12,7 @@
 #include "court/outcome/OutcomeAmountInputs.h"
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
+#include "court/scene/ConnectCourtEvents.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
@@ -147,6 +148,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
   SetMissionTexts(core.data, cards);
+  ConnectCourtEvents(core, view);
 
   const std::filesystem::path dynasty = options.dynastyFile.empty()
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"

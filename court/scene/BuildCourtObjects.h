@@ -41,6 +41,8 @@ struct CourtObjects {
 // (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
 // cabinet on the administration view (BuildCabinet). Sets
 // TimeManager.LoanFailed and LoanPayed, the TextManager's words and the
-// content tables' mission texts of every A/B group from the content.
+// content tables' mission texts of every A/B group from the content, and
+// connects the decision engine's events to the earlier parts that follow them
+// (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});
