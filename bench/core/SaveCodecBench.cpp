@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"
 #include "tests/core/save/RealisticGame.h"

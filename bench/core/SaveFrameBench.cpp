@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/scene/BuildSaveObjects.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/serial/nrbf/Nrbf.h"
