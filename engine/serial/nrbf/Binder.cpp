@@ -43,7 +43,21 @@ bool Binder::SharedStringOf(const Value& v, NetString& out) {
   const Node* n = graph_.Deref(v);
   if (!n || n->kind != Node::Kind::String) return Fail("wrong shape: expected a string");
   auto& text = texts_[graph_.IndexOf(*n)];
-  if (!text) text = std::make_shared<const std::string>(n->text);
+  if (!text) {
+    // The texts of one read live in one block that every string read shares.
+    if (!textBlock_) {
+      textBlock_ = std::make_shared<std::vector<std::string>>();
+      std::size_t strings = 0;
+      for (const Node& node : graph_.nodes) strings += node.kind == Node::Kind::String ? 1 : 0;
+      textBlock_->reserve(strings);
+    }
+    if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
+      textBlock_->emplace_back(n->text);
+      text = std::shared_ptr<const std::string>(textBlock_, &textBlock_->back());
+    } else {
+      text = std::make_shared<const std::string>(n->text);
+    }
+  }
   out = NetString(text);
   return true;
 }

@@ -89,6 +89,7 @@ class Binder {
   std::vector<Made> made_;  // by node position
   std::unordered_map<Key, std::shared_ptr<void>, KeyHash> madeAgain_;
   std::vector<std::shared_ptr<const std::string>> texts_;  // by node position, made on first use
+  std::shared_ptr<std::vector<std::string>> textBlock_;    // what texts_ point into
   std::vector<std::vector<FieldMapEntry>> fieldMaps_;      // by metadata index
   std::vector<Job> jobs_;
 };

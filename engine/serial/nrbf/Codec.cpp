@@ -191,7 +191,7 @@ bool ReadTypeRef(Binder& b, const Value& v, TypeRef& out) {
   static const int kTypeTag = 0;
   std::shared_ptr<void>& cached = b.Shared(n->id, &kTypeTag);
   if (cached) {
-    out = *std::static_pointer_cast<TypeRef>(cached);
+    out = *static_cast<const TypeRef*>(cached.get());
     return true;
   }
   const std::string& name = b.G().MetaOf(*n).name;
