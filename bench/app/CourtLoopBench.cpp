@@ -13,7 +13,6 @@
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/app/SeededPlayer.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"

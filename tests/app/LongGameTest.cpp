@@ -16,7 +16,6 @@
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/save/SaveLoadController.h"
 #include "core/state/GlobalVariables.h"
 #include "court/family/Character.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneObject.h"
