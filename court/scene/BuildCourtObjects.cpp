@@ -118,6 +118,11 @@ void Connect(ActionManager& actions, CoreObjects& core) {
     ActionManager* a = ActionManager::RegisteredInstance();
     if (!card || !a) return;
     if (card->SelectedOutcome) card->SelectedOutcome->IncomeChange = incomeChange;
+    // The repayment is worked out from the kingdom's money of today, not from
+    // whenever the last card happened to be built (nothing at all when the
+    // loan falls due before the first card of a session).
+    a->SavedMoney = ResourceData::GetTotalMoney(KingdomFamily::DERADUR);
+    a->SavedPopulation = ResourceData::GetTotalPopulation(KingdomFamily::DERADUR);
     a->RaiseKingAction(card);
   };
   OutcomeAmountInputs::TotalHappinessSource = [] {

@@ -355,6 +355,16 @@ TEST_F(DecisionEngine, LevelsFollowTheKingdom) {
 TEST_F(DecisionEngine, ACardThatCannotBeChosenIsSkippedAndEndsTheSequence) {
   Game().ActionCount = 10;  // past the opening list
   Actions().KingdomAction = ::KingdomAction{};
+  // Empty role pools fall back to the general list: a card, and no error.
+  Actions().ActionList = {Card("ACT_HARVEST")};
+  Actions().SelectedCharacter = &MemberRef(6);  // the next subject is the king
+  Actions()._timeCounter = 10;
+  w_.Frames(1);
+  EXPECT_EQ(Actions().SelectedAction, Card("ACT_HARVEST"));
+  EXPECT_EQ(Game().ActionCount, 11);
+  EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+  Dismiss();
+
   Actions().ActionList.clear();
   Actions().SelectedCharacter = &MemberRef(6);  // the next subject is the king
   Actions()._timeCounter = 10;
