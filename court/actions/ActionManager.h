@@ -280,7 +280,11 @@ class ActionManager : public Singleton<ActionManager> {
   void ShowSettledMapAction();
   void ShowMapOwnerAction();
   void ShowForeignMapAction();
-  void ShowMapAction(ILand& land, const char* pool);
+  // The land is chosen (none: no card), the sequence starts and the card is
+  // chosen and shown focused on the land; without a card it is reported and
+  // the sequence ends.
+  void ShowMapAction(void (ActionManager::*selectLand)(), const std::function<void()>& chooseCard,
+                     const char* pool);
   void RaiseTimedAction(bool tycoon);
   eng::Routine TickRoutine();
   void FocusCamera(eng::Transform* target);

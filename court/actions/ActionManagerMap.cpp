@@ -70,39 +70,34 @@ void ActionManager::RaiseTimedMapAction() {
 }
 
 void ActionManager::ShowSettledMapAction() {
-  _mapTimeCounter = 0;
-  SelectOwnedLandForAction();
-  ILand* land = SelectedLand.Get();
-  if (!land) return;
-  OnActionPopUpSequenceStart->Raise();
-  const GameData* game = Game();
-  ActionContainer& entry = MapSettledList[static_cast<std::size_t>(game->MapActionCount)];
-  entry.IsPassive = true;
-  SelectedAction = entry.Action;
-  ShowMapAction(*land, "opening");
+  ShowMapAction(
+      &ActionManager::SelectOwnedLandForAction,
+      [this] {
+        ActionContainer& entry = MapSettledList[static_cast<std::size_t>(Game()->MapActionCount)];
+        entry.IsPassive = true;
+        SelectedAction = entry.Action;
+      },
+      "opening");
 }
 
 void ActionManager::ShowMapOwnerAction() {
-  _mapTimeCounter = 0;
-  SelectOwnedLandForAction();
-  ILand* land = SelectedLand.Get();
-  if (!land) return;
-  OnActionPopUpSequenceStart->Raise();
-  ChooseSelectedMapOwnerAction();
-  ShowMapAction(*land, "owner");
+  ShowMapAction(
+      &ActionManager::SelectOwnedLandForAction, [this] { ChooseSelectedMapOwnerAction(); }, "owner");
 }
 
 void ActionManager::ShowForeignMapAction() {
+  ShowMapAction(
+      &ActionManager::SelectTargetLand, [this] { SelectMapAction(); }, "foreign");
+}
+
+void ActionManager::ShowMapAction(void (ActionManager::*selectLand)(),
+                                  const std::function<void()>& chooseCard, const char* pool) {
   _mapTimeCounter = 0;
-  SelectTargetLand();
+  (this->*selectLand)();
   ILand* land = SelectedLand.Get();
   if (!land) return;
   OnActionPopUpSequenceStart->Raise();
-  SelectMapAction();
-  ShowMapAction(*land, "foreign");
-}
-
-void ActionManager::ShowMapAction(ILand& land, const char* pool) {
+  chooseCard();
   if (!SelectedAction) {
     // The sequence was started before the draw: end it, so that no flow stays held.
     eng::Log::Error(std::string("ActionManager: the ") + pool +
@@ -111,7 +106,7 @@ void ActionManager::ShowMapAction(ILand& land, const char* pool) {
     OnActionPopUpSequenceEnd->Raise();
     return;
   }
-  PrepareAndShowAction(&land.GetEffectTransform());
+  PrepareAndShowAction(&land->GetEffectTransform());
 }
 
 // ---- lands ----
