@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "court/cards/CardLoader.h"
+#include "engine/res/Resources.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/localization/LanguageTable.h"
 #include "presentation/localization/LocalizationJsonWrapper.h"
