@@ -15,8 +15,15 @@ struct Cache {
 std::shared_ptr<GameSettingsSO> GameSettingsSO::Setting() {
   auto& cached = Cache::setting.Get();
   if (cached) return cached;
-  if (eng::Engine::HasCurrent())
-    cached = eng::Engine::Current().Resources().Load<GameSettingsSO>(kResourcePath);
+  if (eng::Engine::HasCurrent()) {
+    eng::Resources& resources = eng::Engine::Current().Resources();
+    cached = resources.Load<GameSettingsSO>(kResourcePath);
+    // The shipped settings file, read once and kept.
+    if (const auto text = cached ? nullptr : resources.LoadText(kResourcePath)) {
+      auto read = std::make_shared<GameSettingsSO>();
+      if (ReadFromJson(text->Text(), *read)) cached = read;
+    }
+  }
   if (!cached) {
     eng::Log::Error(
         "GameConfig not found! Create one via Create > Config > Game Config and place it in a Resources "

@@ -23,13 +23,7 @@ class DecisionCardPlay : public play_test::SavedGamePlay {
   }
 };
 
-// The text after the transcript's line for that command.
-std::string After(const std::string& out, const std::string& command) {
-  const auto at = out.find("> " + command + "\n");
-  if (at == std::string::npos) return {};
-  const auto end = out.find("\n> ", at + 1);
-  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
+using play_test::After;
 
 TEST_F(DecisionCardPlay, ACardOpensItsAnswerShowsTheResultAndOkLetsTimeRunOn) {
   SaveADynasty(46, 45);
