@@ -475,6 +475,13 @@ class PlaySession {
       out_ << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, ParamsJson(e.params));
     for (const auto& e : sdks.Analytics().Log().Events())
       out_ << fmt::format("{:>6} analytics {} {}\n", e.at.frame, e.name, e.paramText);
+    // Level progressions (started, completed, failed) go out as their own call.
+    for (const auto& c : sdks.Analytics().Log().Calls("ProgressionEvent")) {
+      if (c.args.size() < 3) continue;
+      const std::string& s = c.args[0];
+      const std::string status = s == "0" ? "started" : s == "1" ? "completed" : s == "2" ? "failed" : s;
+      out_ << fmt::format("{:>6} analytics progression {} {} {}\n", c.at.frame, status, c.args[1], c.args[2]);
+    }
   }
 
   void WriteEvent(const char* sdk, const eng::SdkEvent& e) {
