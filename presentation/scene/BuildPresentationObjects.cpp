@@ -33,6 +33,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
+  NotificationObjects dots = BuildNotificationDots(scene, core, canvases, interfaceTexts);
+  EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -53,5 +55,7 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              light,
                              quality,
                              toast,
-                             level};
+                             level,
+                             dots,
+                             effects};
 }

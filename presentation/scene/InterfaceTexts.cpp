@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "presentation/labels/TextConverter.h"
+
 namespace InterfaceTexts {
 
 const std::vector<Entry>& List() {
@@ -11,6 +13,13 @@ const std::vector<Entry>& List() {
       {kStageFailRetry, "Begin a New Dynasty"},
       {kStageCompleteTitle, "A Glorious Reign"},
       {kStageCompleteNext, "Continue"},
+      {kViewBarMap, "Map"},
+      {kViewBarTree, "Family"},
+      {kViewBarAdmin, "Cabinet"},
+      {kViewBarTycoon, "Village"},
+      {kViewBarDice, "Dice"},
+      {kFxNoMoreMoney, "Not enough gold!"},
+      {kFxTapAndHold, "Tap and hold to keep upgrading"},
   };
   return entries;
 }
@@ -25,6 +34,16 @@ std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources)
     out[e.key] = text;
   }
   return out;
+}
+
+eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                          const char* key) {
+  auto& converter = label.Owner().AddComponent<TextConverter>();
+  if (const auto it = texts.find(key); it != texts.end() && it->second) {
+    converter.TextHolder = it->second;
+    label.SetText(it->second->Text);
+  }
+  return label;
 }
 
 }  // namespace InterfaceTexts

@@ -9,6 +9,7 @@
 
 #include "engine/res/Asset.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/TextLabel.h"
 #include "presentation/localization/TextSO.h"
 
 namespace InterfaceTexts {
@@ -21,6 +22,13 @@ inline constexpr const char* kStageFailInfo = "UI_STAGE_FAIL_INFO";
 inline constexpr const char* kStageFailRetry = "UI_STAGE_FAIL_RETRY";
 inline constexpr const char* kStageCompleteTitle = "UI_STAGE_COMPLETE_TITLE";
 inline constexpr const char* kStageCompleteNext = "UI_STAGE_COMPLETE_NEXT";
+inline constexpr const char* kViewBarMap = "UI_VIEWBAR_MAP";
+inline constexpr const char* kViewBarTree = "UI_VIEWBAR_TREE";
+inline constexpr const char* kViewBarAdmin = "UI_VIEWBAR_ADMIN";
+inline constexpr const char* kViewBarTycoon = "UI_VIEWBAR_TYCOON";
+inline constexpr const char* kViewBarDice = "UI_VIEWBAR_DICE";
+inline constexpr const char* kFxNoMoreMoney = "UI_FX_NO_MORE_MONEY";
+inline constexpr const char* kFxTapAndHold = "UI_FX_TAP_AND_HOLD";
 
 struct Entry {
   std::string key;
@@ -33,5 +41,10 @@ const std::vector<Entry>& List();
 // One text asset per entry (English until a language is applied), registered
 // under kResourcePrefix + key; the assets by key.
 std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
+
+// The label shows the text of that key in the current language from now on
+// (a missing key leaves it as it is).
+eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                          const char* key);
 
 }  // namespace InterfaceTexts
