@@ -9,7 +9,10 @@
 #include "core/pooling/PoolItemObject.h"
 #include "core/pooling/TycoonTextPoolItem.h"
 #include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/effects/ButtonClickEffect.h"
+#include "presentation/input/LookAtCamera.h"
+#include "presentation/labels/TycoonTextHandler.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
@@ -53,16 +56,34 @@ eng::AssetRef<eng::ObjectTemplate> BurstTemplate(const std::string& name, Burst 
       });
 }
 
+// A floating text over the world: the label (with a coin sprite below it)
+// in a child, turned to the camera.
 template <class Item>
 eng::AssetRef<eng::ObjectTemplate> TextTemplate(const std::string& name) {
   return std::make_shared<eng::ObjectTemplate>(
       name, [name](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
-        eng::SceneObject& object = NewUiObject(scene, name, parent);
-        eng::SceneObject& text = NewUiObject(scene, "Text", &object.GetTransform());
-        text.AddComponent<eng::TextLabel>();
+        eng::SceneObject& object = scene.CreateObject(name, parent);
+        eng::SceneObject& label = scene.CreateRectObject("Label", &object.GetTransform());
+        label.AddComponent<eng::TextLabel>();
+        scene.CreateObject("Coin", &label.GetTransform()).AddComponent<eng::SpriteRenderer>();
+        object.AddComponent<LookAtCamera>();
         object.AddComponent<Item>();
         return object;
       });
+}
+
+// The village's rising texts take their objects from the pool and hand them back.
+void ConnectVillageTexts() {
+  TycoonTextHandler::PullText = []() -> eng::SceneObject* {
+    PoolingManager* pools = PoolingManager::Instance();
+    if (!pools) return nullptr;
+    const auto& taken = pools->Pull(PoolingItemTypes::TYCOON_INCOME_TEXT, 1);
+    return taken.empty() ? nullptr : taken.front();
+  };
+  TycoonTextHandler::PushText = [](eng::SceneObject& object) {
+    if (PoolingManager* pools = PoolingManager::Instance())
+      pools->Push(PoolingItemTypes::TYCOON_INCOME_TEXT, object);
+  };
 }
 
 void SetPool(PoolingManager& pools, PoolingItemTypes kind, eng::AssetRef<eng::ObjectTemplate> prefab,
@@ -99,13 +120,14 @@ EffectsObjects BuildEffects(eng::Scene& scene, HudObjects& hud, CanvasObjects& c
                             const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
   UiBuilder ui(scene);
   eng::SceneObject& canvas = ui.Canvas("EffectsCanvas", kEffectsOrder);
-  eng::SceneObject& pooled = ui.Box(canvas, "PooledEffects", {0, 0}, {1080, 1920});
   eng::SceneObject& upgrade = ui.Box(canvas, "UpgradeEffects", {0, 0}, {1080, 1920});
   eng::SceneObject& collect = ui.Box(canvas, "CollectEffects", {0, 0}, {1080, 1920});
 
+  eng::SceneObject& pooled = scene.CreateObject("PooledEffects");
   auto& pools = scene.CreateObject("PoolingManager").AddComponent<PoolingManager>();
   pools.PoolingParent = eng::Ref<eng::Transform>(&pooled.GetTransform());
   AddPools(pools);
+  ConnectVillageTexts();
 
   eng::SceneObject& confettiObject = ui.Box(canvas, "Confetti", {0, 0}, {1080, 1920});
   auto& confetti = confettiObject.AddComponent<eng::UiParticleEmitter>();
@@ -115,13 +137,13 @@ EffectsObjects BuildEffects(eng::Scene& scene, HudObjects& hud, CanvasObjects& c
   confetti.lifetime = 2;
 
   eng::TextLabel& noMoreMoney = ui.Label(canvas, "NoMoreMoneyText", "", {0, 0}, {700, 100}, 48);
-  InterfaceTexts::Localized(noMoreMoney, texts, InterfaceTexts::kFxNoMoreMoney);
+  InterfaceTexts::Localize(noMoreMoney, texts, InterfaceTexts::kFxNoMoreMoney);
   noMoreMoney.SetColor({1, 0.31f, 0.31f, 1});
   noMoreMoney.Owner().SetActive(false);
 
   eng::SceneObject& hint = ui.Box(canvas, "TapAndHold", {0, 0}, {520, 120});
-  InterfaceTexts::Localized(ui.Label(hint, "HintText", "", {0, 0}, {520, 120}, 36), texts,
-                            InterfaceTexts::kFxTapAndHold);
+  InterfaceTexts::Localize(ui.Label(hint, "HintText", "", {0, 0}, {520, 120}, 36), texts,
+                           InterfaceTexts::kFxTapAndHold);
   hint.SetActive(false);
 
   auto& vfx = scene.CreateObject("VFXManager").AddComponent<VFXManager>();

@@ -13,7 +13,7 @@ SelectionAreaSingleItem& ViewButton(UiBuilder& ui, eng::SceneObject& panel, cons
                                     const std::map<std::string, eng::AssetRef<TextSO>>& texts,
                                     const char* key) {
   eng::SceneObject& box = ui.Box(panel, name, {(index - 2) * kButtonWidth, 0}, {kButtonWidth - 16, 160});
-  InterfaceTexts::Localized(ui.Label(box, "Caption", "", {0, -20}, {200, 60}, 36), texts, key);
+  InterfaceTexts::Localize(ui.Label(box, "Caption", "", {0, -20}, {200, 60}, 36), texts, key);
   eng::SceneObject& dot = ui.Box(box, "NotificationDot", {70, 50}, {48, 48});
   ui.Label(dot, "Dot", "!", {0, 0}, {48, 48}, 40);
   dot.SetActive(false);

@@ -29,6 +29,11 @@ inline constexpr const char* kViewBarTycoon = "UI_VIEWBAR_TYCOON";
 inline constexpr const char* kViewBarDice = "UI_VIEWBAR_DICE";
 inline constexpr const char* kFxNoMoreMoney = "UI_FX_NO_MORE_MONEY";
 inline constexpr const char* kFxTapAndHold = "UI_FX_TAP_AND_HOLD";
+inline constexpr const char* kKingdomNewName = "UI_KINGDOM_NEW_NAME";
+inline constexpr const char* kKingdomRename = "UI_KINGDOM_RENAME";
+inline constexpr const char* kMapStageBrightwind = "UI_MAP_STAGE_BRIGHTWIND";
+inline constexpr const char* kMapStageDreadmire = "UI_MAP_STAGE_DREADMIRE";
+inline constexpr const char* kMapCapitalInfo = "UI_MAP_CAPITAL_INFO";
 
 struct Entry {
   std::string key;
@@ -42,9 +47,11 @@ const std::vector<Entry>& List();
 // under kResourcePrefix + key; the assets by key.
 std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
 
-// The label shows the text of that key in the current language from now on
-// (a missing key leaves it as it is).
-eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
-                          const char* key);
+// The label shows the text of that key in the current language (a
+// TextConverter on its object); a key without a text leaves it as it is.
+eng::TextLabel& Localize(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                         const char* key);
+// The text asset of that key; null when there is none.
+eng::AssetRef<TextSO> Find(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key);
 
 }  // namespace InterfaceTexts
