@@ -1,13 +1,14 @@
 #include "app/scenes/AppScenes.h"
 
-#include "app/scenes/GameScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
-void RegisterScenes(eng::SceneManager& scenes) {
+void RegisterScenes(eng::SceneManager& scenes, const GameSceneObserver& observer) {
   // "Boot" (0) is registered here once it exists.
-  scenes.Register(kGameSceneName, BuildGameScene, kGameSceneBuildIndex);
+  scenes.Register(
+      kGameSceneName, [observer](eng::Scene& scene) { BuildGameScene(scene, observer); },
+      kGameSceneBuildIndex);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/serial/Json.h"
 
 namespace {
