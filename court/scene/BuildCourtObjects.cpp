@@ -13,6 +13,7 @@
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
 #include "court/scene/ConnectCourtEvents.h"
+#include "court/scene/ConnectNotificationDots.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
@@ -159,6 +160,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"
                                             : options.dynastyFile;
   FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
+  ConnectNotificationDots(view.dots.manager, actions, family);
   CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
                                         view.popUps, core.states, cards);
   return CourtObjects{std::move(cards), actions, family, selection, cabinet};

@@ -201,10 +201,11 @@ TEST_F(DecisionEngine, EnteringAViewBringsItsNextCardIntoReach) {
     Actions().OnTreeState();
     EXPECT_FLOAT_EQ(Actions()._timeCounter, after) << before;
   }
-  NotificationManager& dots =
-      Tree().Owner().OwnerScene().CreateObject("Dots").AddComponent<NotificationManager>();
+  // The scene's dots (the view bar's), or a manager of the test's own.
+  NotificationManager* dots = NotificationManager::RegisteredInstance();
+  if (!dots) dots = &Tree().Owner().OwnerScene().CreateObject("Dots").AddComponent<NotificationManager>();
   w_.Frames(1);
-  dots.SetTreeNotificationActive(true);
+  dots->SetTreeNotificationActive(true);
   Actions()._timeCounter = 0;
   Actions().OnTreeState();
   EXPECT_FLOAT_EQ(Actions()._timeCounter, 5) << "a lit family dot: a card 1.5 s later";
