@@ -6,6 +6,7 @@
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
+#include "village/scene/BuildBuildingEvents.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace app {
@@ -13,10 +14,12 @@ namespace app {
 void BuildGameScene(eng::Scene& scene) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
-  BuildCourtObjects(scene, core, view);
+  CourtObjects court = BuildCourtObjects(scene, core, view);
   BuildMapObjects(scene);
-  BuildVillageObjects(scene);
+  VillageObjects village = BuildVillageObjects(scene);
+  BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
+  BuildRewardedButtons(court);
   BuildDevtoolsObjects(scene);
 }
 

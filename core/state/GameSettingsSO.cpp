@@ -14,8 +14,15 @@ struct Cache {
 std::shared_ptr<GameSettingsSO> GameSettingsSO::Setting() {
   auto& cached = Cache::setting.Get();
   if (cached) return cached;
-  if (eng::Engine::HasCurrent())
-    cached = eng::Engine::Current().Resources().Load<GameSettingsSO>(kResourcePath);
+  if (eng::Engine::HasCurrent()) {
+    eng::Resources& resources = eng::Engine::Current().Resources();
+    cached = resources.Load<GameSettingsSO>(kResourcePath);
+    if (!cached)
+      if (const auto file = resources.LoadText(kResourcePath)) {
+        auto read = std::make_shared<GameSettingsSO>();
+        if (ReadFromJson(file->Text(), *read)) cached = read;
+      }
+  }
   if (!cached) {
     eng::Log::Error(
         "GameConfig not found! Create one via Create > Config > Game Config and place it in a Resources "
@@ -48,5 +55,7 @@ bool GameSettingsSO::ReadFromJson(std::string_view text, GameSettingsSO& out) {
   if (r.Read("ab_Control", s)) out.ab_Control = s;
   if (r.Read("ab_Variant1", s)) out.ab_Variant1 = s;
   if (r.Read("ab_Variant2", s)) out.ab_Variant2 = s;
+  r.Read("developerPassword", out.developerPassword);
+  r.Read("supportMail", out.supportMail);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
+#include "court/scene/BuildAdoptHeir.h"
 #include "court/scene/BuildCabinet.h"
 #include "court/scene/BuildFamilyTree.h"
 #include "court/selection/CharacterSelectionCanvasHandler.h"
@@ -34,12 +35,14 @@ struct CourtObjects {
   FamilyObjects family;
   CharacterSelectionCanvasHandler& selection;
   CabinetObjects cabinet;
+  AdoptHeirObjects adopt;
 };
 
 // Object "ActionManager" at the scene's root, the decision pop-up
 // (BuildDecisionPopUp.h) and the member selection panel
 // (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
-// cabinet on the administration view (BuildCabinet). Sets
+// cabinet on the administration view (BuildCabinet), and the adoption offer
+// on the family view (BuildAdoptHeir). Sets
 // TimeManager.LoanFailed and LoanPayed and the TextManager's words from the
 // content.
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,

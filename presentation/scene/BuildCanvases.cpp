@@ -14,12 +14,7 @@ using Texts = std::map<std::string, eng::AssetRef<TextSO>>;
 
 // A label that shows the interface text of that key in the current language.
 eng::TextLabel& Localized(eng::TextLabel& label, const Texts& texts, const char* key) {
-  auto& converter = label.Owner().AddComponent<TextConverter>();
-  if (const auto it = texts.find(key); it != texts.end() && it->second) {
-    converter.TextHolder = it->second;
-    label.SetText(it->second->Text);
-  }
-  return label;
+  return InterfaceTexts::Localized(label, texts, key);
 }
 
 // A button whose caption is the interface text of that key, bound to the handler.

@@ -33,6 +33,7 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
+  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -53,5 +54,6 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              light,
                              quality,
                              toast,
-                             level};
+                             level,
+                             settings};
 }

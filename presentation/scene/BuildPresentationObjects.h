@@ -27,6 +27,7 @@
 #include "presentation/scene/BuildLevelEnvironment.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildSettingsPanel.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
 
@@ -51,6 +52,7 @@ struct PresentationObjects {
   DeviceQualityObjects quality;
   Marrowby::Toast& toast;
   LevelEnvironmentObjects level;
+  SettingsPanelObjects settings;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
@@ -60,6 +62,7 @@ struct PresentationObjects {
 // "UIManager" and the canvases (the decision card's see-through control and
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
-// first level's environment (BuildLevelEnvironment). The interface
+// first level's environment (BuildLevelEnvironment) and the settings panel
+// (BuildSettingsPanel). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

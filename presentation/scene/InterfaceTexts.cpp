@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "presentation/labels/TextConverter.h"
+
 namespace InterfaceTexts {
 
 const std::vector<Entry>& List() {
@@ -11,6 +13,14 @@ const std::vector<Entry>& List() {
       {kStageFailRetry, "Begin a New Dynasty"},
       {kStageCompleteTitle, "A Glorious Reign"},
       {kStageCompleteNext, "Continue"},
+      {kSettingsTitle, "Settings"},
+      {kSettingsSound, "Sound"},
+      {kSettingsVibration, "Vibration"},
+      {kSettingsFeedback, "Send Feedback"},
+      {kSettingsClose, "Close"},
+      {kSettingsVersion, "Version"},
+      {kSettingsPassword, "Password"},
+      {kSettingsUnlock, "Unlock"},
   };
   return entries;
 }
@@ -25,6 +35,16 @@ std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources)
     out[e.key] = text;
   }
   return out;
+}
+
+eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                          const char* key) {
+  auto& converter = label.Owner().AddComponent<TextConverter>();
+  if (const auto it = texts.find(key); it != texts.end() && it->second) {
+    converter.TextHolder = it->second;
+    label.SetText(it->second->Text);
+  }
+  return label;
 }
 
 }  // namespace InterfaceTexts

@@ -9,6 +9,7 @@
 
 #include "engine/res/Asset.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/TextLabel.h"
 #include "presentation/localization/TextSO.h"
 
 namespace InterfaceTexts {
@@ -21,6 +22,14 @@ inline constexpr const char* kStageFailInfo = "UI_STAGE_FAIL_INFO";
 inline constexpr const char* kStageFailRetry = "UI_STAGE_FAIL_RETRY";
 inline constexpr const char* kStageCompleteTitle = "UI_STAGE_COMPLETE_TITLE";
 inline constexpr const char* kStageCompleteNext = "UI_STAGE_COMPLETE_NEXT";
+inline constexpr const char* kSettingsTitle = "UI_SETTINGS_TITLE";
+inline constexpr const char* kSettingsSound = "UI_SETTINGS_SOUND";
+inline constexpr const char* kSettingsVibration = "UI_SETTINGS_VIBRATION";
+inline constexpr const char* kSettingsFeedback = "UI_SETTINGS_FEEDBACK";
+inline constexpr const char* kSettingsClose = "UI_SETTINGS_CLOSE";
+inline constexpr const char* kSettingsVersion = "UI_SETTINGS_VERSION";
+inline constexpr const char* kSettingsPassword = "UI_SETTINGS_PASSWORD";
+inline constexpr const char* kSettingsUnlock = "UI_SETTINGS_UNLOCK";
 
 struct Entry {
   std::string key;
@@ -33,5 +42,9 @@ const std::vector<Entry>& List();
 // One text asset per entry (English until a language is applied), registered
 // under kResourcePrefix + key; the assets by key.
 std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
+
+// The label shows the text of that key now and after every language change.
+eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                          const char* key);
 
 }  // namespace InterfaceTexts

@@ -8,5 +8,8 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   auto& stoneCutting =
       scene.CreateObject("StoneCutting", &village.GetTransform()).AddComponent<UpgradeableBuilding>();
   stoneCutting.buildingType = BuildingType::StoneCutting;
+  cookhouse.fullKey = "Cookhouse1";
+  watermill.fullKey = "Watermill1";
+  stoneCutting.fullKey = "StoneCutting1";
   return VillageObjects{finder, cookhouse, watermill, stoneCutting};
 }
