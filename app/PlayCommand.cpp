@@ -28,10 +28,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
-#include "presentation/camera/CameraScreenLine.h"
-#include "presentation/screen/DeviceScreenLine.h"
 #include "engine/world/WorldSnapshot.h"
+#include "presentation/camera/CameraScreenLine.h"
 #include "presentation/localization/LanguageTable.h"
+#include "presentation/screen/DeviceScreenLine.h"
 
 namespace app {
 namespace {
@@ -232,16 +232,44 @@ class PlaySession {
 
   void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
 
-  template <class W>
-  W* WidgetArg(std::istream& in, const char* kind) {
+  // A widget's number, or its caption in double quotes (which may hold spaces).
+  static std::string WidgetToken(std::istream& in) {
     std::string token;
     in >> token;
+    if (token.empty() || token[0] != '"') return token;
+    while (token.size() < 2 || token.back() != '"') {
+      const int c = in.get();
+      if (c == EOF) break;
+      token += static_cast<char>(c);
+    }
+    return token;
+  }
+
+  // The number of the first widget on screen that shows the caption; 0 when none does.
+  int NumberOfCaption(const std::string& caption) const {
+    for (std::size_t i = 0; i < snapshot_.widgets.size(); ++i)
+      if (const eng::Selectable* w = snapshot_.widgets[i].Get(); w && eng::WidgetCaption(*w) == caption)
+        return static_cast<int>(i) + 1;
+    return 0;
+  }
+
+  template <class W>
+  W* WidgetArg(std::istream& in, const char* kind) {
+    const std::string token = WidgetToken(in);
     int n = 0;
-    try {
-      n = std::stoi(token);
-    } catch (...) {
-      Error(fmt::format("expected a widget number, got \"{}\"", token));
-      return nullptr;
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+      n = NumberOfCaption(token.substr(1, token.size() - 2));
+      if (n == 0) {
+        Error(fmt::format("no widget on screen shows {}", token));
+        return nullptr;
+      }
+    } else {
+      try {
+        n = std::stoi(token);
+      } catch (...) {
+        Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
+        return nullptr;
+      }
     }
     eng::Selectable* s = snapshot_.Widget(n);
     W* w = dynamic_cast<W*>(s);
@@ -267,8 +295,7 @@ class PlaySession {
   // False when the command was refused (nothing ran).
   bool Command(const std::string& cmd, std::istream& in) {
     if (cmd == "tap") {
-      std::string token;
-      in >> token;
+      const std::string token = WidgetToken(in);
       if (!token.empty() && token[0] == 'w') {
         const eng::WorldTarget* target = world_.Target(token);
         if (!target) {
@@ -419,10 +446,11 @@ class PlaySession {
       out_ << "quit\n";
       return true;
     }
-    Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, wait, state, screen, "
-        "log, events, sounds, device, pause, resume, quit)",
-        cmd));
+    Error(
+        fmt::format("unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, "
+                    "wait, state, screen, "
+                    "log, events, sounds, device, pause, resume, quit)",
+                    cmd));
     return false;
   }
 

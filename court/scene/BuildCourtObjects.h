@@ -44,6 +44,7 @@ struct CourtObjects {
 // cabinet on the administration view (BuildCabinet), and the adoption offer
 // on the family view (BuildAdoptHeir). Sets
 // TimeManager.LoanFailed and LoanPayed and the TextManager's words from the
-// content.
+// content, and connects the decision engine's events to the earlier parts
+// that follow them (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

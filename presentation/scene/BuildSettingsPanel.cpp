@@ -15,7 +15,7 @@ constexpr eng::Color kFieldColor{0.92f, 0.89f, 0.82f, 1};
 // A row with its caption on the left and a switch on the right.
 ToggleButton& Switch(UiBuilder& ui, eng::SceneObject& parent, const char* name, const char* variable, float y,
                      const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* captionKey) {
-  InterfaceTexts::Localized(ui.Label(parent, std::string(name) + "Caption", "", {-180, y}, {420, 90}, 46),
+  InterfaceTexts::Localize(ui.Label(parent, std::string(name) + "Caption", "", {-180, y}, {420, 90}, 46),
                             texts, captionKey);
   eng::Button& button = ui.Button(parent, name, {230, y}, {240, 100}, "ON");
   auto& toggle = button.Owner().AddComponent<ToggleButton>();
@@ -30,7 +30,7 @@ ToggleButton& Switch(UiBuilder& ui, eng::SceneObject& parent, const char* name, 
 
 SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settingsButton,
                                         const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
-  using InterfaceTexts::Localized;
+  using InterfaceTexts::Localize;
   UiBuilder ui(scene);
   const auto settings = GameSettingsSO::Setting();
   eng::SceneObject& canvas = ui.Canvas("SettingsCanvas", kSettingsOrder);
@@ -41,7 +41,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   background.AddComponent<eng::Image>().SetColor(kPanelColor);
   panel.Background = &background.GetTransform();
 
-  Localized(ui.Label(background, "Title", "", {0, 540}, {800, 110}, 64), texts,
+  Localize(ui.Label(background, "Title", "", {0, 540}, {800, 110}, 64), texts,
             InterfaceTexts::kSettingsTitle);
   ToggleButton& sound =
       Switch(ui, background, "SoundToggle", ToggleButton::kAudio, 330, texts, InterfaceTexts::kSettingsSound);
@@ -49,17 +49,17 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
                                    InterfaceTexts::kSettingsVibration);
 
   eng::Button& feedbackButton = ui.Button(background, "FeedbackButton", {0, 20}, {600, 120}, "Send Feedback");
-  Localized(*feedbackButton.GetComponentInChildren<eng::TextLabel>(true), texts,
+  Localize(*feedbackButton.GetComponentInChildren<eng::TextLabel>(true), texts,
             InterfaceTexts::kSettingsFeedback);
   auto& feedback = feedbackButton.Owner().AddComponent<FeedbackButton>();
   feedback.feedbackButton = &feedbackButton;
   feedback.supportMail = settings->supportMail;
 
   eng::Button& close = ui.Button(background, "CloseButton", {0, -140}, {600, 120}, "Close");
-  Localized(*close.GetComponentInChildren<eng::TextLabel>(true), texts, InterfaceTexts::kSettingsClose);
+  Localize(*close.GetComponentInChildren<eng::TextLabel>(true), texts, InterfaceTexts::kSettingsClose);
   close.OnClick.AddPersistent<&UISettingsPanel::OnClickClose>(&panel);
 
-  Localized(ui.Label(background, "VersionCaption", "", {-120, -300}, {300, 70}, 36), texts,
+  Localize(ui.Label(background, "VersionCaption", "", {-120, -300}, {300, 70}, 36), texts,
             InterfaceTexts::kSettingsVersion);
   eng::Button& version =
       ui.Button(background, "VersionButton", {120, -300}, {220, 70}, eng::Application::Version());
@@ -72,7 +72,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   fieldObject.AddComponent<eng::Image>().SetColor(kFieldColor);
   auto& field = fieldObject.AddComponent<eng::InputField>();
   eng::TextLabel& placeholder = ui.Label(fieldObject, "Placeholder", "", {0, 0}, {460, 90}, 40);
-  Localized(placeholder, texts, InterfaceTexts::kSettingsPassword);
+  Localize(placeholder, texts, InterfaceTexts::kSettingsPassword);
   field.placeholder = &placeholder;
   field.textComponent = &ui.Label(fieldObject, "Text", "", {0, 0}, {460, 90}, 40);
   field.SetContentType(eng::ContentType::Password);
@@ -80,7 +80,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   panel.InputFieldObject = &input;
 
   eng::Button& debug = ui.Button(background, "DebugButton", {290, -450}, {240, 110}, "Unlock");
-  Localized(*debug.GetComponentInChildren<eng::TextLabel>(true), texts, InterfaceTexts::kSettingsUnlock);
+  Localize(*debug.GetComponentInChildren<eng::TextLabel>(true), texts, InterfaceTexts::kSettingsUnlock);
   debug.OnClick.AddPersistent<&UISettingsPanel::OnClickOpenDebugConsole>(&panel);
   panel.DebugButton = &debug.Owner();
 

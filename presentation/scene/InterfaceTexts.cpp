@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/SceneObject.h"
 #include "presentation/labels/TextConverter.h"
 
 namespace InterfaceTexts {
@@ -21,6 +22,11 @@ const std::vector<Entry>& List() {
       {kSettingsVersion, "Version"},
       {kSettingsPassword, "Password"},
       {kSettingsUnlock, "Unlock"},
+      {kKingdomNewName, "New Kingdom Name"},
+      {kKingdomRename, "Rename"},
+      {kMapStageBrightwind, "The Brightwind Marches"},
+      {kMapStageDreadmire, "The Dreadmire Reaches"},
+      {kMapCapitalInfo, "The capital waits at the end of Stage 2. Take it to found your village."},
   };
   return entries;
 }
@@ -37,12 +43,17 @@ std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources)
   return out;
 }
 
-eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
-                          const char* key) {
+eng::AssetRef<TextSO> Find(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key) {
+  const auto it = texts.find(key);
+  return it != texts.end() ? it->second : nullptr;
+}
+
+eng::TextLabel& Localize(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                         const char* key) {
   auto& converter = label.Owner().AddComponent<TextConverter>();
-  if (const auto it = texts.find(key); it != texts.end() && it->second) {
-    converter.TextHolder = it->second;
-    label.SetText(it->second->Text);
+  if (eng::AssetRef<TextSO> text = Find(texts, key)) {
+    converter.TextHolder = text;
+    label.SetText(text->Text);
   }
   return label;
 }

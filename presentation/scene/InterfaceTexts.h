@@ -30,6 +30,11 @@ inline constexpr const char* kSettingsClose = "UI_SETTINGS_CLOSE";
 inline constexpr const char* kSettingsVersion = "UI_SETTINGS_VERSION";
 inline constexpr const char* kSettingsPassword = "UI_SETTINGS_PASSWORD";
 inline constexpr const char* kSettingsUnlock = "UI_SETTINGS_UNLOCK";
+inline constexpr const char* kKingdomNewName = "UI_KINGDOM_NEW_NAME";
+inline constexpr const char* kKingdomRename = "UI_KINGDOM_RENAME";
+inline constexpr const char* kMapStageBrightwind = "UI_MAP_STAGE_BRIGHTWIND";
+inline constexpr const char* kMapStageDreadmire = "UI_MAP_STAGE_DREADMIRE";
+inline constexpr const char* kMapCapitalInfo = "UI_MAP_CAPITAL_INFO";
 
 struct Entry {
   std::string key;
@@ -43,8 +48,11 @@ const std::vector<Entry>& List();
 // under kResourcePrefix + key; the assets by key.
 std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
 
-// The label shows the text of that key now and after every language change.
-eng::TextLabel& Localized(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
-                          const char* key);
+// The label shows the text of that key in the current language (a
+// TextConverter on its object); a key without a text leaves it as it is.
+eng::TextLabel& Localize(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                         const char* key);
+// The text asset of that key; null when there is none.
+eng::AssetRef<TextSO> Find(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key);
 
 }  // namespace InterfaceTexts

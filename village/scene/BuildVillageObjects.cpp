@@ -11,5 +11,7 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   cookhouse.fullKey = "Cookhouse1";
   watermill.fullKey = "Watermill1";
   stoneCutting.fullKey = "StoneCutting1";
-  return VillageObjects{finder, cookhouse, watermill, stoneCutting};
+  auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
+  auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
+  return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};
 }

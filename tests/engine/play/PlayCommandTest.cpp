@@ -130,3 +130,17 @@ TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
 }
 
 }  // namespace
+
+TEST_F(PlayCommand, AWidgetCanBeNamedByItsCaption) {
+  std::ofstream(script_) << "tap \"A Queen\"\ntap \"No Such Button\"\nhold \"Continue\" 0.1\nquit\n";
+  const GameRun r = RunGame("play --fresh --seed 2 --data " + (dir_ / "caption").string(), script_);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  // Choosing the queen lets the first-run choice continue.
+  const auto queen = r.out.find("> tap \"A Queen\"\n-- frame");
+  ASSERT_NE(queen, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("button \"Continue\"\n", queen), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> tap \"No Such Button\"\nerror: no widget on screen shows \"No Such Button\"\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("> hold \"Continue\" 0.1\n-- frame"), std::string::npos) << r.out;
+}
