@@ -19,10 +19,9 @@ void RewardedButtonAdoptHeir::OnStart() {
 
 void RewardedButtonAdoptHeir::OnClick() {
   if (!eng::DeviceServices::HasCurrent()) return;
-  eng::PublisherSdk& publisher = eng::DeviceServices::Current().Sdks().Publisher();
-  if (!publisher.IsRewardedVideoAvailable()) return;
+  // The publisher decides: without an advertisement to show nothing follows.
   waiting_ = true;
-  publisher.ShowRewardedVideo(kPlacement);
+  eng::DeviceServices::Current().Sdks().Publisher().ShowRewardedVideo(kPlacement);
 }
 
 void RewardedButtonAdoptHeir::OnRewardedCompleted() {

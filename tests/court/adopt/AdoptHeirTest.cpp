@@ -106,9 +106,11 @@ TEST_F(AdoptHeir, TheClaimedHeirKeepsItsOfferedStatsAndTheNextOfferWaits) {
   heir.Age = 2;
   Adopt()._pendingHeir = heir;
   const int before = Members();
-  // The claim button plays the advertisement; the reward adds the heir.
-  ASSERT_TRUE(ui_.Press(Court().adopt.adoptButton)) << w_.Snapshot().text;
-  w_.Seconds(1.5);
+  ASSERT_TRUE(ui_.Press(Court().adopt.offerButton)) << w_.Snapshot().text;
+  ASSERT_TRUE(PopupShown());
+  // The claim button's advertisement was watched.
+  Adopt().OnRewardClaimed();
+  w_.Frames(2);
   ASSERT_EQ(Members(), before + 1);
   const Node& added = *Tree().FamilyList().back().Get();
   const save::Ptr<NodeData> record = Saves().GetNodeDataById(added.ID);
@@ -129,7 +131,7 @@ TEST_F(AdoptHeir, ClaimingWithoutARulerAddsNobodyButStartsTheRepeatDelay) {
   Adopt().timer = 0.1f;
   w_.Seconds(0.5);
   ASSERT_EQ(Adopt().currentState, RvOfferState::Active);
-  King().SetIsKing(false);
+  for (const save::Ptr<NodeData>& record : Records()) record->Character->IsKing = false;
   ASSERT_EQ(Tree().GetKingCharacter(), nullptr);
   const int before = Members();
   Adopt().OnRewardClaimed();

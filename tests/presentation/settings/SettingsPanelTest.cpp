@@ -56,7 +56,11 @@ class SettingsPanelTest : public ::testing::Test {
     w_.Frames(2);
   }
   bool Press(eng::Selectable& widget) { return ui_.Press(widget); }
-  void Open() { ASSERT_TRUE(Press(view_->hud.settingsButtonClick)) << w_.Snapshot().text; }
+  // Opens the panel and lets it slide in.
+  void Open() {
+    ASSERT_TRUE(Press(view_->hud.settingsButtonClick)) << w_.Snapshot().text;
+    w_.Seconds(0.5);
+  }
   void Close() { ASSERT_TRUE(Press(Panel().closeButton)) << w_.Snapshot().text; }
   bool TimeRuns() { return core_->time.IsTimePlaying; }
   bool Revealed() {
@@ -99,6 +103,7 @@ TEST_F(SettingsPanelTest, TheSixthTapOnTheVersionRevealsThePasswordAndTheRightOn
     ASSERT_TRUE(Press(Panel().versionButton));
     EXPECT_FALSE(Revealed()) << "tap " << tap;
   }
+  EXPECT_EQ(Panel().panel.clickCount, 5);
   ASSERT_TRUE(Press(Panel().versionButton));
   EXPECT_TRUE(Revealed());
   ASSERT_TRUE(Press(Panel().versionButton));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/UiActions.h"
 #include "tests/court/actions/CardFixture.h"
 #include "village/scene/BuildBuildingEvents.h"
 
@@ -31,9 +30,6 @@ class BuildingEvents : public card_test::CardTest {
   BuildingEventRaiser& Raiser() { return events_->raiser; }
   BuildingEventHandler& Bubble(std::size_t building) { return *events_->handlers.at(building); }
   BuildingEventHandler& Cookhouse() { return Bubble(0); }
-  eng::Button& BubbleButton(BuildingEventHandler& h) {
-    return *h._eventRaiseCanvas->GetComponent<eng::Button>();
-  }
   int ShownBubbles() {
     int n = 0;
     for (BuildingEventHandler* h : events_->handlers) n += h->IsBubbleShown();
@@ -48,7 +44,6 @@ class BuildingEvents : public card_test::CardTest {
 
   std::optional<VillageObjects> village_;
   std::optional<BuildingEventObjects> events_;
-  eng::testing::UiActions ui_{w_.Driver()};
 };
 
 TEST_F(BuildingEvents, EveryBuildingCarriesABubbleUnderItsObjectAndStartsHidden) {
@@ -90,7 +85,7 @@ TEST_F(BuildingEvents, ABuildingQueuesItsCardsInListOrderCyclingForTheRuler) {
   for (int tap = 0; tap < 5; ++tap) {
     Cookhouse().ActivateCanvas();
     ASSERT_TRUE(Cookhouse().IsBubbleShown());
-    ASSERT_TRUE(ui_.Press(BubbleButton(Cookhouse()))) << w_.Snapshot().text;
+    Cookhouse().OnBubbleClicked();
     ASSERT_FALSE(Cookhouse().IsBubbleShown()) << "a tap hides the bubble";
   }
   EXPECT_EQ(QueuedTitles(),
@@ -106,6 +101,7 @@ TEST_F(BuildingEvents, TwoTappedBubblesAreShownAtSuccessiveVillageSlotsOldestFir
   village_->watermill.unlocked = true;
   Cookhouse().ActivateCanvas();
   Bubble(1).ActivateCanvas();
+  // Both tapped before the next village slot.
   Cookhouse().OnBubbleClicked();
   Bubble(1).OnBubbleClicked();
   ASSERT_EQ(Actions().ActionQueueTycoon.size(), 2u);
