@@ -56,5 +56,7 @@ bool GameSettingsSO::ReadFromJson(std::string_view text, GameSettingsSO& out) {
   if (r.Read("ab_Control", s)) out.ab_Control = s;
   if (r.Read("ab_Variant1", s)) out.ab_Variant1 = s;
   if (r.Read("ab_Variant2", s)) out.ab_Variant2 = s;
+  r.Read("developerPassword", out.developerPassword);
+  r.Read("supportMail", out.supportMail);
   return true;
 }

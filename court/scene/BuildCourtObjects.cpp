@@ -163,5 +163,6 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   ConnectNotificationDots(view.dots.manager, actions, family);
   CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
                                         view.popUps, core.states, cards);
-  return CourtObjects{std::move(cards), actions, family, selection, cabinet};
+  AdoptHeirObjects adopt = BuildAdoptHeir(scene, cards, view.canvases.gamePlay, view.popUps);
+  return CourtObjects{std::move(cards), actions, family, selection, cabinet, adopt};
 }

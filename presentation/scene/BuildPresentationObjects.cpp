@@ -37,6 +37,7 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
   NotificationObjects dots = BuildNotificationDots(scene, core, canvases, interfaceTexts);
   EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
+  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -61,5 +62,6 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              labels,
                              currency,
                              dots,
-                             effects};
+                             effects,
+                             settings};
 }

@@ -33,6 +33,7 @@
 #include "presentation/scene/BuildNotificationDots.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildSettingsPanel.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
 
@@ -61,6 +62,7 @@ struct PresentationObjects {
   CurrencyFlightObjects currency;
   NotificationObjects dots;  // the view bar's dots and their timers
   EffectsObjects effects;    // the object pools and the screen effects
+  SettingsPanelObjects settings;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
@@ -71,7 +73,7 @@ struct PresentationObjects {
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
 // first level's environment (BuildLevelEnvironment), the view bar's
-// notification dots (BuildNotificationDots) and the pooled screen effects
-// (BuildEffects). The interface
+// notification dots (BuildNotificationDots), the pooled screen effects
+// (BuildEffects) and the settings panel (BuildSettingsPanel). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);
