@@ -1,5 +1,6 @@
 #include "court/adopt/AdoptHeirManager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -22,20 +23,10 @@
 
 namespace {
 
-constexpr int kRulerTitle = 6;
-
 void ReadSeconds(const char* key, float& field) {
   const DataManager* data = DataManager::Instance();
   if (!data) return;
   if (const auto row = data->GetIntData(key)) field = static_cast<float>(row->Value);
-}
-
-int RandomNonRulerTitle(bool isMale) {
-  int title = kRulerTitle;
-  while (title == kRulerTitle)
-    title = isMale ? static_cast<int>(Utility::GetRandomEnum<ManCharacterTitle>())
-                   : static_cast<int>(Utility::GetRandomEnum<WomanCharacterTitle>());
-  return title;
 }
 
 }  // namespace
@@ -153,7 +144,7 @@ HeirData AdoptHeirManager::GenerateRandomHeirData() const {
   heir.FullName = names ? names->GetRandomName(heir.IsMale) : std::string(NameGenerator::kUnnamed);
   heir.Name = heir.FullName.substr(0, heir.FullName.find(' '));
   if (IconGenerator* icons = IconGenerator::RegisteredInstance())
-    heir.IconIndex = icons->GetIndexByIcon(icons->GetRandomSprite(heir.IsMale), heir.IsMale);
+    heir.IconIndex = std::max(0, icons->GetIndexByIcon(icons->GetRandomSprite(heir.IsMale), heir.IsMale));
   heir.Age = Utility::GetRandomInt(1, 3);
   heir.IQ = Utility::GetRandomInt(84, 94);
   heir.Influence = Utility::GetRandomInt(84, 93);
