@@ -1,6 +1,7 @@
 #include "map/scene/BuildMapObjects.h"
 
 #include "engine/Engine.h"
+#include "engine/storage/Paths.h"
 
 MapObjects BuildMapObjects(eng::Scene& scene, const std::filesystem::path& bordersFile) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();

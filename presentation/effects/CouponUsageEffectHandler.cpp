@@ -1,4 +1,7 @@
 #include "presentation/effects/CouponUsageEffectHandler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 #include "engine/math/Quat.h"
 #include "engine/scene/Transform.h"
@@ -36,8 +39,8 @@ void CouponUsageEffectHandler::OnEnable() {
 }
 
 void CouponUsageEffectHandler::OnCompleteParent() {
-  After(
-      _completionDelay,
+  eng::tw::After(
+      *this, _completionDelay,
       [this] {
         if (eng::Image* image = _myImage.Get()) image->SetEnabled(false);
         ShowChildren(GetTransform(), true);
@@ -46,8 +49,8 @@ void CouponUsageEffectHandler::OnCompleteParent() {
 }
 
 void CouponUsageEffectHandler::OnCompleteChild() {
-  After(
-      _completionDelay,
+  eng::tw::After(
+      *this, _completionDelay,
       [this] {
         Owner().SetActive(false);
         if (eng::Transform* parent = GetTransform().Parent())

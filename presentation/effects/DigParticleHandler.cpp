@@ -1,4 +1,7 @@
 #include "presentation/effects/DigParticleHandler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
@@ -21,8 +24,8 @@ void DigParticleHandler::PlayDigEffect(eng::Vec3 position, float duration) {
   particle->GetTransform().SetPosition(position - effectCamera->GetTransform().Forward() * depthOffset);
   particle->Play();
   eng::Ref<eng::ParticleSystem> particleRef(particle);
-  After(
-      duration,
+  eng::tw::After(
+      *this, duration,
       [this, particleRef] {
         if (eng::ParticleSystem* p = particleRef.Get()) p->Stop();
         if (eng::SceneObject* shovel = shovelObject.Get()) shovel->SetActive(false);

@@ -1,4 +1,7 @@
 #include "presentation/effects/LevelEndEffectHandler.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -20,7 +23,7 @@ void ActionEffectHandler::OnEnable() {
   if (!tween) return;
   GetTransform().SetLocalScale({0, 0, 0});
   tween->Rebuild();
-  After(
-      eng::Time::DeltaTime() * static_cast<float>(_startDelayInFrames),
+  eng::tw::After(
+      *this, eng::Time::DeltaTime() * static_cast<float>(_startDelayInFrames),
       [this] { LevelEndEffectHandler::OnEnable(); }, eng::TimeMode::Scaled);
 }

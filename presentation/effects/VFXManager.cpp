@@ -1,4 +1,6 @@
 #include "presentation/effects/VFXManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TimeMode.h"
 
 #include "core/pooling/PoolingManager.h"
 #include "core/save/LandData.h"
@@ -146,8 +148,8 @@ void VFXManager::ActivateTapAndHoldObject(IBaseUpgradeButton& button, eng::Vec3 
   hint->SetActive(true);
   // A close left over from an earlier hint must not cut this one short.
   _tapAndHoldClose.Kill();
-  _tapAndHoldClose = After(
-      kTapAndHoldTime, [this] { CloseTapAndHold(); }, eng::TimeMode::Scaled);
+  _tapAndHoldClose = eng::tw::After(
+      *this, kTapAndHoldTime, [this] { CloseTapAndHold(); }, eng::TimeMode::Scaled);
 }
 
 void VFXManager::CloseTapAndHold() {

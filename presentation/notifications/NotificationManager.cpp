@@ -1,4 +1,7 @@
 #include "presentation/notifications/NotificationManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 #include <algorithm>
 
@@ -54,8 +57,8 @@ void NotificationManager::OnStart() {
     IStageUnlockHandler::OnArrowActiveChange->Add<&NotificationManager::OnWarningOrArrowChange>(this);
     _subscribed = true;
   }
-  After(
-      0.5f, [this] { OnWarningOrArrowChange(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, 0.5f, [this] { OnWarningOrArrowChange(); }, eng::TimeMode::Scaled);
 }
 
 void NotificationManager::OnDestroy() {

@@ -16,7 +16,7 @@ constexpr eng::Color kFieldColor{0.92f, 0.89f, 0.82f, 1};
 ToggleButton& Switch(UiBuilder& ui, eng::SceneObject& parent, const char* name, const char* variable, float y,
                      const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* captionKey) {
   InterfaceTexts::Localize(ui.Label(parent, std::string(name) + "Caption", "", {-180, y}, {420, 90}, 46),
-                            texts, captionKey);
+                           texts, captionKey);
   eng::Button& button = ui.Button(parent, name, {230, y}, {240, 100}, "ON");
   auto& toggle = button.Owner().AddComponent<ToggleButton>();
   toggle.VariableName = variable;
@@ -42,7 +42,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   panel.Background = &background.GetTransform();
 
   Localize(ui.Label(background, "Title", "", {0, 540}, {800, 110}, 64), texts,
-            InterfaceTexts::kSettingsTitle);
+           InterfaceTexts::kSettingsTitle);
   ToggleButton& sound =
       Switch(ui, background, "SoundToggle", ToggleButton::kAudio, 330, texts, InterfaceTexts::kSettingsSound);
   ToggleButton& vibration = Switch(ui, background, "VibrationToggle", ToggleButton::kVibration, 190, texts,
@@ -50,7 +50,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
 
   eng::Button& feedbackButton = ui.Button(background, "FeedbackButton", {0, 20}, {600, 120}, "Send Feedback");
   Localize(*feedbackButton.GetComponentInChildren<eng::TextLabel>(true), texts,
-            InterfaceTexts::kSettingsFeedback);
+           InterfaceTexts::kSettingsFeedback);
   auto& feedback = feedbackButton.Owner().AddComponent<FeedbackButton>();
   feedback.feedbackButton = &feedbackButton;
   feedback.supportMail = settings->supportMail;
@@ -60,7 +60,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   close.OnClick.AddPersistent<&UISettingsPanel::OnClickClose>(&panel);
 
   Localize(ui.Label(background, "VersionCaption", "", {-120, -300}, {300, 70}, 36), texts,
-            InterfaceTexts::kSettingsVersion);
+           InterfaceTexts::kSettingsVersion);
   eng::Button& version =
       ui.Button(background, "VersionButton", {120, -300}, {220, 70}, eng::Application::Version());
   version.Owner().GetComponent<eng::Image>()->SetColor({0, 0, 0, 0.01f});

@@ -15,15 +15,17 @@ using play_test::After;
 TEST_F(MapCardPlay, TheMapTimerOpensTheOpeningCardsThenAnOwnerAndAForeignCard) {
   SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
   const std::string out = Play(
-      "wait 1\nstate MAP_VIEW\nwait 4\ntap 2\ntap 2\nwait 7\nevents\ntap 2\ntap 2\nwait 7\nscreen\ntap "
-      "2\ntap 2\n"
+      "wait 1\nstate MAP_VIEW\nwait 4\ntap \"Build a road\"\ntap \"OK\"\nwait 7\nevents\n"
+      "tap \"Repair the tower -$300\"\ntap \"OK\"\nwait 7\nscreen\ntap \"Dig deeper wells -$250\"\ntap "
+      "\"OK\"\n"
       "wait 8\nquit\n");
   const std::string first = After(out, "wait 4");
   EXPECT_NE(first.find("canvas \"ActionCanvas\""), std::string::npos) << out;
   EXPECT_NE(first.find("\"DERADUR\""), std::string::npos) << "a card about the player's own land\n" << out;
   EXPECT_NE(first.find("Our banners fly over the lands of"), std::string::npos) << out;
-  EXPECT_NE(first.find("[2] button \"Build a road\""), std::string::npos) << out;
-  EXPECT_NE(After(out, "tap 2").find("\"Carts roll in. Trade follows.\""), std::string::npos) << out;
+  EXPECT_NE(first.find("] button \"Build a road\""), std::string::npos) << out;
+  EXPECT_NE(After(out, "tap \"Build a road\"").find("\"Carts roll in. Trade follows.\""), std::string::npos)
+      << out;
   const std::string second = After(out, "wait 7");
   EXPECT_NE(second.find("The elders of"), std::string::npos) << out;
   EXPECT_NE(second.find("\"Repair the tower -$300\""), std::string::npos) << out;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/RemoteConfig.h"
+#include "core/time/PlayTimeManager.h"
 #include "court/adopt/AdoptHeirManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/UiActions.h"
+#include "presentation/notifications/NotificationManager.h"
 #include "tests/court/actions/CardFixture.h"
 
 namespace {
@@ -15,8 +17,11 @@ class AdoptHeir : public card_test::CardTest {
   void SetUp() override {
     eng::Prefs::SetInt("AB_Key", group_);
     CardTest::SetUp();
-    // Only the cards a test shows itself.
+    // Only the cards a test shows itself (no timed card, no teaser of the view
+    // bar's dots, no low-income card of the play-time timers).
     Actions()._eventRaiseThreshold = 1e9f;
+    NotificationManager::RegisteredInstance()->SetEnabled(false);
+    PlayTimeManager::RegisteredInstance()->SetEnabled(false);
   }
   AdoptHeirManager& Adopt() { return Court().adopt.manager; }
   bool ButtonShown() { return Court().adopt.offerButton.Owner().ActiveInHierarchy(); }

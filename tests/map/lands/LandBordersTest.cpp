@@ -6,6 +6,7 @@
 
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/storage/Paths.h"
 #include "engine/testing/TestWorld.h"
 #include "map/lands/LandBorders.h"
 #include "map/lands/LandManager.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/presentation/scene/ProgramPlay.h"
+#include "tests/app/ProgramPlay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/TutorialData.h"
-#include "tests/court/scene/SavedGamePlay.h"
+#include "tests/app/SavedGamePlay.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "tests/court/scene/SavedGamePlay.h"
+#include "tests/app/SavedGamePlay.h"
 
 namespace {
 
