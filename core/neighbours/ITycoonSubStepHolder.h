@@ -9,4 +9,6 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual void OnLandOwnerChanged(int ignored) = 0;
   // Starts the mission-activation step (mask, hand, start functions).
   virtual void StartMissionActivationStep() = 0;
+  // The village start step's object is shown (no notification timer runs then).
+  virtual bool IsTycoonStartActive() const = 0;
 };

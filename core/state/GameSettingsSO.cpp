@@ -15,8 +15,15 @@ struct Cache {
 std::shared_ptr<GameSettingsSO> GameSettingsSO::Setting() {
   auto& cached = Cache::setting.Get();
   if (cached) return cached;
-  if (eng::Engine::HasCurrent())
-    cached = eng::Engine::Current().Resources().Load<GameSettingsSO>(kResourcePath);
+  if (eng::Engine::HasCurrent()) {
+    eng::Resources& resources = eng::Engine::Current().Resources();
+    cached = resources.Load<GameSettingsSO>(kResourcePath);
+    // The shipped settings file, read once and kept.
+    if (const auto text = cached ? nullptr : resources.LoadText(kResourcePath)) {
+      auto read = std::make_shared<GameSettingsSO>();
+      if (ReadFromJson(text->Text(), *read)) cached = read;
+    }
+  }
   if (!cached) {
     eng::Log::Error(
         "GameConfig not found! Create one via Create > Config > Game Config and place it in a Resources "
@@ -49,5 +56,7 @@ bool GameSettingsSO::ReadFromJson(std::string_view text, GameSettingsSO& out) {
   if (r.Read("ab_Control", s)) out.ab_Control = s;
   if (r.Read("ab_Variant1", s)) out.ab_Variant1 = s;
   if (r.Read("ab_Variant2", s)) out.ab_Variant2 = s;
+  r.Read("developerPassword", out.developerPassword);
+  r.Read("supportMail", out.supportMail);
   return true;
 }

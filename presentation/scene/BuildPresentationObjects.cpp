@@ -35,6 +35,9 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
+  NotificationObjects dots = BuildNotificationDots(scene, core, canvases, interfaceTexts);
+  EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
+  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -57,5 +60,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              toast,
                              level,
                              labels,
-                             currency};
+                             currency,
+                             dots,
+                             effects,
+                             settings};
 }

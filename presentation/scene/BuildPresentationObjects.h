@@ -26,11 +26,14 @@
 #include "presentation/scene/BuildCanvases.h"
 #include "presentation/scene/BuildCurrencyFlight.h"
 #include "presentation/scene/BuildDeviceQuality.h"
+#include "presentation/scene/BuildEffects.h"
 #include "presentation/scene/BuildHud.h"
 #include "presentation/scene/BuildInfoLabels.h"
 #include "presentation/scene/BuildLevelEnvironment.h"
+#include "presentation/scene/BuildNotificationDots.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildSettingsPanel.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
 
@@ -57,6 +60,9 @@ struct PresentationObjects {
   LevelEnvironmentObjects level;
   InfoLabelObjects labels;
   CurrencyFlightObjects currency;
+  NotificationObjects dots;  // the view bar's dots and their timers
+  EffectsObjects effects;    // the object pools and the screen effects
+  SettingsPanelObjects settings;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
@@ -66,6 +72,8 @@ struct PresentationObjects {
 // "UIManager" and the canvases (the decision card's see-through control and
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
-// first level's environment (BuildLevelEnvironment). The interface
+// first level's environment (BuildLevelEnvironment), the view bar's
+// notification dots (BuildNotificationDots), the pooled screen effects
+// (BuildEffects) and the settings panel (BuildSettingsPanel). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);
