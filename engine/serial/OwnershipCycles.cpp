@@ -1,7 +1,9 @@
 #include "engine/serial/OwnershipCycles.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
+
+#include "engine/serial/AddressTable.h"
 
 namespace eng {
 namespace {
@@ -16,36 +18,46 @@ class OwnershipWalk {
     void* owner;
   };
 
+  OwnershipWalk() : state_(1024) {
+    stack_.reserve(64);
+    owned_.reserve(256);
+    reached_.reserve(1024);
+  }
+
   void Run(const ClassInfo& cls, void* root) {
-    state_[root] = State::Open;
-    stack_.emplace_back(&cls, root);
+    *state_.Insert(root, nullptr).first = kOpen;
+    stack_.push_back(Frame{&cls, root, 0});
     while (!stack_.empty()) {
       Frame& top = stack_.back();
-      if (top.next < top.owned.size()) {
-        const std::shared_ptr<void>& object = top.owned[top.next].second;
-        const ClassInfo& objectClass = *top.owned[top.next].first;
-        ++top.next;
-        auto [it, added] = state_.emplace(object.get(), State::Open);
+      if (top.next < owned_.size()) {
+        Owned& item = owned_[top.next++];
+        auto [state, added] = state_.Insert(item.object.get(), nullptr);
         if (added) {
-          reached_.push_back(object);
-          stack_.emplace_back(&objectClass, object.get());
-        } else if (it->second == State::Open && !top.cutMarked) {
+          *state = kOpen;
+          void* object = item.object.get();
+          const ClassInfo* objectClass = item.cls;
+          reached_.push_back(std::move(item.object));
+          stack_.push_back(
+              Frame{objectClass, object, owned_.size()});  // `top` and `item` are not used after this
+        } else if (*state == kOpen && !top.cutMarked) {
           cuts_.push_back(Cut{top.field, top.object});
           top.cutMarked = true;
         }
         continue;
       }
+      // The objects of the member just walked are done with: the frames above
+      // this one are gone, so its owned objects are the last ones in the list.
+      owned_.resize(top.firstOwned);
       if (top.fieldIndex < top.cls->Fields().size()) {
         top.field = top.cls->Fields()[top.fieldIndex++].get();
-        top.owned.clear();
-        top.next = 0;
+        top.next = top.firstOwned;
         top.cutMarked = false;
-        top.field->VisitOwned(top.object, [&top](const ClassInfo& c, const std::shared_ptr<void>& o) {
-          top.owned.emplace_back(&c, o);
+        top.field->VisitOwned(top.object, [this](const ClassInfo& c, const std::shared_ptr<void>& o) {
+          owned_.push_back(Owned{&c, o});
         });
         continue;
       }
-      state_[top.object] = State::Done;
+      *state_.Insert(top.object, nullptr).first = kDone;
       stack_.pop_back();
     }
   }
@@ -55,20 +67,29 @@ class OwnershipWalk {
   const std::vector<Cut>& Cuts() const { return cuts_; }
 
  private:
-  enum class State { Open, Done };
+  static constexpr std::int32_t kOpen = 1;
+  static constexpr std::int32_t kDone = 2;
+  struct Owned {
+    const ClassInfo* cls;
+    std::shared_ptr<void> object;
+  };
+  // One object on the path: the member being walked and where its owned
+  // objects start in `owned_` (they follow the owning frame's own ones).
   struct Frame {
-    Frame(const ClassInfo* c, void* o) : cls(c), object(o) {}
+    Frame(const ClassInfo* c, void* o, std::size_t first)
+        : cls(c), object(o), firstOwned(first), next(first) {}
     const ClassInfo* cls;
     void* object;
+    std::size_t firstOwned;
+    std::size_t next;
     std::size_t fieldIndex = 0;
     const FieldBase* field = nullptr;
-    std::vector<std::pair<const ClassInfo*, std::shared_ptr<void>>> owned;
-    std::size_t next = 0;
     bool cutMarked = false;
   };
 
   std::vector<Frame> stack_;
-  std::unordered_map<const void*, State> state_;
+  std::vector<Owned> owned_;  // the owned objects of every member on the path, in frame order
+  AddressTable state_;        // object -> kOpen while on the path, kDone after
   std::vector<std::shared_ptr<void>> reached_;
   std::vector<Cut> cuts_;
 };

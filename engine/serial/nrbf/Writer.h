@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/AddressTable.h"
 #include "engine/serial/NetString.h"
 #include "engine/serial/nrbf/Graph.h"
 
@@ -32,30 +33,6 @@ struct ClassShape {
   bool gameLibrary = false;  // the class itself lives in the game's library
   std::vector<std::string> names;
   std::vector<MemberType> types;  // libraryId unused: Class types always name the game's library
-};
-
-// Open-addressing table from a pair of addresses (the first never null) to an int.
-class AddressTable {
- public:
-  explicit AddressTable(std::size_t expected);
-  // The value of the key and true when it was added now (value 0).
-  std::pair<std::int32_t*, bool> Insert(const void* a, const void* b);
-  // The value of the key, or null.
-  const std::int32_t* Find(const void* a, const void* b) const;
-  // Empties the table, keeping its room.
-  void Clear();
-
- private:
-  struct Entry {
-    const void* a = nullptr;
-    const void* b = nullptr;
-    std::int32_t value = 0;
-  };
-  std::size_t Home(const void* a, const void* b) const;
-  void Grow();
-  std::vector<Entry> entries_;
-  std::size_t mask_ = 0;
-  std::size_t size_ = 0;
 };
 
 // Open-addressing table from a text (a view that outlives the table) to an int.
