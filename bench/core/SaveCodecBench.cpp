@@ -22,8 +22,10 @@
 #include "engine/testing/DotNetProgram.h"
 #include "tests/core/save/RealisticGame.h"
 
-// Every allocation of the program is counted, with the bytes live and their peak.
+// While `counting`, every allocation of the program is counted, with the bytes
+// live and their peak; the timed loops run without that bookkeeping.
 namespace {
+std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 std::atomic<long> liveBytes{0};
 std::atomic<long> peakBytes{0};
@@ -31,6 +33,7 @@ std::atomic<long> peakBytes{0};
 void* Counted(std::size_t n) {
   void* p = std::malloc(n == 0 ? 1 : n);
   if (!p) throw std::bad_alloc();
+  if (!counting.load(std::memory_order_relaxed)) return p;
   allocations.fetch_add(1, std::memory_order_relaxed);
   long live = liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed) +
               static_cast<long>(malloc_usable_size(p));
@@ -41,7 +44,8 @@ void* Counted(std::size_t n) {
 }
 void Uncounted(void* p) noexcept {
   if (!p) return;
-  liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+  if (counting.load(std::memory_order_relaxed))
+    liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
   std::free(p);
 }
 }  // namespace
@@ -69,10 +73,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::shared_ptr<GameData> MadeGame(int scale) {
+  auto game = savetest::RealisticGame(7, scale);
+  GlobalVariables::GameData = nullptr;  // only the benchmark's own map holds it
+  return game;
+}
+
 const std::shared_ptr<GameData>& GameAt(int scale) {
-  static std::map<int, std::shared_ptr<GameData>> games;
+  // The field tables are statics made on first use; freeing a game walks them.
+  // A first game is written before the map is made, so that the tables it
+  // uses outlive the map at exit.
+  static std::map<int, std::shared_ptr<GameData>> games = [] {
+    std::map<int, std::shared_ptr<GameData>> first{{1, MadeGame(1)}};
+    benchmark::DoNotOptimize(eng::nrbf::Serialize(*first[1]).data());
+    return first;
+  }();
   auto& g = games[scale];
-  if (!g) g = savetest::RealisticGame(7, scale);
+  if (!g) g = MadeGame(scale);
   return g;
 }
 
@@ -110,16 +127,18 @@ void BM_SaveRead(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   const auto& bytes = BytesAt(scale);
   // One read on its own for its allocations and its heap peak over what was live before.
-  const long before = allocations.load();
-  const long liveBefore = liveBytes.load();
-  peakBytes = liveBefore;
+  // Counted from zero: what the read allocates, and the peak of what it holds.
+  allocations = 0;
+  liveBytes = 0;
+  peakBytes = 0;
+  counting = true;
   {
     auto r = eng::nrbf::Deserialize<GameData>(bytes);
     if (!r) state.SkipWithError(r.error.c_str());
   }
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before);
-  state.counters["peak_x_file"] =
-      static_cast<double>(peakBytes.load() - liveBefore) / static_cast<double>(bytes.size());
+  counting = false;
+  state.counters["allocs"] = static_cast<double>(allocations.load());
+  state.counters["peak_x_file"] = static_cast<double>(peakBytes.load()) / static_cast<double>(bytes.size());
   for (auto _ : state) {
     auto r = eng::nrbf::Deserialize<GameData>(bytes);
     benchmark::DoNotOptimize(r.value.get());
