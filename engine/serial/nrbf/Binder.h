@@ -48,6 +48,8 @@ class Binder {
   // Cache of other shared things (lists, arrays, dictionaries, type values) by
   // node id and C++ type.
   std::shared_ptr<void>& Shared(std::int32_t id, const void* tag);
+  // The same for a node of the graph.
+  std::shared_ptr<void>& Shared(const Node& node, const void* tag) { return SlotFor(node, tag); }
 
   // Fills every queued object; false on the first failure.
   bool Drain();

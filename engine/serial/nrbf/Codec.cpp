@@ -189,7 +189,7 @@ bool ReadTypeRef(Binder& b, const Value& v, TypeRef& out) {
   if (!n) return false;
   // One value per holder record: the many type lists that name a type share it.
   static const int kTypeTag = 0;
-  std::shared_ptr<void>& cached = b.Shared(n->id, &kTypeTag);
+  std::shared_ptr<void>& cached = b.Shared(*n, &kTypeTag);
   if (cached) {
     out = *static_cast<const TypeRef*>(cached.get());
     return true;

@@ -340,14 +340,16 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
     if (name == declared.Name()) {
       auto sp = b.Object(*node, declared);
       if (!sp) return false;
-      out = std::shared_ptr<T>(sp, static_cast<T*>(sp.get()));
+      T* object = static_cast<T*>(sp.get());
+      out = std::shared_ptr<T>(std::move(sp), object);
       return true;
     }
     for (const auto& d : declared.Derived()) {
       if (d.cls().Name() != name) continue;
       auto sp = b.Object(*node, d.cls());
       if (!sp) return false;
-      out = std::shared_ptr<T>(sp, static_cast<T*>(d.toBase(sp.get())));
+      T* object = static_cast<T*>(d.toBase(sp.get()));
+      out = std::shared_ptr<T>(std::move(sp), object);
       return true;
     }
     return b.Fail("wrong shape: expected an object of class " + declared.Name() + ", found " + name);
@@ -756,9 +758,10 @@ struct ValueCodec<std::shared_ptr<X>, std::enable_if_t<nrbf::kIsContainer<X>>> {
       return true;
     }
     auto made = std::make_shared<X>();
-    cached = made;
+    X& items = *made;
     out = made;
-    return nrbf::ReadContainerNode(b, v, *made);
+    cached = std::move(made);
+    return nrbf::ReadContainerNode(b, v, items);
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const std::shared_ptr<X>& v) {
     if (!v) {

@@ -52,15 +52,17 @@ class Parser {
     return false;
   }
   std::size_t Left() const { return data_.size() - pos_; }
-  bool Need(std::size_t n) { return n <= Left() ? true : Fail(kTruncated); }
+  // Kept out of line, so that the checks of every read stay small enough to inline.
+  [[gnu::noinline]] bool Truncated() { return Fail(kTruncated); }
+  bool Need(std::size_t n) { return n <= Left() ? true : Truncated(); }
   bool U8(std::uint8_t& out) {
-    if (!Need(1)) return false;
+    if (pos_ >= data_.size()) return Truncated();
     out = data_[pos_++];
     return true;
   }
   template <class T>
   bool Fixed(T& out) {
-    if (!Need(sizeof(T))) return false;
+    if (sizeof(T) > Left()) return Truncated();
     std::memcpy(&out, data_.data() + pos_, sizeof(T));
     pos_ += sizeof(T);
     return true;
@@ -211,6 +213,13 @@ class Parser {
     if (t.binaryType == BinaryType::Primitive) return Primitive(t.prim, v);
     std::uint8_t type = 0;
     if (!U8(type)) return false;
+    // The most common slot, a reference to an object written elsewhere: the
+    // same reads and checks as Record's, without its set-up.
+    if (type == static_cast<std::uint8_t>(RecordType::MemberReference) && depth + 1 <= kMaxDepth) {
+      topLevelObject_ = false;
+      v = Value{Value::Kind::Reference, PrimitiveType::None, 0, 0};
+      return I32(v.ref);
+    }
     return Record(type, v, nulls, depth + 1);
   }
 
