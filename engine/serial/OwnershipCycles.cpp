@@ -22,6 +22,16 @@ class OwnershipWalk {
     stack_.reserve(64);
     owned_.reserve(256);
     reached_.reserve(1024);
+    // An object met before keeps its state while a member is walked (one on
+    // the path stays open, one done stays done): it is settled at once; only
+    // the new ones are kept for the walk.
+    visit_ = [this](const ClassInfo& c, const std::shared_ptr<void>& o) {
+      if (const std::int32_t* state = state_.Find(o.get(), nullptr)) {
+        if (*state == kOpen) MarkCut(stack_.back());
+        return;
+      }
+      owned_.push_back(Owned{&c, o});
+    };
   }
 
   void Run(const ClassInfo& cls, void* root) {
@@ -39,9 +49,8 @@ class OwnershipWalk {
           reached_.push_back(std::move(item.object));
           stack_.push_back(
               Frame{objectClass, object, owned_.size()});  // `top` and `item` are not used after this
-        } else if (*state == kOpen && !top.cutMarked) {
-          cuts_.push_back(Cut{top.field, top.object});
-          top.cutMarked = true;
+        } else if (*state == kOpen) {
+          MarkCut(top);
         }
         continue;
       }
@@ -52,9 +61,7 @@ class OwnershipWalk {
         top.field = top.cls->Fields()[top.fieldIndex++].get();
         top.next = top.firstOwned;
         top.cutMarked = false;
-        top.field->VisitOwned(top.object, [this](const ClassInfo& c, const std::shared_ptr<void>& o) {
-          owned_.push_back(Owned{&c, o});
-        });
+        top.field->VisitOwned(top.object, visit_);
         continue;
       }
       *state_.Insert(top.object, nullptr).first = kDone;
@@ -67,6 +74,14 @@ class OwnershipWalk {
   const std::vector<Cut>& Cuts() const { return cuts_; }
 
  private:
+  struct Frame;
+  // The member being walked refers back to an object on the path.
+  void MarkCut(Frame& frame) {
+    if (frame.cutMarked) return;
+    cuts_.push_back(Cut{frame.field, frame.object});
+    frame.cutMarked = true;
+  }
+
   static constexpr std::int32_t kOpen = 1;
   static constexpr std::int32_t kDone = 2;
   struct Owned {
@@ -92,6 +107,7 @@ class OwnershipWalk {
   AddressTable state_;        // object -> kOpen while on the path, kDone after
   std::vector<std::shared_ptr<void>> reached_;
   std::vector<Cut> cuts_;
+  OwnedObjectVisitor visit_;  // made once: the member being walked is the top frame's
 };
 
 }  // namespace

@@ -5,7 +5,11 @@
 namespace eng::nrbf {
 
 Binder::Binder(const Graph& graph)
-    : graph_(graph), made_(graph.nodes.size()), texts_(graph.nodes.size()), fieldMaps_(graph.metas.size()) {
+    : graph_(graph),
+      made_(graph.nodes.size()),
+      texts_(graph.nodes.size()),
+      fieldMaps_(graph.metas.size()),
+      metaClass_(graph.metas.size(), nullptr) {
   jobs_.reserve(graph.nodes.size());
 }
 
@@ -89,6 +93,14 @@ std::shared_ptr<void> Binder::Object(const Node& node, const ClassInfo& cls) {
   slot = cls.NewZeroed();
   jobs_.push_back(Job{&node, &cls, slot.get()});
   return slot;
+}
+
+bool Binder::IsClass(const Node& node, const ClassInfo& cls) {
+  const ClassInfo*& named = metaClass_[node.meta];
+  if (named == &cls) return true;
+  if (graph_.metas[node.meta].name != cls.Name()) return false;
+  named = &cls;
+  return true;
 }
 
 const std::vector<int>& Binder::FieldMap(std::uint32_t meta, const ClassInfo& cls) {

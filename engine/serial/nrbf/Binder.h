@@ -54,6 +54,9 @@ class Binder {
   // Fills every queued object; false on the first failure.
   bool Drain();
 
+  // Whether a class node's record names class `cls` (compared by name once per metadata).
+  bool IsClass(const Node& node, const ClassInfo& cls);
+
   // Member index of each field for a class record, cached per metadata and class.
   const std::vector<int>& FieldMap(std::uint32_t meta, const ClassInfo& cls);
 
@@ -93,6 +96,7 @@ class Binder {
   std::vector<std::shared_ptr<const std::string>> texts_;  // by node position, made on first use
   std::shared_ptr<std::vector<std::string>> textBlock_;    // what texts_ point into
   std::vector<std::vector<FieldMapEntry>> fieldMaps_;      // by metadata index
+  std::vector<const ClassInfo*> metaClass_;                // by metadata index: the class it last named
   std::vector<Job> jobs_;
 };
 

@@ -336,8 +336,7 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
     const ClassInfo& declared = Declared();
     const nrbf::Node* node = b.ClassNode(v, declared.Name());
     if (!node) return false;
-    const std::string& name = b.G().MetaOf(*node).name;
-    if (name == declared.Name()) {
+    if (b.IsClass(*node, declared)) {
       auto sp = b.Object(*node, declared);
       if (!sp) return false;
       T* object = static_cast<T*>(sp.get());
@@ -345,14 +344,15 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
       return true;
     }
     for (const auto& d : declared.Derived()) {
-      if (d.cls().Name() != name) continue;
+      if (!b.IsClass(*node, d.cls())) continue;
       auto sp = b.Object(*node, d.cls());
       if (!sp) return false;
       T* object = static_cast<T*>(d.toBase(sp.get()));
       out = std::shared_ptr<T>(std::move(sp), object);
       return true;
     }
-    return b.Fail("wrong shape: expected an object of class " + declared.Name() + ", found " + name);
+    return b.Fail("wrong shape: expected an object of class " + declared.Name() + ", found " +
+                  b.G().MetaOf(*node).name);
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const std::shared_ptr<T>& v) {
     if (!v) {

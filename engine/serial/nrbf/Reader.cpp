@@ -206,21 +206,29 @@ class Parser {
     return true;
   }
 
-  // Reads one value of declared type `t` (a member or array slot). `t` is a
-  // copy: nested records may grow the pools it came from.
-  bool Slot(SlotType t, Value& v, std::int64_t& nulls, int depth) {
+  // Reads one value of declared type `t` (a member or array slot) into pool
+  // position `at`, which is null. `t` is a copy: nested records may grow the
+  // pools it came from (and so a nested record's value goes through a copy).
+  bool Slot(SlotType t, std::size_t at, std::int64_t& nulls, int depth) {
     nulls = 0;
-    if (t.binaryType == BinaryType::Primitive) return Primitive(t.prim, v);
-    std::uint8_t type = 0;
-    if (!U8(type)) return false;
+    if (t.binaryType == BinaryType::Primitive) return Primitive(t.prim, g_.pool[at]);  // grows no pool
     // The most common slot, a reference to an object written elsewhere: the
     // same reads and checks as Record's, without its set-up.
-    if (type == static_cast<std::uint8_t>(RecordType::MemberReference) && depth + 1 <= kMaxDepth) {
+    if (Left() >= 5 && data_[pos_] == static_cast<std::uint8_t>(RecordType::MemberReference) &&
+        depth + 1 <= kMaxDepth) {
       topLevelObject_ = false;
-      v = Value{Value::Kind::Reference, PrimitiveType::None, 0, 0};
-      return I32(v.ref);
+      Value& v = g_.pool[at];
+      v.kind = Value::Kind::Reference;
+      std::memcpy(&v.ref, data_.data() + pos_ + 1, 4);
+      pos_ += 5;
+      return true;
     }
-    return Record(type, v, nulls, depth + 1);
+    std::uint8_t type = 0;
+    if (!U8(type)) return false;
+    Value v;
+    if (!Record(type, v, nulls, depth + 1)) return false;
+    if (nulls == 0) g_.pool[at] = v;
+    return true;
   }
 
   bool Members(std::uint32_t node, std::uint32_t meta, int depth) {
@@ -229,10 +237,8 @@ class Parser {
     std::size_t first = Reserve(node, count);
     for (std::size_t i = 0; i < count; ++i) {
       std::int64_t nulls = 0;
-      Value v;
-      if (!Slot(g_.memberTypePool[types + i], v, nulls, depth)) return false;
+      if (!Slot(g_.memberTypePool[types + i], first + i, nulls, depth)) return false;
       if (nulls != 0) return Fail("null run in a class member");
-      g_.pool[first + i] = v;
     }
     return true;
   }
@@ -286,10 +292,8 @@ class Parser {
     std::size_t first = Reserve(node, count);
     for (std::size_t i = 0; i < count;) {
       std::int64_t nulls = 0;
-      Value v;
-      if (!Slot(element, v, nulls, depth)) return false;
+      if (!Slot(element, first + i, nulls, depth)) return false;
       if (nulls == 0) {
-        g_.pool[first + i] = v;
         ++i;
         continue;
       }
