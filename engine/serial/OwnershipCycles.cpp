@@ -1,7 +1,10 @@
 #include "engine/serial/OwnershipCycles.h"
 
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/serial/AddressTable.h"
 
@@ -18,7 +21,7 @@ class OwnershipWalk {
     void* owner;
   };
 
-  OwnershipWalk() : state_(1024) {
+  OwnershipWalk() : state_(1024), classes_(64) {
     stack_.reserve(64);
     owned_.reserve(256);
     reached_.reserve(1024);
@@ -36,7 +39,7 @@ class OwnershipWalk {
 
   void Run(const ClassInfo& cls, void* root) {
     *state_.Insert(root, nullptr).first = kOpen;
-    stack_.push_back(Frame{&cls, root, 0});
+    stack_.push_back(Frame{OwningFields(cls), root, 0});
     while (!stack_.empty()) {
       Frame& top = stack_.back();
       if (top.next < owned_.size()) {
@@ -45,10 +48,9 @@ class OwnershipWalk {
         if (added) {
           *state = kOpen;
           void* object = item.object.get();
-          const ClassInfo* objectClass = item.cls;
+          const std::span<const FieldBase* const> fields = OwningFields(*item.cls);
           reached_.push_back(std::move(item.object));
-          stack_.push_back(
-              Frame{objectClass, object, owned_.size()});  // `top` and `item` are not used after this
+          stack_.push_back(Frame{fields, object, owned_.size()});  // `top` and `item` are not used after this
         } else if (*state == kOpen) {
           MarkCut(top);
         }
@@ -57,8 +59,8 @@ class OwnershipWalk {
       // The objects of the member just walked are done with: the frames above
       // this one are gone, so its owned objects are the last ones in the list.
       owned_.resize(top.firstOwned);
-      if (top.fieldIndex < top.cls->Fields().size()) {
-        top.field = top.cls->Fields()[top.fieldIndex++].get();
+      if (top.fieldIndex < top.fields.size()) {
+        top.field = top.fields[top.fieldIndex++];
         top.next = top.firstOwned;
         top.cutMarked = false;
         top.field->VisitOwned(top.object, visit_);
@@ -82,6 +84,29 @@ class OwnershipWalk {
     frame.cutMarked = true;
   }
 
+  // The members of `cls` whose type may own described objects (pointers to
+  // classes, lists, arrays and dictionaries), found once per class.
+  std::span<const FieldBase* const> OwningFields(const ClassInfo& cls) {
+    auto [index, fresh] = classes_.Insert(&cls, nullptr);
+    if (fresh) {
+      *index = static_cast<std::int32_t>(owningFields_.size());
+      std::vector<const FieldBase*>& fields = owningFields_.emplace_back();
+      for (const auto& f : cls.Fields()) {
+        switch (f->Type().kind) {
+          case NetKind::Object:
+          case NetKind::List:
+          case NetKind::Array:
+          case NetKind::Dictionary:
+            fields.push_back(f.get());
+            break;
+          default:
+            break;
+        }
+      }
+    }
+    return owningFields_[static_cast<std::size_t>(*index)];
+  }
+
   static constexpr std::int32_t kOpen = 1;
   static constexpr std::int32_t kDone = 2;
   struct Owned {
@@ -91,9 +116,9 @@ class OwnershipWalk {
   // One object on the path: the member being walked and where its owned
   // objects start in `owned_` (they follow the owning frame's own ones).
   struct Frame {
-    Frame(const ClassInfo* c, void* o, std::size_t first)
-        : cls(c), object(o), firstOwned(first), next(first) {}
-    const ClassInfo* cls;
+    Frame(std::span<const FieldBase* const> f, void* o, std::size_t first)
+        : fields(f), object(o), firstOwned(first), next(first) {}
+    std::span<const FieldBase* const> fields;  // the class's members that may own objects
     void* object;
     std::size_t firstOwned;
     std::size_t next;
@@ -107,6 +132,8 @@ class OwnershipWalk {
   AddressTable state_;        // object -> kOpen while on the path, kDone after
   std::vector<std::shared_ptr<void>> reached_;
   std::vector<Cut> cuts_;
+  AddressTable classes_;                                    // class -> its position in owningFields_
+  std::deque<std::vector<const FieldBase*>> owningFields_;  // stays in place as it grows
   OwnedObjectVisitor visit_;  // made once: the member being walked is the top frame's
 };
 
