@@ -14,6 +14,8 @@
 
 #include "app/Durations.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/GameScene.h"
 #include "core/state/GameSettingsSO.h"
 #include "core/state/GameStateManager.h"
 #include "engine/Engine.h"
@@ -28,10 +30,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiReach.h"
 #include "engine/ui/UiSnapshot.h"
-#include "presentation/camera/CameraScreenLine.h"
-#include "presentation/screen/DeviceScreenLine.h"
 #include "engine/world/WorldSnapshot.h"
+#include "presentation/camera/CameraScreenLine.h"
 #include "presentation/localization/LanguageTable.h"
+#include "presentation/screen/DeviceScreenLine.h"
 
 namespace app {
 namespace {
@@ -39,6 +41,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr float kDt = 1.0f / kFramesPerSecond;
 constexpr double kAfterTap = 0.5;
+// The longest the boot scene may take to hand over to the game scene.
+constexpr double kBootLimitSeconds = 60;
 
 std::filesystem::path ContentDir() {
   return std::filesystem::path(KINGDOM_SOURCE_DIR) / "content";
@@ -158,13 +162,7 @@ class PlaySession {
     dev.Sdks().Analytics().Log().SetEventObserver(
         [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
 
-    eng::SceneManager& scenes = engine_->Scenes();
-    RegisterScenes(scenes);
-    if (scenes.SceneCountInBuild() > 0) {
-      scenes.LoadScene(scenes.RegisteredNames().front());
-    } else {
-      scenes.CreateScene("Empty");
-    }
+    StartFromBoot(engine_->Scenes());
     Frames(1);
   }
 
@@ -212,6 +210,19 @@ class PlaySession {
   }
 
  private:
+  // The game starts in the boot scene; the session begins once the boot has
+  // handed over to the game scene (the splash screen is not played).
+  void StartFromBoot(eng::SceneManager& scenes) {
+    RegisterScenes(scenes);
+    scenes.LoadScene(kBootSceneBuildIndex);
+    const long limit = DurationFrames(kBootLimitSeconds, kFramesPerSecond);
+    for (long i = 0; i < limit && !Done() && !InGameScene(); ++i) engine_->Step(kDt);
+    if (!InGameScene())
+      eng::Log::Error("The boot scene did not hand over to the game scene within " +
+                      std::to_string(static_cast<int>(kBootLimitSeconds)) + " s");
+  }
+  bool InGameScene() { return engine_->Scenes().ActiveScene().Name() == kGameSceneName; }
+
   void Frames(long n) {
     for (long i = 0; i < n && !Done(); ++i) engine_->Step(kDt);
   }
@@ -419,10 +430,11 @@ class PlaySession {
       out_ << "quit\n";
       return true;
     }
-    Error(fmt::format(
-        "unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, wait, state, screen, "
-        "log, events, sounds, device, pause, resume, quit)",
-        cmd));
+    Error(
+        fmt::format("unknown command \"{}\" (tap, hold, slide, type, choose, drag, doubletap, safearea, "
+                    "wait, state, screen, "
+                    "log, events, sounds, device, pause, resume, quit)",
+                    cmd));
     return false;
   }
 

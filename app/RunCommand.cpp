@@ -14,6 +14,7 @@
 #include "app/Durations.h"
 #include "app/PlayCommand.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/BootScene.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
@@ -49,11 +50,8 @@ int Run(const RunOptions& opt) {
     auto engine = std::make_unique<eng::Engine>(cfg);
     eng::SceneManager& scenes = engine->Scenes();
     RegisterScenes(scenes);
-    if (scenes.SceneCountInBuild() > 0) {
-      scenes.LoadScene(scenes.RegisteredNames().front());
-    } else {
-      scenes.CreateScene("Empty");
-    }
+    // The game starts in the boot scene, which hands over to the game scene.
+    scenes.LoadScene(kBootSceneBuildIndex);
     const float dt = 1.0f / kFramesPerSecond;
     const long total = DurationFrames(opt.seconds, kFramesPerSecond);
     for (long i = 0; i < total && !engine->HasQuit(); ++i) engine->Step(dt);

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/serial/Json.h"
+#include "engine/storage/Files.h"
 
 namespace {
 struct Cache {
@@ -14,8 +16,19 @@ struct Cache {
 std::shared_ptr<GameSettingsSO> GameSettingsSO::Setting() {
   auto& cached = Cache::setting.Get();
   if (cached) return cached;
-  if (eng::Engine::HasCurrent())
-    cached = eng::Engine::Current().Resources().Load<GameSettingsSO>(kResourcePath);
+  if (eng::Engine::HasCurrent()) {
+    eng::Resources& resources = eng::Engine::Current().Resources();
+    cached = resources.Load<GameSettingsSO>(kResourcePath);
+    // Else the settings file of the resources, registered as the asset from now on.
+    if (!cached && !resources.Directory().empty()) {
+      const auto text = eng::Files::ReadAll(resources.Directory() / (std::string(kResourcePath) + ".json"));
+      auto read = std::make_shared<GameSettingsSO>();
+      if (text && ReadFromJson(*text, *read)) {
+        resources.Register(kResourcePath, read);
+        cached = read;
+      }
+    }
+  }
   if (!cached) {
     eng::Log::Error(
         "GameConfig not found! Create one via Create > Config > Game Config and place it in a Resources "

@@ -9,6 +9,7 @@
 #include "court/outcome/OutcomeAmountInputs.h"
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
+#include "court/scene/ConnectViewBar.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 
@@ -116,6 +117,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   view.popUps.PopUpObjects.emplace_back(*selection._panelObject.Get());
   actions._characterSelectionCanvasHandler = &selection;
   Connect(actions, core);
+  ConnectViewBar(view.viewBar);
 
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");

@@ -31,9 +31,13 @@ PlayFolder::~PlayFolder() {
 }
 
 std::string PlayFolder::Play(const std::string& script, int seed) const {
+  return PlayWith("", script, seed);
+}
+
+std::string PlayFolder::PlayWith(const std::string& options, const std::string& script, int seed) const {
   std::ofstream(dir_ / "script.txt") << script;
   return RunShell("'" + GameProgram().string() + "' play --seed " + std::to_string(seed) + " --data '" +
-                  DataDir().string() + "' < '" + (dir_ / "script.txt").string() + "'")
+                  DataDir().string() + "' " + options + " < '" + (dir_ / "script.txt").string() + "'")
       .out;
 }
 

@@ -26,6 +26,8 @@ class PlayFolder {
   std::filesystem::path DataDir() const { return dir_ / "save"; }
   // The program's standard output for the script (`play --seed N --data DataDir()`).
   std::string Play(const std::string& script, int seed = 3) const;
+  // The same with further options of the play command ("--ab 2 --fresh").
+  std::string PlayWith(const std::string& options, const std::string& script, int seed = 3) const;
 
  private:
   std::filesystem::path dir_;

@@ -33,6 +33,9 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
+  ViewBarObjects viewBar = BuildViewBar(scene, interfaceTexts);
+  LevelManager& levels = BuildLevelManager(scene, hud);
+  UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -53,5 +56,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              light,
                              quality,
                              toast,
-                             level};
+                             level,
+                             viewBar,
+                             missionListTab,
+                             levels};
 }

@@ -25,10 +25,13 @@
 #include "presentation/scene/BuildDeviceQuality.h"
 #include "presentation/scene/BuildHud.h"
 #include "presentation/scene/BuildLevelEnvironment.h"
+#include "presentation/scene/BuildLevelManager.h"
+#include "presentation/scene/BuildMissionListTab.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
+#include "presentation/scene/BuildViewBar.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -51,6 +54,9 @@ struct PresentationObjects {
   DeviceQualityObjects quality;
   Marrowby::Toast& toast;
   LevelEnvironmentObjects level;
+  ViewBarObjects viewBar;
+  UITabOpenerEffect& missionListTab;
+  LevelManager& levels;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
@@ -60,6 +66,8 @@ struct PresentationObjects {
 // "UIManager" and the canvases (the decision card's see-through control and
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
-// first level's environment (BuildLevelEnvironment). The interface
+// first level's environment (BuildLevelEnvironment), the view bar
+// (BuildViewBar), the mission list's tab on the mission canvas and the level
+// manager (BuildLevelManager). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

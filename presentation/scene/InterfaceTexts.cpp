@@ -11,6 +11,15 @@ const std::vector<Entry>& List() {
       {kStageFailRetry, "Begin a New Dynasty"},
       {kStageCompleteTitle, "A Glorious Reign"},
       {kStageCompleteNext, "Continue"},
+      {kViewBarMap, "Map"},
+      {kViewBarAdministration, "Court"},
+      {kViewBarFamily, "Family"},
+      {kViewBarVillage, "Village"},
+      {kViewBarDice, "Dice"},
+      {kViewBarGotoMap, "To the Map"},
+      {kViewBarGotoKingdom, "To the Kingdom"},
+      {kTabMissions, "Missions"},
+      {kTabClose, "Close"},
   };
   return entries;
 }

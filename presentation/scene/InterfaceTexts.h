@@ -21,6 +21,15 @@ inline constexpr const char* kStageFailInfo = "UI_STAGE_FAIL_INFO";
 inline constexpr const char* kStageFailRetry = "UI_STAGE_FAIL_RETRY";
 inline constexpr const char* kStageCompleteTitle = "UI_STAGE_COMPLETE_TITLE";
 inline constexpr const char* kStageCompleteNext = "UI_STAGE_COMPLETE_NEXT";
+inline constexpr const char* kViewBarMap = "UI_VIEWBAR_MAP";
+inline constexpr const char* kViewBarAdministration = "UI_VIEWBAR_ADMINISTRATION";
+inline constexpr const char* kViewBarFamily = "UI_VIEWBAR_FAMILY";
+inline constexpr const char* kViewBarVillage = "UI_VIEWBAR_VILLAGE";
+inline constexpr const char* kViewBarDice = "UI_VIEWBAR_DICE";
+inline constexpr const char* kViewBarGotoMap = "UI_VIEWBAR_GOTO_MAP";
+inline constexpr const char* kViewBarGotoKingdom = "UI_VIEWBAR_GOTO_KINGDOM";
+inline constexpr const char* kTabMissions = "UI_TAB_MISSIONS";
+inline constexpr const char* kTabClose = "UI_TAB_CLOSE";
 
 struct Entry {
   std::string key;
