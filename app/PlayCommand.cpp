@@ -163,7 +163,6 @@ class PlaySession {
         [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
 
     StartFromBoot(engine_->Scenes());
-    Frames(1);
   }
 
   ~PlaySession() {
@@ -211,7 +210,8 @@ class PlaySession {
 
  private:
   // The game starts in the boot scene; the session begins once the boot has
-  // handed over to the game scene (the splash screen is not played).
+  // handed over to the game scene, whose first frame has then run (the
+  // splash screen is not played).
   void StartFromBoot(eng::SceneManager& scenes) {
     RegisterScenes(scenes);
     scenes.LoadScene(kBootSceneBuildIndex);
@@ -243,16 +243,44 @@ class PlaySession {
 
   void Error(const std::string& text) { out_ << "error: " << text << "\n"; }
 
-  template <class W>
-  W* WidgetArg(std::istream& in, const char* kind) {
+  // A widget's number, or its caption in double quotes (which may hold spaces).
+  static std::string WidgetToken(std::istream& in) {
     std::string token;
     in >> token;
+    if (token.empty() || token[0] != '"') return token;
+    while (token.size() < 2 || token.back() != '"') {
+      const int c = in.get();
+      if (c == EOF) break;
+      token += static_cast<char>(c);
+    }
+    return token;
+  }
+
+  // The number of the first widget on screen that shows the caption; 0 when none does.
+  int NumberOfCaption(const std::string& caption) const {
+    for (std::size_t i = 0; i < snapshot_.widgets.size(); ++i)
+      if (const eng::Selectable* w = snapshot_.widgets[i].Get(); w && eng::WidgetCaption(*w) == caption)
+        return static_cast<int>(i) + 1;
+    return 0;
+  }
+
+  template <class W>
+  W* WidgetArg(std::istream& in, const char* kind) {
+    const std::string token = WidgetToken(in);
     int n = 0;
-    try {
-      n = std::stoi(token);
-    } catch (...) {
-      Error(fmt::format("expected a widget number, got \"{}\"", token));
-      return nullptr;
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+      n = NumberOfCaption(token.substr(1, token.size() - 2));
+      if (n == 0) {
+        Error(fmt::format("no widget on screen shows {}", token));
+        return nullptr;
+      }
+    } else {
+      try {
+        n = std::stoi(token);
+      } catch (...) {
+        Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
+        return nullptr;
+      }
     }
     eng::Selectable* s = snapshot_.Widget(n);
     W* w = dynamic_cast<W*>(s);
@@ -278,8 +306,7 @@ class PlaySession {
   // False when the command was refused (nothing ran).
   bool Command(const std::string& cmd, std::istream& in) {
     if (cmd == "tap") {
-      std::string token;
-      in >> token;
+      const std::string token = WidgetToken(in);
       if (!token.empty() && token[0] == 'w') {
         const eng::WorldTarget* target = world_.Target(token);
         if (!target) {

@@ -11,4 +11,6 @@ class IBuildingManager : public RegisteredNeighbour<IBuildingManager> {
   virtual void ActivateTabHandler(IVillageBuilding& building) = 0;
   // Moves and zooms the camera onto the building over the duration.
   virtual void FocusBuilding(IVillageBuilding& /*building*/, float /*duration*/, bool /*keepZoom*/) {}
+  // The building whose panel is open; null when none is.
+  virtual IVillageBuilding* SelectedBuilding() const { return nullptr; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The publisher SDK's analytics as the decision pop-up feeds them: the
 // "pop_up_q" record of every shown result, the collect hook and the
-// land-action record of an enemy attack.
+// land-action record of an enemy attack; and the water figure of the
+// village-upgrade event being prepared, which the house panel's water label
+// writes.
 #include <string>
 
 #include "core/neighbours/RegisteredNeighbour.h"
@@ -39,4 +41,6 @@ class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
   virtual void InitAttackEventData() = 0;
   // Completes and sends the land-action record of the land.
   virtual void SendLandActionEvent(int landId, bool rewarded, bool positive) = 0;
+  // The water field (soft_e) of the village-upgrade event data (tycoonEvent).
+  virtual void SetTycoonEventWater(int /*water*/) {}
 };

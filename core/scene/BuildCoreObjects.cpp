@@ -60,5 +60,7 @@ CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& option
   events.AddComponent<GameEventManagerInventory>();
   events.AddComponent<GameEventManagerTutorial>();
 
-  return CoreObjects{save, culture, stateController, states, data, importer, time};
+  auto& playTime = scene.CreateObject("PlayTimeManager").AddComponent<PlayTimeManager>();
+
+  return CoreObjects{save, culture, stateController, states, data, importer, time, playTime};
 }

@@ -14,6 +14,7 @@
 #include "core/state/CultureInfoManager.h"
 #include "core/state/GameStateController.h"
 #include "core/state/GameStateManager.h"
+#include "core/time/PlayTimeManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Scene.h"
 
@@ -32,6 +33,7 @@ struct CoreObjects {
   DataManager& data;
   SheetDataImporter& importer;
   TimeManager& time;
+  PlayTimeManager& playTime;
 };
 
 // Objects at the scene's root, in this order: "SaveLoadController",
@@ -39,7 +41,8 @@ struct CoreObjects {
 // and manager), "DataManager" (tables and their importer, which builds the
 // saved land list of a new game from the content's land page), "TimeManager",
 // whose OnStateChange follows the general game-state event,
-// "PlayerPrefController" (kept across scene loads) and "GameEventManager"
-// (the general, inventory and tutorial buses). Creates the remote defaults
-// when no boot scene has.
+// "PlayerPrefController" (kept across scene loads), "GameEventManager"
+// (the general, inventory and tutorial buses) and "PlayTimeManager" (play
+// time, view times and cooldowns). Creates the remote defaults when no boot
+// scene has.
 CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& options = {});

@@ -9,6 +9,7 @@
 #include "court/outcome/OutcomeAmountInputs.h"
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
+#include "court/scene/ConnectCourtEvents.h"
 #include "court/scene/ConnectViewBar.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -122,6 +123,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
+  ConnectCourtEvents(core, view);
 
   const std::filesystem::path dynasty = options.dynastyFile.empty()
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"

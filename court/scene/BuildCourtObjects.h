@@ -41,6 +41,7 @@ struct CourtObjects {
 // (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
 // cabinet on the administration view (BuildCabinet). Sets
 // TimeManager.LoanFailed and LoanPayed and the TextManager's words from the
-// content.
+// content, and connects the decision engine's events to the earlier parts
+// that follow them (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

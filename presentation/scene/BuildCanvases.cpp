@@ -1,6 +1,5 @@
 #include "presentation/scene/BuildCanvases.h"
 
-#include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
@@ -14,12 +13,7 @@ using Texts = std::map<std::string, eng::AssetRef<TextSO>>;
 
 // A label that shows the interface text of that key in the current language.
 eng::TextLabel& Localized(eng::TextLabel& label, const Texts& texts, const char* key) {
-  auto& converter = label.Owner().AddComponent<TextConverter>();
-  if (const auto it = texts.find(key); it != texts.end() && it->second) {
-    converter.TextHolder = it->second;
-    label.SetText(it->second->Text);
-  }
-  return label;
+  return InterfaceTexts::Localize(label, texts, key);
 }
 
 // A button whose caption is the interface text of that key, bound to the handler.

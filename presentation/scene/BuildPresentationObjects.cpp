@@ -23,6 +23,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
   SeeThroughObjects seeThrough = BuildSeeThroughControl(scene, canvases.action);
   MissionTabOpenPositionHandler& missionTab = BuildMissionTab(scene, canvases.mission);
+  InfoLabelObjects labels = BuildInfoLabels(scene, core, hud, canvases, interfaceTexts);
+  CurrencyFlightObjects currency = BuildCurrencyFlight(scene, hud);
 
   CameraRigObjects camera = BuildCameraRig(scene, core, canvases);
   auto targetCameraState = std::make_shared<SimpleFollow>("TargetCameraRunningState");
@@ -59,5 +61,7 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              level,
                              viewBar,
                              missionListTab,
-                             levels};
+                             levels,
+                             labels,
+                             currency};
 }

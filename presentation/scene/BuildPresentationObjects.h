@@ -4,7 +4,9 @@
 // language components and shared words, the camera rig with touch input
 // (BuildCameraRig) and the target camera's follow preset, whose values a new
 // game stores (set on the save controller here), the head-up display
-// (BuildHud) and the canvases per game state (BuildCanvases).
+// (BuildHud), the canvases per game state (BuildCanvases), the rate and info
+// labels on them (BuildInfoLabels) and the flying currency on the HUD's
+// canvas (BuildCurrencyFlight).
 //
 //   CoreObjects core = BuildCoreObjects(scene);
 //   PresentationObjects view = BuildPresentationObjects(scene, core);
@@ -22,8 +24,10 @@
 #include "presentation/popup/PopulationPopUpManager.h"
 #include "presentation/scene/BuildCameraRig.h"
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildCurrencyFlight.h"
 #include "presentation/scene/BuildDeviceQuality.h"
 #include "presentation/scene/BuildHud.h"
+#include "presentation/scene/BuildInfoLabels.h"
 #include "presentation/scene/BuildLevelEnvironment.h"
 #include "presentation/scene/BuildLevelManager.h"
 #include "presentation/scene/BuildMissionListTab.h"
@@ -57,6 +61,8 @@ struct PresentationObjects {
   ViewBarObjects viewBar;
   UITabOpenerEffect& missionListTab;
   LevelManager& levels;
+  InfoLabelObjects labels;
+  CurrencyFlightObjects currency;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",

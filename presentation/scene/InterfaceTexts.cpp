@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/scene/SceneObject.h"
+#include "presentation/labels/TextConverter.h"
+
 namespace InterfaceTexts {
 
 const std::vector<Entry>& List() {
@@ -20,6 +23,11 @@ const std::vector<Entry>& List() {
       {kViewBarGotoKingdom, "To the Kingdom"},
       {kTabMissions, "Missions"},
       {kTabClose, "Close"},
+      {kKingdomNewName, "New Kingdom Name"},
+      {kKingdomRename, "Rename"},
+      {kMapStageBrightwind, "The Brightwind Marches"},
+      {kMapStageDreadmire, "The Dreadmire Reaches"},
+      {kMapCapitalInfo, "The capital waits at the end of Stage 2. Take it to found your village."},
   };
   return entries;
 }
@@ -34,6 +42,21 @@ std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources)
     out[e.key] = text;
   }
   return out;
+}
+
+eng::AssetRef<TextSO> Find(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key) {
+  const auto it = texts.find(key);
+  return it != texts.end() ? it->second : nullptr;
+}
+
+eng::TextLabel& Localize(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                         const char* key) {
+  auto& converter = label.Owner().AddComponent<TextConverter>();
+  if (eng::AssetRef<TextSO> text = Find(texts, key)) {
+    converter.TextHolder = text;
+    label.SetText(text->Text);
+  }
+  return label;
 }
 
 }  // namespace InterfaceTexts

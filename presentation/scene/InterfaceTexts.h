@@ -9,6 +9,7 @@
 
 #include "engine/res/Asset.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/TextLabel.h"
 #include "presentation/localization/TextSO.h"
 
 namespace InterfaceTexts {
@@ -30,6 +31,11 @@ inline constexpr const char* kViewBarGotoMap = "UI_VIEWBAR_GOTO_MAP";
 inline constexpr const char* kViewBarGotoKingdom = "UI_VIEWBAR_GOTO_KINGDOM";
 inline constexpr const char* kTabMissions = "UI_TAB_MISSIONS";
 inline constexpr const char* kTabClose = "UI_TAB_CLOSE";
+inline constexpr const char* kKingdomNewName = "UI_KINGDOM_NEW_NAME";
+inline constexpr const char* kKingdomRename = "UI_KINGDOM_RENAME";
+inline constexpr const char* kMapStageBrightwind = "UI_MAP_STAGE_BRIGHTWIND";
+inline constexpr const char* kMapStageDreadmire = "UI_MAP_STAGE_DREADMIRE";
+inline constexpr const char* kMapCapitalInfo = "UI_MAP_CAPITAL_INFO";
 
 struct Entry {
   std::string key;
@@ -42,5 +48,12 @@ const std::vector<Entry>& List();
 // One text asset per entry (English until a language is applied), registered
 // under kResourcePrefix + key; the assets by key.
 std::map<std::string, eng::AssetRef<TextSO>> Register(eng::Resources& resources);
+
+// The label shows the text of that key in the current language (a
+// TextConverter on its object); a key without a text leaves it as it is.
+eng::TextLabel& Localize(eng::TextLabel& label, const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                         const char* key);
+// The text asset of that key; null when there is none.
+eng::AssetRef<TextSO> Find(const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* key);
 
 }  // namespace InterfaceTexts

@@ -8,5 +8,7 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   auto& stoneCutting =
       scene.CreateObject("StoneCutting", &village.GetTransform()).AddComponent<UpgradeableBuilding>();
   stoneCutting.buildingType = BuildingType::StoneCutting;
-  return VillageObjects{finder, cookhouse, watermill, stoneCutting};
+  auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
+  auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
+  return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};
 }

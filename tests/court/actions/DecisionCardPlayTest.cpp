@@ -31,15 +31,15 @@ std::string After(const std::string& out, const std::string& command) {
 
 TEST_F(DecisionCardPlay, ACardOpensItsAnswerShowsTheResultAndOkLetsTimeRunOn) {
   SaveADynasty(46, 45);
-  const std::string out = Play("wait 4\ntap 2\ntap 2\nwait 7\nevents\nquit\n");
+  const std::string out = Play("wait 4\ntap \"Sell it abroad +$800\"\ntap \"OK\"\nwait 7\nevents\nquit\n");
   const std::string card = After(out, "wait 4");
   EXPECT_NE(card.find("canvas \"ActionCanvas\""), std::string::npos) << out;
   EXPECT_NE(card.find("\"Bumper Harvest\""), std::string::npos);
-  EXPECT_NE(card.find("[2] button \"Sell it abroad +$800\""), std::string::npos);
-  EXPECT_NE(card.find("[3] button \"Fill the granaries\""), std::string::npos);
-  const std::string result = out.substr(out.find("> tap 2"));
+  EXPECT_NE(card.find("] button \"Sell it abroad +$800\""), std::string::npos);
+  EXPECT_NE(card.find("] button \"Fill the granaries\""), std::string::npos);
+  const std::string result = out.substr(out.find("> tap \"Sell"));
   EXPECT_NE(result.find("\"Foreign gold fills the treasury.\""), std::string::npos) << out;
-  EXPECT_NE(result.find("[2] button \"OK\""), std::string::npos);
+  EXPECT_NE(result.find("] button \"OK\""), std::string::npos);
   // OK closes the card; game time runs and the next card of the opening list follows.
   const std::string later = After(out, "wait 7");
   EXPECT_NE(later.find("\"Refugees at the Gate\""), std::string::npos) << out;
@@ -54,7 +54,7 @@ TEST_F(DecisionCardPlay, ACardOpensItsAnswerShowsTheResultAndOkLetsTimeRunOn) {
 
 TEST_F(DecisionCardPlay, AMemberPastItsDeathAgeGetsItsDeathCardAtTheNewYear) {
   SaveADynasty(46, 85);
-  const std::string out = Play("wait 1\ntap 2\ntap 2\nwait 1\nquit\n");
+  const std::string out = Play("wait 1\ntap \"Rest in peace\"\ntap \"OK\"\nwait 1\nquit\n");
   const std::string card = After(out, "wait 1");
   EXPECT_NE(card.find("\"Final Breath\""), std::string::npos) << out;
   EXPECT_NE(card.find("\"Eleanor passed away peacefully in the night. The court mourns.\""),
@@ -66,13 +66,14 @@ TEST_F(DecisionCardPlay, AMemberPastItsDeathAgeGetsItsDeathCardAtTheNewYear) {
 
 TEST_F(DecisionCardPlay, TheRulersDeathAsksForASuccessorWhoReignsOnTheNextCard) {
   SaveADynasty(90, 45);
-  const std::string out = Play("wait 1\ntap 2\ntap 2\ntap 3\nwait 8\nevents\nquit\n");
+  const std::string out =
+      Play("wait 1\ntap \"Long live the crown\"\ntap \"OK\"\ntap \"Bertram\"\nwait 8\nevents\nquit\n");
   EXPECT_NE(After(out, "wait 1").find("\"The Crown Passes\""), std::string::npos) << out;
   ASSERT_NE(out.find("canvas \"CharacterSelectionCanvas\""), std::string::npos) << out;
   const std::string choice = out.substr(out.find("canvas \"CharacterSelectionCanvas\""));
   EXPECT_NE(choice.find("\"Choose the new ruler\""), std::string::npos) << out;
-  EXPECT_NE(choice.find("[2] button \"Eleanor\"\n  \"Age\"\n  \"46\""), std::string::npos);
-  EXPECT_NE(choice.find("[3] button \"Bertram\"\n  \"Age\"\n  \"25\""), std::string::npos);
+  EXPECT_NE(choice.find("] button \"Eleanor\"\n  \"Age\"\n  \"46\""), std::string::npos);
+  EXPECT_NE(choice.find("] button \"Bertram\"\n  \"Age\"\n  \"25\""), std::string::npos);
   const std::string next = After(out, "wait 8");
   EXPECT_NE(next.find("\"Refugees at the Gate\""), std::string::npos) << out;
   EXPECT_NE(next.find("widget \"Bertram\""), std::string::npos) << "the card is the new king's";
@@ -86,9 +87,9 @@ TEST_F(DecisionCardPlay, TheRulersDeathAsksForASuccessorWhoReignsOnTheNextCard) 
 // The see-through control sits on the open card, after its answers.
 TEST_F(DecisionCardPlay, HoldingTheSeeThroughControlClicks) {
   SaveADynasty(46, 45);
-  const std::string out = Play("wait 4\nsounds\nhold 5 0.5\nsounds\nquit\n");
-  EXPECT_NE(After(out, "wait 4").find("  [5] widget \"SeeThroughButton\"\n"), std::string::npos) << out;
-  const std::size_t hold = out.find("> hold 5 0.5\n");
+  const std::string out = Play("wait 4\nsounds\nhold \"SeeThroughButton\" 0.5\nsounds\nquit\n");
+  EXPECT_NE(After(out, "wait 4").find("] widget \"SeeThroughButton\"\n"), std::string::npos) << out;
+  const std::size_t hold = out.find("> hold \"SeeThroughButton\" 0.5\n");
   ASSERT_NE(hold, std::string::npos) << out;
   EXPECT_NE(out.find(" Play Click\n", hold), std::string::npos) << out;
   EXPECT_EQ(out.find(" Play Click\n"), out.find(" Play Click\n", hold)) << "no click before the hold";

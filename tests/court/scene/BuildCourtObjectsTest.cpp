@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/neighbours/IIncomeManager.h"
 #include "core/save/GameData.h"
+#include "core/save/GameProgressData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 
@@ -140,6 +142,35 @@ TEST(GameScene, CardContentWithoutTheSceneFieldsIsReported) {
   EXPECT_FALSE(view.texts.KingText);
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Exception), 0) << w.Logs().Dump();
   EXPECT_EQ(State(), S::MAIN_MENU) << "the game goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// The village's income tick as the rate labels read it.
+struct IncomeTick : IIncomeManager {
+  int income = 5;
+  int GetIncomePerSecond() const override { return income; }
+};
+
+TEST(GameScene, AClosedDecisionPopUpCountsTheQuestionAndRefreshesTheRates) {
+  eng::testing::TestWorld w;
+  IncomeTick tick;
+  IIncomeManager::Register(&tick);
+  eng::Scene& scene = w.NewScene("GameScene");
+  CoreObjects core = BuildCoreObjects(scene);
+  PresentationObjects view = BuildPresentationObjects(scene, core);
+  BuildCourtObjects(scene, core, view);
+  w.Frames(1);
+  core.states.ChangeState(S::TREE_VIEW);
+  GameProgressData& progress = *GlobalVariables::GameData.Get()->progressData;
+  const int answered = progress.tree_questions_answered;
+  tick.income = -40;
+  ActionManager::OnActionPopUpClosed->Raise();
+  EXPECT_EQ(progress.tree_questions_answered, answered + 1);
+  EXPECT_EQ(view.labels.income.Text->Text(), "<color=#FF4042>$-40/s</color>")
+      << "at once, not at the next second";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // tab opens and closes.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/court/scene/SavedGamePlay.h"
@@ -24,14 +23,6 @@ class ViewBarPlay : public play_test::SavedGamePlay {
       t.TycoonActiveLimit = 25000;
     });
   }
-  // The number of the last listed button with that caption; 0 when none.
-  static int Number(const std::string& out, const std::string& caption) {
-    const std::regex line("\\[([0-9]+)\\] button \"" + caption + "\"");
-    int number = 0;
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
-      number = std::stoi((*it)[1]);
-    return number;
-  }
   static std::string After(const std::string& out, const std::string& command) {
     const auto at = out.find("> " + command + "\n");
     return at == std::string::npos ? std::string() : out.substr(at);
@@ -51,16 +42,15 @@ TEST_F(ViewBarPlay, TheBarSwitchesBetweenUnlockedViewsAndShowsTheLockedThreshold
   const std::string first = Play("wait 0.5\nquit\n");
   EXPECT_NE(first.find("state TREE_VIEW"), std::string::npos) << first;
   EXPECT_NE(first.find("button \"Village\" (not interactable)\n  \"25K\""), std::string::npos) << first;
-  const int map = Number(first, "Map"), family = Number(first, "Family"), court = Number(first, "Court");
-  ASSERT_GT(map, 0) << first;
-  ASSERT_GT(court, 0) << first;
 
-  const std::string m = std::to_string(map), f = std::to_string(family), c = std::to_string(court);
-  const std::string out =
-      Play("wait 0.5\ntap " + m + "\ntap " + m + "\ntap " + c + "\ntap " + f + "\nquit\n");
-  EXPECT_NE(After(out, "tap " + m).find("state MAP_VIEW\n"), std::string::npos) << out;
-  EXPECT_NE(After(out, "tap " + c).find("state ADMINISTRATIVE_VIEW\n"), std::string::npos) << out;
-  EXPECT_NE(After(out, "tap " + f).find("state TREE_VIEW\n"), std::string::npos) << out;
+  const std::string out = Play("wait 0.5\ntap \"Map\"\ntap \"Map\"\ntap \"Court\"\ntap \"Family\"\nquit\n");
+  const std::string map = After(out, "tap \"Map\""), court = After(out, "tap \"Court\"");
+  EXPECT_NE(map.find("state MAP_VIEW\n"), std::string::npos) << out;
+  // The map's own button again: nothing changes.
+  const std::string again = map.substr(map.find("> tap", 1));
+  EXPECT_NE(again.find("state MAP_VIEW\n"), std::string::npos) << out;
+  EXPECT_NE(court.find("state ADMINISTRATIVE_VIEW\n"), std::string::npos) << out;
+  EXPECT_NE(After(out, "tap \"Family\"").find("state TREE_VIEW\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
 

@@ -71,7 +71,7 @@ TEST_F(PlayCommand, PipedScriptPrintsTheScreenAfterEachCommandAndReplaysExactly)
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(first.out, second.out);
   // The screen follows every command that lets time pass; refused ones say why.
-  EXPECT_NE(first.out.find("> wait 1.5\n-- frame 422 time 7.03s\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("> wait 1.5\n-- frame 421 time 7.02s\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("> tap 999\nerror: "), std::string::npos);
   EXPECT_NE(first.out.find("> pause\n-- frame"), std::string::npos);
   EXPECT_NE(first.out.find("> quit\nquit\n"), std::string::npos);
@@ -108,7 +108,7 @@ TEST_F(PlayCommand, DurationsThatAreNotFiniteNegativeOrBeyondTenYearsAreRefused)
     EXPECT_NE(r.out.find(refusal), std::string::npos) << refusal << "\n" << r.out;
   EXPECT_NE(r.out.find("> hold 1 -2\nerror: "), std::string::npos) << r.out;
   // Refused commands let no time pass: the one second of the last wait follows the boot frame.
-  EXPECT_NE(r.out.find("> wait 1\n-- frame 392 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> wait 1\n-- frame 391 "), std::string::npos) << r.out;
 }
 
 TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
@@ -130,3 +130,17 @@ TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {
 }
 
 }  // namespace
+
+TEST_F(PlayCommand, AWidgetCanBeNamedByItsCaption) {
+  std::ofstream(script_) << "tap \"A Queen\"\ntap \"No Such Button\"\nhold \"Continue\" 0.1\nquit\n";
+  const GameRun r = RunGame("play --fresh --seed 2 --data " + (dir_ / "caption").string(), script_);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  // Choosing the queen lets the first-run choice continue.
+  const auto queen = r.out.find("> tap \"A Queen\"\n-- frame");
+  ASSERT_NE(queen, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("button \"Continue\"\n", queen), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> tap \"No Such Button\"\nerror: no widget on screen shows \"No Such Button\"\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("> hold \"Continue\" 0.1\n-- frame"), std::string::npos) << r.out;
+}
