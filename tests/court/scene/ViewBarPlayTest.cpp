@@ -54,4 +54,23 @@ TEST_F(ViewBarPlay, TheBarSwitchesBetweenUnlockedViewsAndShowsTheLockedThreshold
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
 
+TEST_F(ViewBarPlay, TheMissionListsTabOpensOnlyOnceTheVillageTutorialIsDoneAndClosesAgain) {
+  for (const bool done : {false, true}) {
+    SaveADynasty(46, 45, [done](GameData& game) {
+      game.Tutorial->TycoonStepsCompleted = done;
+      game.SetInt("MissionIsActive", 1);
+    });
+    const std::string out = Play("wait 0.5\ntap \"Missions\"\nwait 1\ntap \"Close\"\nwait 1\nquit\n");
+    EXPECT_NE(out.find("button \"Missions\""), std::string::npos) << out;
+    const std::string opened = After(out, "wait 1");
+    EXPECT_EQ(opened.substr(0, opened.find("> tap")).find("button \"Close\"") != std::string::npos, done)
+        << out;
+    if (done) {
+      const std::string closed = After(out, "tap \"Close\"");
+      EXPECT_EQ(closed.substr(closed.find("> wait 1")).find("button \"Close\""), std::string::npos) << out;
+    }
+    EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  }
+}
+
 }  // namespace
