@@ -1,10 +1,9 @@
-// `kingdom run`: builds the registered scenes and runs them headless as fast
-// as possible at the game's 60 frames a second, then prints one summary line.
-// The exit code is non-zero when an error or an exception was logged.
+// `kingdom run`: boots the game and runs it headless as fast as possible at
+// the game's 60 frames a second, then prints one summary line. The exit code
+// is non-zero when an error or an exception was logged.
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,28 +11,20 @@
 
 #include "app/Command.h"
 #include "app/Durations.h"
-#include "app/PlayCommand.h"
-#include "app/scenes/AppScenes.h"
-#include "app/scenes/BootScene.h"
+#include "app/boot/GameBoot.h"
+#include "app/play/PlaySession.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
 
 namespace app {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-
 struct RunOptions {
+  BootOptions boot;
   double seconds = 60;
-  std::uint64_t seed = 1;
-  std::string dataDir;
   std::string script;  // a command script in the play language, run in batch
 };
-
-// The data folder when --data is not given: ./save, as for play.
-std::filesystem::path DefaultDataDir() {
-  return std::filesystem::current_path() / "save";
-}
 
 int Run(const RunOptions& opt) {
   eng::StderrSink sink;
@@ -43,15 +34,7 @@ int Run(const RunOptions& opt) {
   long frames = 0;
   double simulated = 0;
   try {
-    eng::EngineConfig cfg;
-    cfg.dataDir = opt.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(opt.dataDir);
-    cfg.contentDir = std::filesystem::path(KINGDOM_SOURCE_DIR) / "content";
-    cfg.seed = opt.seed;
-    auto engine = std::make_unique<eng::Engine>(cfg);
-    eng::SceneManager& scenes = engine->Scenes();
-    RegisterScenes(scenes);
-    // The game starts in the boot scene, which hands over to the game scene.
-    scenes.LoadScene(kBootSceneBuildIndex);
+    std::unique_ptr<eng::Engine> engine = BootGame(opt.boot);
     const float dt = 1.0f / kFramesPerSecond;
     const long total = DurationFrames(opt.seconds, kFramesPerSecond);
     for (long i = 0; i < total && !engine->HasQuit(); ++i) engine->Step(dt);
@@ -82,17 +65,16 @@ Command AddRunCommand(CLI::App& root) {
             return ParseDuration(text, why) ? std::string() : why;
           },
           "SECONDS"));
-  sub->add_option("--seed", opt->seed, "Seed of every random generator");
-  sub->add_option("--data", opt->dataDir, "Persistent data folder");
+  sub->add_option("--seed", opt->boot.seed, "Seed of every random generator");
+  sub->add_option("--data", opt->boot.dataDir, "Persistent data folder (default ./save)");
+  sub->add_option("--content", opt->boot.contentDir, "The game's content folder (default: the installed one)")
+      ->check(CLI::ExistingDirectory);
   sub->add_option("--script", opt->script, "Run a command script (the play command language) in batch")
       ->check(CLI::ExistingFile);
   return Command{sub, [opt] {
                    if (opt->script.empty()) return Run(*opt);
                    std::ifstream in(opt->script);
-                   PlayOptions play;
-                   play.dataDir = opt->dataDir.empty() ? DefaultDataDir().string() : opt->dataDir;
-                   play.seed = opt->seed;
-                   return RunPlayScript(play, in, std::cout, true);
+                   return RunPlayScript(opt->boot, in, std::cout, true);
                  }};
 }
 

@@ -6,8 +6,21 @@
 #include <system_error>
 
 #include "engine/EngineParts.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/random/EngineRandom.h"
+#include "engine/random/SeedSource.h"
+#include "engine/res/Resources.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Paths.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace eng {
@@ -16,31 +29,48 @@ ProcessStatic<Engine*> current{nullptr};
 }  // namespace
 
 Engine::Engine(EngineConfig cfg)
-    : cfg_(std::move(cfg)), seeds_(cfg_.seed), random_(cfg_.seed), resources_(cfg_.contentDir / "resources") {
+    : cfg_(std::move(cfg)),
+      paths_(std::make_unique<eng::Paths>()),
+      clock_(std::make_unique<FrameClock>()),
+      wall_(std::make_unique<WallClock>()),
+      seeds_(std::make_unique<SeedSource>(cfg_.seed)),
+      random_(std::make_unique<EngineRandom>(cfg_.seed)),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      resources_(std::make_unique<eng::Resources>(cfg_.contentDir / "resources")) {
   previous_ = *current;
   current = this;
-  paths_.dataDir = cfg_.dataDir;
-  paths_.contentDir = cfg_.contentDir;
-  paths_.streamingDir = cfg_.contentDir.empty() ? std::filesystem::path{} : cfg_.contentDir / "streaming";
-  if (!paths_.dataDir.empty()) {
+  paths_->dataDir = cfg_.dataDir;
+  paths_->contentDir = cfg_.contentDir;
+  paths_->streamingDir = cfg_.contentDir.empty() ? std::filesystem::path{} : cfg_.contentDir / "streaming";
+  if (!paths_->dataDir.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(paths_.dataDir, ec);
-    if (ec) Log::Error("Cannot create the data folder " + paths_.dataDir.string() + ": " + ec.message());
+    std::filesystem::create_directories(paths_->dataDir, ec);
+    if (ec) Log::Error("Cannot create the data folder " + paths_->dataDir.string() + ": " + ec.message());
   }
   if (cfg_.manualWallClock) {
-    wall_.SetManual(cfg_.wallStart);
-    wall_.SetFollowFrames(cfg_.wallFollowsFrames);
+    wall_->SetManual(cfg_.wallStart);
+    wall_->SetFollowFrames(cfg_.wallFollowsFrames);
   }
   if (!cfg_.developmentBuild) Log::SetMinimumLevel(LogLevel::Error);
-  clock_.SetFixedDeltaTime(cfg_.fixedDeltaTime);
-  prefs_ = paths_.dataDir.empty()
+  clock_->SetFixedDeltaTime(cfg_.fixedDeltaTime);
+  prefs_ = paths_->dataDir.empty()
                ? std::make_unique<KeyValueStore>()
-               : std::make_unique<KeyValueStore>(paths_.dataDir / KeyValueStore::DefaultFileName);
-  routines_ = std::make_unique<RoutineScheduler>(clock_);
+               : std::make_unique<KeyValueStore>(paths_->dataDir / KeyValueStore::DefaultFileName);
+  routines_ = std::make_unique<RoutineScheduler>(*clock_);
   tweens_ = std::make_unique<TweenEngine>();
-  tweens_->SetFrameSource([this] { return clock_.FrameCount(); });
+  tweens_->SetFrameSource([this] { return clock_->FrameCount(); });
   scenes_ = std::make_unique<SceneManager>(*routines_);
-  device_ = std::make_unique<DeviceServices>(this, cfg_.device);
+  // The device: stamped by this clock, its input step at step 6 and its SDK
+  // and web answers at step 10, its pause and quit requests handled here.
+  device_ = std::make_unique<DeviceServices>(cfg_.device, [this] {
+    return FrameStamp{clock_->FrameCount(), clock_->Now(), clock_->UnscaledNow()};
+  });
+  AddSystem(FrameStage::Input, [this] { device_->InputStep(); });
+  AddSystem(FrameStage::Animation, [this] { device_->DeviceStep(); });
+  device_->App().SetPauseHandler([this](bool paused) { SetPaused(paused); });
+  device_->App().SetQuitHandler([this] { Quit(); });
+  InstallServices();
+  // Physics, animators, particles and world presses, after the device.
   parts_ = std::make_unique<EngineParts>(*this);
 }
 
@@ -49,7 +79,7 @@ Engine::~Engine() {
   parts_.reset();
   routines_->StopAll();
   tweens_->Clear();
-  mainThread_.Clear();
+  mainThread_->Clear();
   device_.reset();
   scenes_.reset();
   tweens_.reset();
@@ -58,8 +88,21 @@ Engine::~Engine() {
   current = previous_;
   Engine* keep = previous_;
   ProcessStatics::ResetAll();
-  // The outer engine (if any) stays current.
+  // The outer engine (if any) stays current, with its services.
   current = keep;
+  if (keep) keep->InstallServices();
+}
+
+void Engine::InstallServices() {
+  Service<FrameClock>::Install(clock_.get());
+  Service<WallClock>::Install(wall_.get());
+  Service<SeedSource>::Install(seeds_.get());
+  Service<EngineRandom>::Install(random_.get());
+  Service<KeyValueStore>::Install(prefs_.get());
+  Service<RoutineScheduler>::Install(routines_.get());
+  Service<TweenEngine>::Install(tweens_.get());
+  Service<SceneManager>::Install(scenes_.get());
+  device_->InstallServices();
 }
 
 Engine& Engine::Current() {
@@ -70,10 +113,6 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
   return *current != nullptr;
-}
-
-TweenEngine& Engine::Tweens() {
-  return *tweens_;
 }
 
 int Engine::AddSystem(FrameStage stage, std::function<void()> fn) {
@@ -115,28 +154,29 @@ void Engine::Step(float dt) {
   // Objects destroyed during the frame are released when it ends.
   Lifecycle::ReleaseGuard releases(life);
   // 1. Clock.
-  clock_.Advance(dt);
-  wall_.OnFrame(clock_.UnscaledDeltaTime());
-  Log::SetFrame(clock_.FrameCount());
+  clock_->Advance(dt);
+  wall_->OnFrame(clock_->UnscaledDeltaTime());
+  Log::SetFrame(clock_->FrameCount());
   // 2. Main-thread queue.
-  mainThread_.Drain();
+  mainThread_->Drain();
   // 3. Scene switch (also closes scene build scopes left open).
   scenes_->ProcessSwitch();
   // 4. Start pass.
   life.StartPass();
   // 5. Fixed steps, each followed by physics.
-  while (clock_.BeginFixedStep()) {
+  while (clock_->BeginFixedStep()) {
     life.FixedUpdate();
     RunSystems(FrameStage::Physics);
-    clock_.EndFixedStep();
+    clock_->EndFixedStep();
   }
   // 6. Input.
   RunSystems(FrameStage::Input);
   // 7. Per-frame steps.
   life.Update();
   // 8. Tweens and delayed calls.
-  Guarded("Tweens",
-          [this] { tweens_->Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime(), clock_.FrameCount()); });
+  Guarded("Tweens", [this] {
+    tweens_->Update(clock_->DeltaTime(), clock_->UnscaledDeltaTime(), clock_->FrameCount());
+  });
   // 9. Routines.
   Guarded("Routines", [this] { routines_->Update(); });
   // 10. Animators, particle systems, audio.

@@ -8,23 +8,24 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/MainThreadQueue.h"
-#include "engine/platform/DeviceServices.h"
-#include "engine/random/EngineRandom.h"
-#include "engine/random/SeedSource.h"
-#include "engine/res/Resources.h"
-#include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/KeyValueStore.h"
-#include "engine/storage/Paths.h"
+#include "engine/platform/DeviceConfig.h"
 #include "engine/time/DateTime.h"
-#include "engine/time/FrameClock.h"
-#include "engine/time/WallClock.h"
 
 namespace eng {
 
+class DeviceServices;
 class EngineParts;
+class EngineRandom;
+class FrameClock;
+class KeyValueStore;
+class MainThreadQueue;
+class Resources;
+class RoutineScheduler;
+class SceneManager;
+class SeedSource;
 class TweenEngine;
+class WallClock;
+struct Paths;
 
 struct EngineConfig {
   std::filesystem::path dataDir;     // persistent data folder (created when missing)
@@ -58,18 +59,24 @@ class Engine {
   static Engine& Current();
   static bool HasCurrent();
 
+  // The services, each declared in its own header (include what you use):
+  // engine/time/FrameClock.h, engine/time/WallClock.h, engine/random/EngineRandom.h,
+  // engine/random/SeedSource.h, engine/storage/KeyValueStore.h, engine/res/Resources.h,
+  // engine/storage/Paths.h, engine/scene/SceneManager.h, engine/tween/TweenEngine.h,
+  // engine/routine/RoutineScheduler.h, engine/core/MainThreadQueue.h and
+  // engine/platform/DeviceServices.h.
   const EngineConfig& Config() const { return cfg_; }
-  FrameClock& Clock() { return clock_; }
-  WallClock& Wall() { return wall_; }
-  EngineRandom& Random() { return random_; }
-  SeedSource& Seeds() { return seeds_; }
+  FrameClock& Clock() { return *clock_; }
+  WallClock& Wall() { return *wall_; }
+  EngineRandom& Random() { return *random_; }
+  SeedSource& Seeds() { return *seeds_; }
   KeyValueStore& Prefs() { return *prefs_; }
-  eng::Resources& Resources() { return resources_; }
-  const eng::Paths& Paths() const { return paths_; }
+  eng::Resources& Resources() { return *resources_; }
+  const eng::Paths& Paths() const { return *paths_; }
   SceneManager& Scenes() { return *scenes_; }
-  TweenEngine& Tweens();
+  TweenEngine& Tweens() { return *tweens_; }
   RoutineScheduler& Routines() { return *routines_; }
-  MainThreadQueue& MainThread() { return mainThread_; }
+  MainThreadQueue& MainThread() { return *mainThread_; }
   // Screen, input, audio and haptics recorders, SDKs, web client, application state.
   DeviceServices& Device() { return *device_; }
   // Physics, animators, particle systems and presses on world objects.
@@ -100,15 +107,17 @@ class Engine {
   template <class F>
   static void Guarded(const char* what, F&& f);
   void DoQuit();
+  // Puts this engine's services (and its device's) where the facades find them.
+  void InstallServices();
 
   EngineConfig cfg_;
-  eng::Paths paths_;
-  FrameClock clock_;
-  WallClock wall_;
-  SeedSource seeds_;
-  EngineRandom random_;
-  MainThreadQueue mainThread_;
-  eng::Resources resources_;
+  std::unique_ptr<eng::Paths> paths_;
+  std::unique_ptr<FrameClock> clock_;
+  std::unique_ptr<WallClock> wall_;
+  std::unique_ptr<SeedSource> seeds_;
+  std::unique_ptr<EngineRandom> random_;
+  std::unique_ptr<MainThreadQueue> mainThread_;
+  std::unique_ptr<eng::Resources> resources_;
   std::unique_ptr<KeyValueStore> prefs_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenEngine> tweens_;

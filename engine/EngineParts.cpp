@@ -4,6 +4,8 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/particles/ParticleSystems.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/time/FrameClock.h"
 #include "engine/world/WorldPointer.h"
 
 namespace eng {

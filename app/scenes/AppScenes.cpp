@@ -1,14 +1,15 @@
 #include "app/scenes/AppScenes.h"
 
 #include "app/scenes/BootScene.h"
-#include "app/scenes/GameScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
-void RegisterScenes(eng::SceneManager& scenes) {
+void RegisterScenes(eng::SceneManager& scenes, const GameSceneObserver& observer) {
   scenes.Register(kBootSceneName, BuildBootScene, kBootSceneBuildIndex);
-  scenes.Register(kGameSceneName, BuildGameScene, kGameSceneBuildIndex);
+  scenes.Register(
+      kGameSceneName, [observer](eng::Scene& scene) { BuildGameScene(scene, observer); },
+      kGameSceneBuildIndex);
 }
 
 }  // namespace app

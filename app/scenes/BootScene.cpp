@@ -9,6 +9,8 @@
 #include "devtools/boot/PPUIController.h"
 #include "engine/Engine.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/storage/Paths.h"
 #include "presentation/animation/LogoAnimation.h"
 #include "presentation/animation/SplashScreenBar.h"
 #include "presentation/scene/BuildToast.h"

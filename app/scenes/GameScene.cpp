@@ -10,14 +10,15 @@
 
 namespace app {
 
-void BuildGameScene(eng::Scene& scene) {
+void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
-  BuildCourtObjects(scene, core, view);
+  CourtObjects court = BuildCourtObjects(scene, core, view);
   BuildMapObjects(scene);
   BuildVillageObjects(scene);
   BuildServicesObjects(scene);
   BuildDevtoolsObjects(scene);
+  if (observer) observer(GameSceneObjects{core, view, court});
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/tween/TweenEngine.h"
 

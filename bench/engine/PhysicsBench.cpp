@@ -15,6 +15,7 @@
 #include "engine/random/Pcg32.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace {

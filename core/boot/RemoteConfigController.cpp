@@ -10,7 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/Sdks.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tween/Tw.h"
 
 namespace {
 
@@ -77,10 +80,10 @@ void RemoteConfigController::OnQuillonLumenReady() {
   const int group =
       settings && settings->hasABActive ? publisher.GetRemoteInt(settings->AB_Key.value_or(kAbKey), 0) : 1;
   eng::Prefs::SetInt(kAbKey, group);
-  After(
-      kNextSceneDelay, [this] { ToTheNextScene(); }, eng::TimeMode::Scaled);
-  After(
-      kForceStartDelay, [this] { ForceStart(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, kNextSceneDelay, [this] { ToTheNextScene(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, kForceStartDelay, [this] { ForceStart(); }, eng::TimeMode::Scaled);
 }
 
 void RemoteConfigController::ToTheNextScene() {
@@ -90,8 +93,8 @@ void RemoteConfigController::ToTheNextScene() {
       triggered_ = true;
       ActiveLoadedScene();
     } else {
-      After(
-          kReadyRecheck, [this] { ToTheNextScene(); }, eng::TimeMode::Scaled);
+      eng::tw::After(
+          *this, kReadyRecheck, [this] { ToTheNextScene(); }, eng::TimeMode::Scaled);
     }
   }
   const auto settings = GameSettingsSO::Setting();
@@ -111,8 +114,8 @@ void RemoteConfigController::ForceStart() {
 
 void RemoteConfigController::ActiveLoadedScene() {
   pendingActivation_.Kill();
-  pendingActivation_ = After(
-      kActivationDelay, [this] { ActiveSceneWithDelay(); }, eng::TimeMode::Scaled);
+  pendingActivation_ = eng::tw::After(
+      *this, kActivationDelay, [this] { ActiveSceneWithDelay(); }, eng::TimeMode::Scaled);
 }
 
 void RemoteConfigController::ActiveSceneWithDelay() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/serial/FieldTypes.h"
+
 namespace Wrenfall::InventoryPlugin {
 
 class IInventoryItem {
@@ -19,3 +21,9 @@ class IInventoryItem {
 };
 
 }  // namespace Wrenfall::InventoryPlugin
+
+// The field table, described at the bottom of IInventoryItem.cpp.
+template <>
+struct eng::ClassMapOf<Wrenfall::InventoryPlugin::IInventoryItem> {
+  static void Describe(eng::ClassMap<Wrenfall::InventoryPlugin::IInventoryItem>& m);
+};

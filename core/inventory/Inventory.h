@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/inventory/IInventoryItem.h"
-#include "engine/serial/ClassMap.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace Wrenfall::InventoryPlugin {
 
@@ -21,3 +21,9 @@ class Inventory {
 };
 
 }  // namespace Wrenfall::InventoryPlugin
+
+// The field table, described at the bottom of Inventory.cpp.
+template <>
+struct eng::ClassMapOf<Wrenfall::InventoryPlugin::Inventory> {
+  static void Describe(eng::ClassMap<Wrenfall::InventoryPlugin::Inventory>& m);
+};

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/inventory/InventoryClassMaps.h"
 #include "core/inventory/InventoryItem.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"

@@ -7,6 +7,7 @@
 
 #include "core/inventory/IInventoryItem.h"
 #include "engine/core/Saturating.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace Wrenfall::InventoryPlugin {
 
@@ -29,3 +30,9 @@ class InventoryItem : public IInventoryItem {
 };
 
 }  // namespace Wrenfall::InventoryPlugin
+
+// The field table, described at the bottom of InventoryItem.cpp.
+template <>
+struct eng::ClassMapOf<Wrenfall::InventoryPlugin::InventoryItem> {
+  static void Describe(eng::ClassMap<Wrenfall::InventoryPlugin::InventoryItem>& m);
+};

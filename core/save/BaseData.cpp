@@ -4,8 +4,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/save/SaveClassMaps.h"
 #include "engine/log/Log.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 namespace {
 
@@ -77,4 +78,13 @@ void BaseData::CheckNewFields() {
       throw std::runtime_error("Field migration cannot set " + cls.Name() + "." + name);
   }
   PreviousFieldNames = CurrentFieldNames;
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<BaseData>::Describe(eng::ClassMap<BaseData>& m) {
+  m.Type("BaseData");
+  m.Field("CurrentFieldNames", &BaseData::CurrentFieldNames);
+  m.Field("PreviousFieldNames", &BaseData::PreviousFieldNames);
+  m.Field("CurrentFieldTypes", &BaseData::CurrentFieldTypes);
 }

@@ -2,10 +2,10 @@
 // Base of every save record. Its three lists let a record read from an older
 // file receive the defaults of fields added since (CheckNewFields). Every
 // record type overrides RecordClass() with its field table
-// (eng::ClassMap<T>::Info(), described in core/save/SaveClassMaps.h) and
-// RecordObject() with `this`.
+// (eng::ClassMap<T>::Info(): declared at the bottom of the record's header,
+// described at the bottom of its source file) and RecordObject() with `this`.
 #include "core/save/SaveTypes.h"
-#include "engine/serial/ClassMap.h"
+#include "engine/serial/FieldTypes.h"
 
 class BaseData {
  public:
@@ -42,4 +42,10 @@ class BaseData {
   virtual const eng::ClassInfo& RecordClass() const = 0;
   virtual const void* RecordObject() const = 0;
   void* RecordObject() { return const_cast<void*>(static_cast<const BaseData*>(this)->RecordObject()); }
+};
+
+// The field table, described at the bottom of BaseData.cpp.
+template <>
+struct eng::ClassMapOf<BaseData> {
+  static void Describe(eng::ClassMap<BaseData>& m);
 };

@@ -2,6 +2,8 @@
 // Health of one raided building of a land.
 #include <cstdint>
 
+#include "engine/serial/FieldTypes.h"
+
 class BuildingHealthData {
  public:
   std::int32_t maxHealth = 0;
@@ -12,4 +14,10 @@ class BuildingHealthData {
       : maxHealth(maximum), currentHealth(current) {}
 
   bool isDestroyed() const { return currentHealth <= 0; }
+};
+
+// The field table, described at the bottom of BuildingHealthData.cpp.
+template <>
+struct eng::ClassMapOf<BuildingHealthData> {
+  static void Describe(eng::ClassMap<BuildingHealthData>& m);
 };

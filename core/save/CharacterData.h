@@ -4,6 +4,7 @@
 
 #include "core/save/CharacterStat.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class CharacterData {
  public:
@@ -26,4 +27,10 @@ class CharacterData {
   // 100 from 62..73, otherwise from 75..84.
   CharacterData(std::string name, std::string surname, bool isMale, std::int32_t iconIndex, std::int32_t age,
                 bool isKing, bool isDead, bool isPartner, std::int32_t partnerID, std::int32_t titleID);
+};
+
+// The field table, described at the bottom of CharacterData.cpp.
+template <>
+struct eng::ClassMapOf<CharacterData> {
+  static void Describe(eng::ClassMap<CharacterData>& m);
 };

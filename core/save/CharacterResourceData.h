@@ -2,6 +2,8 @@
 // A family member's per-second contributions.
 #include <cstdint>
 
+#include "engine/serial/FieldTypes.h"
+
 class CharacterResourceData {
  public:
   std::int32_t IncomePerSeconds = 0;
@@ -21,4 +23,10 @@ class CharacterResourceData {
   void SetHappiness(std::int32_t value) { HappinessPerSeconds = value; }
   std::int32_t GetPopulation() const { return PopulationPerSeconds; }
   void SetPopulation(std::int32_t value) { PopulationPerSeconds = value; }
+};
+
+// The field table, described at the bottom of CharacterResourceData.cpp.
+template <>
+struct eng::ClassMapOf<CharacterResourceData> {
+  static void Describe(eng::ClassMap<CharacterResourceData>& m);
 };

@@ -2,6 +2,8 @@
 // The three attributes of a person, each kept within 0..100 by their changers.
 #include <cstdint>
 
+#include "engine/serial/FieldTypes.h"
+
 class CharacterStat {
  public:
   std::int32_t IQPower = 0;
@@ -14,4 +16,10 @@ class CharacterStat {
   // The game's parameterless construction: IQ, influence and military drawn in
   // that order, each from 40..79.
   static CharacterStat Rolled();
+};
+
+// The field table, described at the bottom of CharacterStat.cpp.
+template <>
+struct eng::ClassMapOf<CharacterStat> {
+  static void Describe(eng::ClassMap<CharacterStat>& m);
 };

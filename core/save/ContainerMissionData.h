@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class ContainerMissionData {
  public:
@@ -23,4 +24,10 @@ class ContainerMissionData {
   std::int32_t MissionActionIndex = 0;
   bool Checked = false;
   std::int32_t EventId = 0;
+};
+
+// The field table, described at the bottom of ContainerMissionData.cpp.
+template <>
+struct eng::ClassMapOf<ContainerMissionData> {
+  static void Describe(eng::ClassMap<ContainerMissionData>& m);
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/save/BaseData.h"
+#include "engine/serial/FieldTypes.h"
 
 class DiceBoardData : public BaseData {
  public:
@@ -47,4 +48,10 @@ class DiceBoardData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of DiceBoardData.cpp.
+template <>
+struct eng::ClassMapOf<DiceBoardData> {
+  static void Describe(eng::ClassMap<DiceBoardData>& m);
 };

@@ -5,6 +5,7 @@
 #include "core/save/BaseData.h"
 #include "core/save/NodeData.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class FamilyData : public BaseData {
  public:
@@ -19,4 +20,10 @@ class FamilyData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of FamilyData.cpp.
+template <>
+struct eng::ClassMapOf<FamilyData> {
+  static void Describe(eng::ClassMap<FamilyData>& m);
 };

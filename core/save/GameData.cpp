@@ -1,12 +1,12 @@
 #include "core/save/GameData.h"
 
 #include <algorithm>
-#include <unordered_set>
-#include <vector>
 
-#include "core/save/SaveClassMaps.h"
 #include "core/state/GameStateQuery.h"
 #include "engine/core/Saturating.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/OwnershipCycles.h"
+#include "engine/serial/nrbf/Codec.h"
 
 namespace {
 
@@ -87,55 +87,10 @@ GameData::GameData(float freeCameraCameraMoveFactor, float freeCameraMoveFactor,
 }
 
 GameData::~GameData() {
-  // Walk every member and land that the graph reaches, then cut the links from
-  // lands to members: that breaks every member <-> land cycle.
-  std::vector<save::Ptr<NodeData>> nodes;
-  std::vector<save::Ptr<LandData>> lands;
-  std::unordered_set<const void*> seen;
-  auto addNode = [&](const save::Ptr<NodeData>& n) {
-    if (n && seen.insert(n.get()).second) nodes.push_back(n);
-  };
-  auto addLand = [&](const save::Ptr<LandData>& l) {
-    if (l && seen.insert(l.get()).second) lands.push_back(l);
-  };
-  if (Family && Family->Nodes)
-    for (const auto& n : *Family->Nodes) addNode(n);
-  if (Minister)
-    for (const auto* post : {&Minister->Economy, &Minister->Military, &Minister->Interior,
-                             &Minister->Diplomacy, &Minister->Religion})
-      addNode(*post);
-  if (Map) {
-    for (const auto* list : {&Map->LandList, &Map->OwnedLandList})
-      if (*list)
-        for (const auto& l : **list) addLand(l);
-    if (Map->LandArray)
-      for (const auto& l : *Map->LandArray) addLand(l);
-    if (Map->LandOwnerArray)
-      for (const auto& n : *Map->LandOwnerArray) addNode(n);
-    for (const auto* slot :
-         {&Map->Land_1,  &Map->Land_2,  &Map->Land_3,  &Map->Land_4,  &Map->Land_5,  &Map->Land_6,
-          &Map->Land_7,  &Map->Land_8,  &Map->Land_9,  &Map->Land_10, &Map->Land_11, &Map->Land_12,
-          &Map->Land_13, &Map->Land_14, &Map->Land_15, &Map->Land_16, &Map->Land_17, &Map->Land_18,
-          &Map->Land_19, &Map->Land_20, &Map->Land_21, &Map->Land_22, &Map->Land_23, &Map->Land_24,
-          &Map->Land_25, &Map->Land_26, &Map->Land_27, &Map->Land_28, &Map->Land_29, &Map->Land_30,
-          &Map->Land_31, &Map->Land_32, &Map->Land_33, &Map->Land_34, &Map->Land_35, &Map->Land_36,
-          &Map->Land_37, &Map->Land_38, &Map->Land_39})
-      addLand(*slot);
-  }
-  for (std::size_t ni = 0, li = 0; ni < nodes.size() || li < lands.size();) {
-    if (ni < nodes.size()) {
-      addLand(nodes[ni++]->AssignedLand);
-    } else {
-      const auto& land = lands[li++];
-      addNode(land->LandOwner);
-      if (land->LandPeopleList)
-        for (const auto& n : *land->LandPeopleList) addNode(n);
-    }
-  }
-  for (const auto& land : lands) {
-    land->LandOwner.reset();
-    land->LandPeopleList.reset();
-  }
+  // Members and lands point at each other (a member's land, a land's owner and
+  // people): cut every such cycle the field tables reach, so that the graph
+  // is freed with its root.
+  eng::CutOwnershipCycles(eng::ClassMap<GameData>::Info(), this);
 }
 
 void GameData::IncreaseActionCount() {
@@ -217,4 +172,53 @@ bool GameData::HasKeyExist(std::string_view key) const {
 
 const eng::ClassInfo& GameData::RecordClass() const {
   return eng::ClassMap<GameData>::Info();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<GameData>::Describe(eng::ClassMap<GameData>& m) {
+  using T = GameData;
+  m.Type("GameData").Base<BaseData>();
+  m.Field("Settings", &T::Settings);
+  m.Field("LevelNumber", &T::LevelNumber);  // number of the loaded level template
+  m.Field("ActionCount", &T::ActionCount);  // decision cards shown in all views
+  m.Field("TreeActionCount", &T::TreeActionCount);
+  m.Field("MapActionCount", &T::MapActionCount);
+  m.Field("TycoonActionCount", &T::TycoonActionCount);
+  // step in the current card sequence: 1 when a card is prepared
+  m.Field("ActionLevelStage", &T::ActionLevelStage);
+  m.Field("KingCount", &T::KingCount);  // rulers so far
+  m.Field("ChildCount", &T::ChildCount);
+  m.Field("MarriageCount", &T::MarriageCount);
+  m.Field("LandBought", &T::LandBought);  // free lands taken
+  m.Field("LandAttack", &T::LandAttack);  // attacks made or suffered
+  m.Field("MinisterAssigned", &T::MinisterAssigned);
+  m.Field("MinisterFired", &T::MinisterFired);
+  m.Field("BalanceRatio", &T::BalanceRatio);  // economy factor, 1.0 at start, +0.125 every fifth card
+  m.Field("DiplomacyBalanceRatio", &T::DiplomacyBalanceRatio);  // the same while the map is active
+  m.Field("FakeLevelNumber", &T::FakeLevelNumber);  // level number reported to progression analytics
+  m.Field("GameEnded", &T::GameEnded);              // the reign was lost (failed loan, end of a level)
+  m.Field("SavedDate", &T::SavedDate);              // never written
+  m.Field("Prestige", &T::Prestige);
+  m.Field("Family", &T::Family);
+  m.Field("Time", &T::Time);
+  m.Field("Minister", &T::Minister);
+  m.Field("Map", &T::Map);
+  m.Field("Resource", &T::Resource);
+  m.Field("Tutorial", &T::Tutorial);
+  m.Field("Mission", &T::Mission);
+  m.Field("StoneOrder", &T::StoneOrder);
+  m.Field("FoodOrder", &T::FoodOrder);
+  m.Field("boardData", &T::boardData);
+  m.Field("purchaseOfferData", &T::purchaseOfferData);
+  m.Field("newbieOfferData", &T::newbieOfferData);
+  m.Field("progressData", &T::progressData);
+  // the typed store: key to value; a first read stores its default
+  m.Field("IntegerValues", &T::IntegerValues);
+  m.Field("LongValues", &T::LongValues);
+  m.Field("FloatValues", &T::FloatValues);
+  m.Field("DoubleValues", &T::DoubleValues);
+  m.Field("DecimalValues", &T::DecimalValues);
+  m.Field("StringValues", &T::StringValues);
+  m.Field("TimeValues", &T::TimeValues);
 }

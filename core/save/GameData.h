@@ -24,6 +24,7 @@
 #include "core/save/Vector3DataType.h"
 #include "core/save/YarvDateTime.h"
 #include "engine/core/Decimal.h"
+#include "engine/serial/FieldTypes.h"
 #include "engine/time/DateTime.h"
 
 class GameData : public BaseData {
@@ -116,4 +117,10 @@ class GameData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of GameData.cpp.
+template <>
+struct eng::ClassMapOf<GameData> {
+  static void Describe(eng::ClassMap<GameData>& m);
 };

@@ -6,6 +6,7 @@
 #include "core/save/SaveTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/serial/FieldTypes.h"
 
 class GameProgressData : public BaseData {
  public:
@@ -46,4 +47,10 @@ class GameProgressData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of GameProgressData.cpp.
+template <>
+struct eng::ClassMapOf<GameProgressData> {
+  static void Describe(eng::ClassMap<GameProgressData>& m);
 };

@@ -1,6 +1,7 @@
 #include "core/save/IAPOfferData.h"
 
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 IAPOfferData::IAPOfferData() {
   CheckNewFields();
@@ -8,4 +9,13 @@ IAPOfferData::IAPOfferData() {
 
 const eng::ClassInfo& IAPOfferData::RecordClass() const {
   return eng::ClassMap<IAPOfferData>::Info();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<IAPOfferData>::Describe(eng::ClassMap<IAPOfferData>& m) {
+  m.Type("IAPOfferData").Base<BaseData>();
+  m.Field("offeredShowCount", &IAPOfferData::offeredShowCount);
+  m.Field("offeredDoneCount", &IAPOfferData::offeredDoneCount);
+  m.Field("offeredClickCount", &IAPOfferData::offeredClickCount);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/save/BaseData.h"
+#include "engine/serial/FieldTypes.h"
 
 class IAPOfferData : public BaseData {
  public:
@@ -15,4 +16,10 @@ class IAPOfferData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of IAPOfferData.cpp.
+template <>
+struct eng::ClassMapOf<IAPOfferData> {
+  static void Describe(eng::ClassMap<IAPOfferData>& m);
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class Job {
  public:
@@ -21,4 +22,10 @@ class Job {
         IncomeAddition(incomeAddition),
         PopulationAddition(populationAddition),
         Description(std::move(description)) {}
+};
+
+// The field table, described at the bottom of Job.cpp.
+template <>
+struct eng::ClassMapOf<Job> {
+  static void Describe(eng::ClassMap<Job>& m);
 };

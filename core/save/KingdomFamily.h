@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/serial/FieldTypes.h"
+
 enum class KingdomFamily : std::int32_t {
   DERADUR,
   IRONVALE,
@@ -74,3 +76,9 @@ inline constexpr int kKingdomFamilyCount = 60;
 std::string_view KingdomFamilyName(KingdomFamily family);
 // The member of that exact name, if any.
 std::optional<KingdomFamily> ParseKingdomFamily(std::string_view name);
+
+// The .NET name the save files give the enumeration.
+template <>
+struct eng::EnumOf<KingdomFamily> {
+  static constexpr const char* kName = "KingdomFamily";
+};

@@ -5,9 +5,10 @@
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
 #include "core/save/ResourceData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/state/GlobalVariables.h"
 #include "core/util/Utility.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 LandData::LandData(std::int32_t landID, KingdomFamily family, double money, double population,
                    std::int32_t happiness, LandLevel level, std::int32_t price, std::int32_t baseIncomePerSec,
@@ -135,4 +136,56 @@ void LandData::SetAIProgression() {
 
 const eng::ClassInfo& LandData::RecordClass() const {
   return eng::ClassMap<LandData>::Info();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<LandData>::Describe(eng::ClassMap<LandData>& m) {
+  using T = LandData;
+  m.Type("LandData").Base<BaseData>();
+  m.Field("LandID", &T::LandID);  // 1-based; -1 only for the synthetic last land
+  m.Field("Family", &T::Family);
+  m.Field("LandOwner", &T::LandOwner);  // the landlord, or null (a back reference into the family: a cycle)
+  m.Field("LandPeopleList", &T::LandPeopleList);  // members assigned to the land, none twice
+  // a rewarded landlord doubles the base rates; cleared at each start
+  m.Field("hasRVLandLord", &T::hasRVLandLord);
+  m.Field("Population", &T::Population);  // legacy whole-number population, read by the migration only
+  m.Field("Money", &T::Money);            // legacy whole-number money, read by the migration only
+  m.Field("PopulationDouble", &T::PopulationDouble);
+  m.Field("MoneyDouble", &T::MoneyDouble);  // may become negative
+  m.Field("Happiness", &T::Happiness);      // 0..100
+  m.Field("Price", &T::Price);
+  m.Field("AttackChanceIncrease", &T::AttackChanceIncrease);  // percent points bought for the next attack
+  m.Field("RewardedNeeded", &T::RewardedNeeded);  // rewarded views needed for the current rewarded step
+  m.Field("RewardedCollected", &T::RewardedCollected);
+  m.Field("totalRewardedCollected", &T::totalRewardedCollected);
+  m.Field("Level", &T::Level);
+  m.Field("IsCapturedOnce", &T::IsCapturedOnce);
+  m.Field("buildingHealths", &T::buildingHealths);
+  m.Field("DiplomacyAcceptCount", &T::DiplomacyAcceptCount);
+  m.Field("AIStealMoeny", &T::AIStealMoeny);        // -1 until the simulated leaderboard first updates it
+  m.Field("LastUpdatedUnix", &T::LastUpdatedUnix);  // Unix time in seconds of that update
+  m.Field("Attack", &T::Attack);
+  m.Field("Defence", &T::Defence);
+  m.Field("IncomePerSecIncrease", &T::IncomePerSecIncrease);
+  m.Field("PopulationPerSecIncrease", &T::PopulationPerSecIncrease);
+  m.Field("Attack_Next", &T::Attack_Next);  // the ..._Next values: at the next castle level
+  m.Field("Defence_Next", &T::Defence_Next);
+  m.Field("IncomePerSecIncrease_Next", &T::IncomePerSecIncrease_Next);
+  m.Field("PopulationPerSecIncrease_Next", &T::PopulationPerSecIncrease_Next);
+  m.Field("IsLandInitialized", &T::IsLandInitialized);  // the curve values above are set
+  m.Field("BaseIncomePerSec", &T::BaseIncomePerSec);
+  m.Field("BasePopulationPerSec", &T::BasePopulationPerSec);
+  m.Field("TownHallLevel", &T::TownHallLevel);  // castle building levels
+  m.Field("AttackLevel", &T::AttackLevel);
+  m.Field("DefenceLevel", &T::DefenceLevel);
+  m.Field("IncomeBoostLevel", &T::IncomeBoostLevel);
+  m.Field("PopulationBoostLevel", &T::PopulationBoostLevel);
+  m.Field("IsShielded", &T::IsShielded);
+  m.Field("shieldedTime", &T::shieldedTime);  // seconds of shield left
+  m.Field("LandType", &T::LandType);
+  m.StaticName("OnMoneyChanged");
+  m.StaticName("OnPopulationChanged");
+  m.StaticName("OnHappinessChanged");
+  m.StaticName("OnLandOwnerChanged", eng::ActionTypeName("System.Int32", eng::kCoreAssembly));
 }

@@ -10,6 +10,7 @@
 #include "core/save/SaveTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/serial/FieldTypes.h"
 
 class NodeData;
 
@@ -112,4 +113,10 @@ class LandData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of LandData.cpp.
+template <>
+struct eng::ClassMapOf<LandData> {
+  static void Describe(eng::ClassMap<LandData>& m);
 };

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/save/SaveClassMaps.h"
 #include "core/util/Utility.h"
 #include "engine/log/Log.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 namespace {
 
@@ -155,4 +156,41 @@ bool MapData::IsAssignedOnLand(const NodeData* selectedNode) const {
 
 const eng::ClassInfo& MapData::RecordClass() const {
   return eng::ClassMap<MapData>::Info();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<MapData>::Describe(eng::ClassMap<MapData>& m) {
+  using T = MapData;
+  m.Type("MapData").Base<BaseData>();
+  // Land_1..Land_39: slots of an older save format, never read or written.
+  save::Ptr<LandData> T::*const slots[] = {
+      &T::Land_1,  &T::Land_2,  &T::Land_3,  &T::Land_4,  &T::Land_5,  &T::Land_6,  &T::Land_7,  &T::Land_8,
+      &T::Land_9,  &T::Land_10, &T::Land_11, &T::Land_12, &T::Land_13, &T::Land_14, &T::Land_15, &T::Land_16,
+      &T::Land_17, &T::Land_18, &T::Land_19, &T::Land_20, &T::Land_21, &T::Land_22, &T::Land_23, &T::Land_24,
+      &T::Land_25, &T::Land_26, &T::Land_27, &T::Land_28, &T::Land_29, &T::Land_30, &T::Land_31, &T::Land_32,
+      &T::Land_33, &T::Land_34, &T::Land_35, &T::Land_36, &T::Land_37, &T::Land_38, &T::Land_39};
+  int n = 1;
+  for (auto slot : slots) m.Field("Land_" + std::to_string(n++), slot);
+  m.Field("LandArray", &T::LandArray);          // the land list of an older save; read once to fill LandList
+  m.Field("LandList", &T::LandList);            // every land of the map; item 0 receives the player's income
+  m.Field("OwnedLandList", &T::OwnedLandList);  // the player's lands in the order they were gained
+  m.Field("KingdomKingDictionary", &T::KingdomKingDictionary);
+  // the player's relation with each kingdom, 0..100 (50 at start)
+  m.Field("KingdomRelationDictionary", &T::KingdomRelationDictionary);
+  m.Field("KingdomDiplomaticCallDictionary", &T::KingdomDiplomaticCallDictionary);
+  m.Field("LandOwnerArray", &T::LandOwnerArray);      // 50 fake land owners, filled once by the dynasty
+  m.Field("LandOwnerCounter", &T::LandOwnerCounter);  // rotates the fake land owners offered as landlords
+  m.Field("FreeLandOwnerCounter", &T::FreeLandOwnerCounter);
+  m.Field("CurrentLandLevel", &T::CurrentLandLevel);  // the highest map stage opened, Level1..Level6
+  m.Field("MapAttackDelay", &T::MapAttackDelay);      // foreign map cards since the last enemy attack
+  m.Field("LandWinCount", &T::LandWinCount);
+  m.Field("LandLoseCount", &T::LandLoseCount);
+  m.Field("totalStealMoney", &T::totalStealMoney);
+  m.Field("totalRaidMoney", &T::totalRaidMoney);
+  m.Field("TotalLandVillageUpgradeCount", &T::TotalLandVillageUpgradeCount);
+  m.Field("TotalLandTownHallUpgradeCount", &T::TotalLandTownHallUpgradeCount);
+  m.Field("TotalLandBarracksUpgradeCount", &T::TotalLandBarracksUpgradeCount);
+  m.Field("TotalLandCityWallUpgradeCount", &T::TotalLandCityWallUpgradeCount);
+  m.StaticName("OnLandLevelChanged", eng::ActionTypeName("LandLevel", eng::kGameAssembly));
 }

@@ -15,6 +15,7 @@
 #include "core/save/SaveTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/serial/FieldTypes.h"
 
 class MapData : public BaseData {
  public:
@@ -93,4 +94,10 @@ class MapData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of MapData.cpp.
+template <>
+struct eng::ClassMapOf<MapData> {
+  static void Describe(eng::ClassMap<MapData>& m);
 };

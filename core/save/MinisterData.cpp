@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "core/save/SaveClassMaps.h"
 #include "core/util/Utility.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 MinisterData::MinisterData()
     : EconomyUnlockLimit(50000),
@@ -35,4 +36,26 @@ int MinisterData::GetMinisterLevel() const {
 
 const eng::ClassInfo& MinisterData::RecordClass() const {
   return eng::ClassMap<MinisterData>::Info();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<MinisterData>::Describe(eng::ClassMap<MinisterData>& m) {
+  using T = MinisterData;
+  m.Type("MinisterData").Base<BaseData>();
+  m.Field("Economy", &T::Economy);  // the five posts: the member holding each, or null
+  m.Field("Military", &T::Military);
+  m.Field("Interior", &T::Interior);
+  m.Field("Diplomacy", &T::Diplomacy);
+  m.Field("Religion", &T::Religion);
+  m.Field("IsEconomyUnlocked", &T::IsEconomyUnlocked);
+  m.Field("IsMilitaryUnlocked", &T::IsMilitaryUnlocked);
+  m.Field("IsInteriorUnlocked", &T::IsInteriorUnlocked);
+  m.Field("IsDiplomacyUnlocked", &T::IsDiplomacyUnlocked);
+  m.Field("IsReligionUnlocked", &T::IsReligionUnlocked);
+  m.Field("EconomyUnlockLimit", &T::EconomyUnlockLimit);  // population at which each post unlocks
+  m.Field("MilitaryUnlockLimit", &T::MilitaryUnlockLimit);
+  m.Field("InteriorUnlockLimit", &T::InteriorUnlockLimit);
+  m.Field("DiplomacyUnlockLimit", &T::DiplomacyUnlockLimit);
+  m.Field("ReligionUnlockLimit", &T::ReligionUnlockLimit);
 }

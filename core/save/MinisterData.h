@@ -6,6 +6,7 @@
 #include "core/save/BaseData.h"
 #include "core/save/NodeData.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class MinisterData : public BaseData {
  public:
@@ -39,4 +40,10 @@ class MinisterData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of MinisterData.cpp.
+template <>
+struct eng::ClassMapOf<MinisterData> {
+  static void Describe(eng::ClassMap<MinisterData>& m);
 };

@@ -7,6 +7,7 @@
 #include "core/save/MissionHolder.h"
 #include "core/save/MissionTimeHolder.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class MissionData : public BaseData {
  public:
@@ -32,4 +33,10 @@ class MissionData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of MissionData.cpp.
+template <>
+struct eng::ClassMapOf<MissionData> {
+  static void Describe(eng::ClassMap<MissionData>& m);
 };

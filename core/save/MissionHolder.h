@@ -3,6 +3,7 @@
 #include "core/save/ContainerMissionData.h"
 #include "core/save/MissionState.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class MissionHolder {
  public:
@@ -17,4 +18,10 @@ class MissionHolder {
   MissionHolder(save::Ptr<ContainerMissionData> mission, bool isFinished, MissionState state,
                 bool countComplete)
       : Mission(std::move(mission)), IsFinished(isFinished), State(state), CountComplete(countComplete) {}
+};
+
+// The field table, described at the bottom of MissionHolder.cpp.
+template <>
+struct eng::ClassMapOf<MissionHolder> {
+  static void Describe(eng::ClassMap<MissionHolder>& m);
 };

@@ -7,6 +7,8 @@
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/util/Utility.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 save::Ptr<NodeData> NodeData::Create(std::string name, std::string surname, bool isMale,
                                      std::int32_t iconIndex, std::int32_t age, bool isKing, bool isDead,
@@ -58,4 +60,24 @@ void NodeData::SetAssignedLand(const save::Ptr<LandData>& land) {
   if (!target) return;
   if (auto self = weak_from_this().lock()) target->AddToLandList(self);
   OnNewLandAssigned->Raise();
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<NodeData>::Describe(eng::ClassMap<NodeData>& m) {
+  using T = NodeData;
+  m.Type("NodeData");
+  m.Field("Character", &T::Character);
+  m.Field("Resource", &T::Resource);
+  // generation: 0 for the founder and spouses, parent + 1 for a child
+  m.Field("AnchorLayer", &T::AnchorLayer);
+  m.Field("ChildIndex", &T::ChildIndex);
+  m.Field("Parent", &T::Parent);      // the parent's ID; -1 for the founder and spouses
+  m.Field("Children", &T::Children);  // IDs of the blood children in birth order
+  m.Field("ID", &T::ID);              // unique within the family; -1 for fake land owners
+  m.Field("ActionCount", &T::ActionCount);
+  // the member's land; the land lists the member back (a cycle, cut when the save is freed)
+  m.Field("AssignedLand", &T::AssignedLand);
+  m.Field("AssignedJob", &T::AssignedJob);
+  m.StaticName("OnNewLandAssigned");
 }

@@ -10,6 +10,7 @@
 #include "core/save/SaveTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/serial/FieldTypes.h"
 
 class LandData;
 
@@ -64,4 +65,10 @@ class NodeData : public std::enable_shared_from_this<NodeData> {
   // Nothing happens when it already is on that land; when there is no land
   // at all the member stays unassigned.
   void SetAssignedLand(const save::Ptr<LandData>& land);
+};
+
+// The field table, described at the bottom of NodeData.cpp.
+template <>
+struct eng::ClassMapOf<NodeData> {
+  static void Describe(eng::ClassMap<NodeData>& m);
 };

@@ -5,6 +5,7 @@
 
 #include "core/save/BaseData.h"
 #include "core/save/KingdomFamily.h"
+#include "engine/serial/FieldTypes.h"
 #include "engine/time/DateTime.h"
 
 class ResourceData : public BaseData {
@@ -42,4 +43,10 @@ class ResourceData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of ResourceData.cpp.
+template <>
+struct eng::ClassMapOf<ResourceData> {
+  static void Describe(eng::ClassMap<ResourceData>& m);
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
 #include "engine/log/Log.h"

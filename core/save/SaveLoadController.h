@@ -94,6 +94,19 @@ class SaveLoadController : public Singleton<SaveLoadController> {
   // The developer record or slot, else "GameData" (a failed slot falls back to
   // it), else (with backups on) "GameDataBackup", each migrated; else a new
   // game. No read failure reaches the caller.
+  //
+  // Loading a save, the whole route. For each file tried, ReadMigrated asks
+  // the adapter (DataManagerFacadeAdapter), which forwards to the file layer's
+  // Wrenfall.SaveLoadManager.DataManagerFacade and its DataManager: they read
+  // "<data folder>/<name>.yarv" whole and hand the bytes to the save codec
+  // (eng::nrbf::Deserialize<GameData>, engine/serial/nrbf/Nrbf.h). The codec
+  // checks the stream into a generic graph, then binds it to the records by
+  // the field tables declared beside each record (a field the file lacks stays
+  // zero, one the record no longer has is ignored); a bad stream or root type
+  // throws, and no half-read graph is returned. The root's CheckNewFields then
+  // gives every record the defaults of fields added since the file was
+  // written (BaseData.h). Missing sub-records are recreated here, and OnStart
+  // publishes the graph in GlobalVariables::GameData and raises OnGameDataLoaded.
   std::shared_ptr<GameData> LoadGameData();
   // A new game's graph; with isReset and a published graph that has settings,
   // the camera values come from those settings' defaults, otherwise from the

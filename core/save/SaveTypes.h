@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/serial/ClassMap.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace save {
 

@@ -5,6 +5,7 @@
 #include "core/save/BaseData.h"
 #include "core/save/SaveTypes.h"
 #include "core/save/Vector3DataType.h"
+#include "engine/serial/FieldTypes.h"
 
 class SettingsData : public BaseData {
  public:
@@ -48,4 +49,10 @@ class SettingsData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of SettingsData.cpp.
+template <>
+struct eng::ClassMapOf<SettingsData> {
+  static void Describe(eng::ClassMap<SettingsData>& m);
 };

@@ -3,6 +3,7 @@
 #include "core/save/BaseData.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/serial/FieldTypes.h"
 #include "engine/time/DateTime.h"
 
 class TimeData : public BaseData {
@@ -37,4 +38,10 @@ class TimeData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of TimeData.cpp.
+template <>
+struct eng::ClassMapOf<TimeData> {
+  static void Describe(eng::ClassMap<TimeData>& m);
 };

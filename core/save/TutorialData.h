@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/save/BaseData.h"
+#include "engine/serial/FieldTypes.h"
 
 class TutorialData : public BaseData {
  public:
@@ -60,4 +61,10 @@ class TutorialData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of TutorialData.cpp.
+template <>
+struct eng::ClassMapOf<TutorialData> {
+  static void Describe(eng::ClassMap<TutorialData>& m);
 };

@@ -5,6 +5,7 @@
 #include "core/save/BaseData.h"
 #include "core/save/OrderState.h"
 #include "core/save/SaveTypes.h"
+#include "engine/serial/FieldTypes.h"
 
 class TycoonOrderData : public BaseData {
  public:
@@ -24,4 +25,10 @@ class TycoonOrderData : public BaseData {
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
+};
+
+// The field table, described at the bottom of TycoonOrderData.cpp.
+template <>
+struct eng::ClassMapOf<TycoonOrderData> {
+  static void Describe(eng::ClassMap<TycoonOrderData>& m);
 };

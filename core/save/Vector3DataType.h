@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/serial/FieldTypes.h"
 // A saved three-component vector (a plain class in the save).
 
 class Vector3DataType {
@@ -9,4 +11,10 @@ class Vector3DataType {
 
   Vector3DataType() = default;
   Vector3DataType(float x, float y, float z) : X(x), Y(y), Z(z) {}
+};
+
+// The field table, described at the bottom of Vector3DataType.cpp.
+template <>
+struct eng::ClassMapOf<Vector3DataType> {
+  static void Describe(eng::ClassMap<Vector3DataType>& m);
 };

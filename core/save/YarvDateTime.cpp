@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 
 void YarvDateTime::CreateNewDateTime(const eng::DateTime& dateTime) {
   Second = dateTime.Second();
@@ -32,4 +34,16 @@ eng::DateTime YarvDateTime::GetDateTime() const {
 std::string YarvDateTime::ToString() const {
   return std::to_string(Day) + "/" + std::to_string(Month) + "/" + std::to_string(Year) + " at " +
          std::to_string(Hour) + ":" + std::to_string(Minute) + ":" + std::to_string(Second);
+}
+
+// --- field table: the save file's class and field names, in declaration order ---
+
+void eng::ClassMapOf<YarvDateTime>::Describe(eng::ClassMap<YarvDateTime>& m) {
+  m.Type("YarvDateTime");
+  m.Field("Second", &YarvDateTime::Second);
+  m.Field("Minute", &YarvDateTime::Minute);
+  m.Field("Hour", &YarvDateTime::Hour);
+  m.Field("Day", &YarvDateTime::Day);
+  m.Field("Month", &YarvDateTime::Month);
+  m.Field("Year", &YarvDateTime::Year);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/serial/FieldTypes.h"
 #include "engine/time/DateTime.h"
 
 class YarvDateTime {
@@ -31,4 +32,10 @@ class YarvDateTime {
   eng::DateTime GetDateTime() const;
   // "day/month/year at hour:minute:second", plain decimal numbers.
   std::string ToString() const;
+};
+
+// The field table, described at the bottom of YarvDateTime.cpp.
+template <>
+struct eng::ClassMapOf<YarvDateTime> {
+  static void Describe(eng::ClassMap<YarvDateTime>& m);
 };

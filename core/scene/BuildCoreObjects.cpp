@@ -13,6 +13,9 @@
 #include "core/state/RemoteConfig.h"
 #include "engine/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/storage/Paths.h"
 
 CoreObjects BuildCoreObjects(eng::Scene& scene, const CoreObjectsOptions& options) {
   eng::Engine& engine = eng::Engine::Current();

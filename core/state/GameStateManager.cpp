@@ -3,6 +3,9 @@
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/Engine.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 GameStateManager* GameStateManager::Instance() {
   GameStateManager* p = instance_->Get();
@@ -22,8 +25,8 @@ void GameStateManager::OnStart() {
   const auto& game = GlobalVariables::GameData.Get();
   if (game && game->Family && game->Family->Nodes && !game->Family->Nodes->empty()) {
     const float frame = eng::Engine::Current().Clock().UnscaledDeltaTime();
-    After(
-        frame, [this] { ChangeState(GameStates::TREE_VIEW); }, eng::TimeMode::Unscaled);
+    eng::tw::After(
+        *this, frame, [this] { ChangeState(GameStates::TREE_VIEW); }, eng::TimeMode::Unscaled);
   }
 }
 

@@ -34,6 +34,16 @@ class GameStateManager : public eng::Component {
   // left MAP_VIEW, TREE_VIEW or TYCOON; refused out of LEVEL_COMPLETE and
   // LEVEL_FAIL; lets the camera rig cache the old state; then notifies.
   // Asked for during a notification pass, it runs when that pass ends.
+  //
+  // Changing the game state, the whole route: the manager's adapter
+  // (GameStateAdapter) forwards to its GameStateFacade, which has the
+  // GameStateFactory make the state object of the new state; that object's
+  // ChangeGameState calls GameStateController::InvokeOnGameStateChange, which
+  // stores previous and current state in the controller's asset and raises
+  // OnGameStateChange with the new state and then that state's own event
+  // (scene-bound listeners first). A change a listener asks for meanwhile is
+  // held here until that pass ends. Readers elsewhere ask GameStateQuery or
+  // the manager.
   void ChangeState(GameStates newGameState);
   // A notification pass is running (changes asked for now are held).
   bool IsNotifying() const { return notifying_; }

@@ -28,6 +28,8 @@
 #include "court/family/Node.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/Tw.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/viewbar/SwitchButtonHandler.h"
@@ -362,8 +364,8 @@ void ActionManager::OnActionPopUpSequenceEndBehaviour() {
 void ActionManager::OnTreeState() {
   _timeCounter = std::clamp(_timeCounter, 0.0f, _eventRaiseThreshold - kEntryLead);
   if (!Tree() || !Tree()->GetKingCharacter()) {
-    After(
-        kKingSelectionDelay, [this] { RaiseKingSelectionAction(); }, eng::TimeMode::Scaled);
+    eng::tw::After(
+        *this, kKingSelectionDelay, [this] { RaiseKingSelectionAction(); }, eng::TimeMode::Scaled);
   }
   const NotificationManager* dots = NotificationManager::RegisteredInstance();
   if (dots && dots->IsTreeNotificationActive() && ActionQueueTree.empty() &&
@@ -397,8 +399,8 @@ void ActionManager::OnMapState() {
         if (Camera.SetCachedPositionForState)
           Camera.SetCachedPositionForState(GameStates::MAP_VIEW, {p.x, 0, p.z});
         eng::Ref<ILand> ref(warned);
-        After(
-            0.5f,
+        eng::tw::After(
+            *this, 0.5f,
             [ref] {
               if (NotificationManager* n = NotificationManager::RegisteredInstance())
                 n->ResetMapNotification();
@@ -421,8 +423,8 @@ void ActionManager::OnTycoonState() {
     return;
   if (const IMissionManager* missions = IMissionManager::Current();
       missions && missions->IsCurrentMissionShown()) {
-    After(
-        0.4f,
+    eng::tw::After(
+        *this, 0.4f,
         [this] {
           if (!PopUpQuery::IsPopUpActive()) HighlightMissionTabs();
         },

@@ -417,8 +417,8 @@ void ActionManager::CharacterSelectionEffect() {
         eng::tw::Scale(point, 1.1f * point.LocalScale().x, 0.25f).SetLoops(2, eng::LoopType::Yoyo);
     }
   }
-  After(
-      kPopUpDelay, [this] { ShowActionPopUp(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, kPopUpDelay, [this] { ShowActionPopUp(); }, eng::TimeMode::Scaled);
 }
 
 void ActionManager::ShowActionPopUp() {
@@ -454,12 +454,12 @@ void ActionManager::CloseActionPopUp() {
 void ActionManager::ResourceTutorialCheck() {
   const GameData* game = Game();
   if (!game || !game->Tutorial || game->Tutorial->IsResourceTutorialCompleted) return;
-  After(
-      0.1f,
+  eng::tw::After(
+      *this, 0.1f,
       [this] {
         if (IsPopUpOpen()) return;
-        After(
-            1.0f,
+        eng::tw::After(
+            *this, 1.0f,
             [] {
               GameData* g = Game();
               if (!g || !g->Tutorial || g->Tutorial->IsResourceTutorialCompleted) return;

@@ -25,6 +25,8 @@
 #include "court/selection/CharacterSelectionCanvasHandler.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/Tw.h"
 
 namespace {
 
@@ -132,8 +134,8 @@ void ActionManager::RaiseKingSelectionAction() {
   // A request that waited may find the throne taken meanwhile.
   if (const Character* king = King(); king && !king->IsDead) return;
   if (PopUpQuery::IsPopUpActive()) {
-    After(
-        eng::Engine::Current().Clock().DeltaTime(), [this] { RaiseKingSelectionAction(); },
+    eng::tw::After(
+        *this, eng::Engine::Current().Clock().DeltaTime(), [this] { RaiseKingSelectionAction(); },
         eng::TimeMode::Scaled);
     return;
   }

@@ -288,8 +288,8 @@ void OptionHandler::HandleMarriage() {
                                             tree->SpouseDistance * 0.5f);
   eng::Ref<Character> memberRef(member);
   eng::Ref<Character> partnerRef(partner);
-  member->After(
-      0.1f,
+  eng::tw::After(
+      *member, 0.1f,
       [memberRef, partnerRef] {
         if (Character* p = partnerRef.Get()) eng::Destroy(p->Owner());
         if (Character* m = memberRef.Get()) m->Partner.Reset();

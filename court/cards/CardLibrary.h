@@ -2,7 +2,8 @@
 // The decision card content of the game as loaded from content/cards: every
 // card, answer, result, text and job asset by name, the role-card pools and
 // the card lists and single cards that scene objects take by field name
-// ("ActionManager.SettledList", "TimeManager.LoanFailed", "TextManager.KingText").
+// ("ActionManager.SettledList", "TimeManager.LoanFailed", "TextManager.KingText",
+// "DataManager.Default.InitialMissions").
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct CardLibrary {
   std::map<std::string, std::vector<ActionContainer>> lists;
   std::map<std::string, eng::AssetRef<ActionSO>> cards;
   std::map<std::string, eng::AssetRef<TextSO>> textFields;
+  std::map<std::string, std::vector<eng::AssetRef<TextSO>>> textLists;
   std::map<std::string, std::vector<eng::AssetRef<JobSO>>> jobLists;
 
   eng::AssetRef<ActionSO> Action(const std::string& name) const { return Find(actions, name); }
@@ -41,6 +43,11 @@ struct CardLibrary {
   }
   eng::AssetRef<ActionSO> Card(const std::string& field) const { return Find(cards, field); }
   eng::AssetRef<TextSO> TextField(const std::string& field) const { return Find(textFields, field); }
+  // A list of texts by field name ("DataManager.Default.InitialMissions"); null when the content names none.
+  const std::vector<eng::AssetRef<TextSO>>* TextList(const std::string& field) const {
+    const auto it = textLists.find(field);
+    return it == textLists.end() ? nullptr : &it->second;
+  }
 
  private:
   template <class M>

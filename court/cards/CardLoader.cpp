@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 namespace {
 
@@ -98,6 +99,24 @@ class Reader {
           continue;
         }
         if (auto a = CardRef(name.get<std::string>(), field)) lib_.cards[field] = a;
+      }
+    }
+    if (const auto it = doc.find("TextLists"); it != doc.end()) {
+      if (!it->is_object()) return Error("\"TextLists\" is not an object");
+      for (const auto& [field, names] : it->items()) {
+        if (!names.is_array()) {
+          Error("\"" + field + "\" is not a list of texts");
+          continue;
+        }
+        auto& out = lib_.textLists[field];
+        out.clear();
+        for (const json& n : names) {
+          if (!n.is_string()) {
+            Error("an entry of \"" + field + "\" does not name a text");
+            continue;
+          }
+          if (auto t = TextRef(n.get<std::string>(), field)) out.push_back(t);
+        }
       }
     }
     for (const char* owner : {"TextManager", "Texts"}) {

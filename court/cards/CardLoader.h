@@ -11,10 +11,14 @@
 //               {"Event": result name or inline result, "Possibility"} and its
 //               "ActionList" entries {"Event": card name, "Possibility"};
 //               a card's "SelectedOutcome" is a result name or inline result
-//   "jobs":     [{"name", "Title": text name, "Description": text name, "IncomeAddition",
-//   "PopulationAddition"}] "KingdomAction": the role pools by field name, lists of card names "Lists":
-//   {"Owner.Field": [card names]}, "Cards": {"Owner.Field": card name}, "TextManager"/"Texts": {"Field": text
-//   name}, "<Owner>.JobList": [job names]
+//   "jobs":     [{"name", "Title": text name, "Description": text name,
+//                "IncomeAddition", "PopulationAddition"}]
+//   "KingdomAction": the role pools by field name, lists of card names
+//   "Lists":     {"Owner.Field": [card names]}
+//   "Cards":     {"Owner.Field": card name}
+//   "TextManager"/"Texts": {"Field": text name}
+//   "TextLists": {"Owner.Field": [text names]}  (the mission texts of each A/B group)
+//   "<Owner>.JobList": [job names]
 // Assets are named by their "name" member or else their localizationKey.
 // Bad content (a file that is not JSON, a member of the wrong type, an
 // unknown name, a duplicate) is logged and skipped.

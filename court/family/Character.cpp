@@ -17,6 +17,8 @@
 #include "court/ministers/MinisterManager.h"
 #include "court/portraits/IconGenerator.h"
 #include "engine/Engine.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/Tw.h"
 #include "presentation/localization/TextManager.h"
 
 namespace {
@@ -179,8 +181,8 @@ void Character::OnDead() {
   OnCharacterDead.Raise();
   if (_myData) {
     save::Ptr<NodeData> record = _myData;
-    After(
-        FrameDuration(),
+    eng::tw::After(
+        *this, FrameDuration(),
         [record] {
           if (FamilyTreeManager* tree = FamilyTreeManager::RegisteredInstance()) tree->CheckKingDead(record);
         },
@@ -205,8 +207,8 @@ void Character::SetIsPartner(bool isPartner, int partnerId) {
 
 void Character::OnPositionSet() {
   _awaitsCentring = true;
-  After(
-      FrameDuration(), [this] { CentreOnLayoutPoint(); }, eng::TimeMode::Unscaled);
+  eng::tw::After(
+      *this, FrameDuration(), [this] { CentreOnLayoutPoint(); }, eng::TimeMode::Unscaled);
 }
 
 void Character::CentreOnLayoutPoint() {

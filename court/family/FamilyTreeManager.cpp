@@ -18,6 +18,8 @@
 #include "court/portraits/NameGenerator.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/Tw.h"
 
 namespace {
 
@@ -65,8 +67,8 @@ void FamilyTreeManager::OnStart() {
   }
   TimeData::OnNewYear->Add<&FamilyTreeManager::OnNewYear>(this);
   _subscribedToYears = true;
-  After(
-      eng::Engine::Current().Clock().UnscaledDeltaTime(), [this] { CreateLandOwnerList(); },
+  eng::tw::After(
+      *this, eng::Engine::Current().Clock().UnscaledDeltaTime(), [this] { CreateLandOwnerList(); },
       eng::TimeMode::Unscaled);
 }
 

@@ -16,6 +16,7 @@
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/Node.h"
 #include "engine/random/Random.h"
+#include "engine/tween/Tw.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ void FamilyTreeManager::SetLandLord(const save::Ptr<NodeData>& selectedNode) {
 }
 
 void FamilyTreeManager::OnMapState() {
-  After(
-      0.1f, [this] { SetLandLord(GetKingNodeData()); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, 0.1f, [this] { SetLandLord(GetKingNodeData()); }, eng::TimeMode::Scaled);
 }
 
 int FamilyTreeManager::CalculateSubtreeSize(Node* rootNode) const {

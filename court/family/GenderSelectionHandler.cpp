@@ -8,6 +8,7 @@
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/GenderSelectionManager.h"
 #include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 void GenderSelectionHandler::UpdateSelection(bool isMale) {
   _isMaleSelected = isMale;
@@ -20,8 +21,8 @@ void GenderSelectionHandler::UpdateSelection(bool isMale) {
 void GenderSelectionHandler::OnConfirmButtonPressed() {
   if (!_selectionHasBeenMade) return;
   if (eng::Button* button = _continueButton.Get()) button->SetInteractable(false);
-  After(
-      _confirmDelay, [this] { Confirm(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, _confirmDelay, [this] { Confirm(); }, eng::TimeMode::Scaled);
 }
 
 void GenderSelectionHandler::Confirm() {

@@ -15,6 +15,8 @@
 #include "court/selection/CharacterSelectionCanvasHandler.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/time/FrameClock.h"
+#include "engine/tween/Tw.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ GameData* Game() {
 // One frame later (a delayed call of the current frame's duration).
 template <class Fn>
 void NextFrame(eng::Component& owner, Fn fn) {
-  owner.After(eng::Engine::Current().Clock().DeltaTime(), std::move(fn), eng::TimeMode::Scaled);
+  eng::tw::After(owner, eng::Engine::Current().Clock().DeltaTime(), std::move(fn), eng::TimeMode::Scaled);
 }
 
 void SendMinisterEvent(MinisterType type) {

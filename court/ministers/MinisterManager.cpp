@@ -7,6 +7,7 @@
 #include "core/time/TimeManager.h"
 #include "court/ministers/MinisterAdditions.h"
 #include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 using namespace MinisterAdditions;
 
@@ -116,8 +117,8 @@ void MinisterManager::RemoveIfMinister(const save::Ptr<NodeData>& node) {
 void MinisterManager::ActivateMinisterDeadCanvas(const std::string& ministerName, const std::string& verb) {
   const std::string text =
       ministerName + " " + TextOf(_ministerIsTextSO) + " " + verb + TextOf(_ministerDeadTextSO);
-  After(
-      kDeadCanvasDelay,
+  eng::tw::After(
+      *this, kDeadCanvasDelay,
       [this, text] {
         if (eng::SceneObject* notice = _ministerDeadCanvas.Get()) notice->SetActive(true);
         StopGameTime();

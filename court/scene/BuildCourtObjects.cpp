@@ -1,9 +1,12 @@
 #include "court/scene/BuildCourtObjects.h"
 
-#include <string>
-
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core/data/DataManager.h"
 #include "core/save/ResourceData.h"
 #include "court/cards/CardLoader.h"
 #include "court/outcome/OutcomeAmountInputs.h"
@@ -13,6 +16,7 @@
 #include "court/scene/ConnectViewBar.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Paths.h"
 
 namespace {
 
@@ -41,6 +45,28 @@ void SetWords(TextManager& texts, const CardLibrary& cards) {
   texts.Rancher = word("Rancher");
   texts.Agriculturist = word("Agriculturist");
   texts.GreatText = word("GreatText");
+}
+
+// The mission texts of each A/B group, paired by position with the rows of the
+// three mission pages when the content tables start.
+void SetMissionTexts(DataManager& data, const CardLibrary& cards) {
+  const std::pair<const char*, MissionABData*> groups[] = {
+      {"Default", &data.Default}, {"Variant1", &data.Variant1}, {"Variant2", &data.Variant2}};
+  for (const auto& [group, texts] : groups) {
+    const std::pair<const char*, std::vector<std::shared_ptr<TextSO>>*> lists[] = {
+        {"InitialMissions", &texts->InitialMissions},
+        {"TycoonMissions", &texts->TycoonMissions},
+        {"ActionMissions", &texts->ActionMissions}};
+    for (const auto& [name, list] : lists) {
+      const std::string field = std::string("DataManager.") + group + "." + name;
+      const auto* found = cards.TextList(field);
+      if (!found) {
+        eng::Log::Error("Game scene: the card content names no texts for " + field);
+        continue;
+      }
+      list->assign(found->begin(), found->end());
+    }
+  }
 }
 
 void SetCardLists(ActionManager& actions, const CardLibrary& cards) {
@@ -123,6 +149,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");
   SetWords(view.texts, cards);
+  SetMissionTexts(core.data, cards);
   ConnectCourtEvents(core, view);
 
   const std::filesystem::path dynasty = options.dynastyFile.empty()

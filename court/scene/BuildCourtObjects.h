@@ -40,8 +40,9 @@ struct CourtObjects {
 // (BuildDecisionPopUp.h) and the member selection panel
 // (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
 // cabinet on the administration view (BuildCabinet). Sets
-// TimeManager.LoanFailed and LoanPayed and the TextManager's words from the
-// content, and connects the decision engine's events to the earlier parts
-// that follow them (ConnectCourtEvents).
+// TimeManager.LoanFailed and LoanPayed, the TextManager's words and the
+// content tables' mission texts of every A/B group from the content, and
+// connects the decision engine's events to the earlier parts that follow them
+// (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

@@ -10,6 +10,7 @@
 #include "court/ui/ValueChangeHandler.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"

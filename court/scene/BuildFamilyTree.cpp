@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/TextLabel.h"
 

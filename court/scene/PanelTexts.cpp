@@ -1,6 +1,7 @@
 #include "court/scene/PanelTexts.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/labels/TextConverter.h"
 
 eng::AssetRef<TextSO> PanelTexts::Text(const std::string& field) const {

@@ -86,7 +86,8 @@ void CharacterSelectionCanvasHandler::ResetContent() {
     eng::Destroy(children[static_cast<std::size_t>(i)]->Owner());
 }
 
-void CharacterSelectionCanvasHandler::InitializeList(const eng::AssetRef<TextSO>& title, bool showExitButton) {
+void CharacterSelectionCanvasHandler::InitializeList(const eng::AssetRef<TextSO>& title,
+                                                     bool showExitButton) {
   _selectedCharacter.Reset();
   OnDataHandlerClick->RemoveAll();
   OnNewKingSelected->RemoveAll();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FrameStamp.h"
+#include "engine/time/FrameStamp.h"
 
 namespace eng {
 

@@ -2,17 +2,19 @@
 
 #include <cmath>
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Service.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 
 double AudioSource::Now() const {
-  return DeviceServices::Current().Stamp().unscaledTime;
+  return Service<AudioLog>::Get().UnscaledNow();
 }
 
 void AudioSource::Record(const std::string& action, const AudioClip* clip, float volume) const {
-  DeviceServices::Current().Audio().Record(Owner().Name(), clip ? clip->Name() : std::string{}, action,
-                                           volume, pitch_);
+  Service<AudioLog>::Get().Record(Owner().Name(), clip ? clip->Name() : std::string{}, action, volume,
+                                  pitch_);
 }
 
 void AudioSource::Play() {

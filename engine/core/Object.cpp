@@ -9,6 +9,8 @@ ProcessStatic<InstanceId> nextId{InstanceId{1}};
 
 Object::Object(std::string name) : id_(nextId.Get()++), name_(std::move(name)) {}
 
-void ResetInstanceIds() { nextId.Reset(); }
+void ResetInstanceIds() {
+  nextId.Reset();
+}
 
 }  // namespace eng

@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/log/LogContext.h"
+
 namespace eng {
 
 using InstanceId = std::int64_t;
 
-class Object : public std::enable_shared_from_this<Object> {
+class Object : public std::enable_shared_from_this<Object>, public LogContext {
  public:
   explicit Object(std::string name = {});
   virtual ~Object() = default;
@@ -22,6 +24,8 @@ class Object : public std::enable_shared_from_this<Object> {
   InstanceId Id() const { return id_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Log entries about the object carry its name.
+  std::string LogName() const override { return name_; }
   // False once the object was destroyed (at the end of the frame of its Destroy).
   bool IsAlive() const { return alive_; }
   // True between Destroy() and the end of that frame.

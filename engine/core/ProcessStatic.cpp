@@ -7,7 +7,9 @@ std::vector<std::function<void()>>& ProcessStatics::Registry() {
   return registry;
 }
 
-void ProcessStatics::Register(std::function<void()> reset) { Registry().push_back(std::move(reset)); }
+void ProcessStatics::Register(std::function<void()> reset) {
+  Registry().push_back(std::move(reset));
+}
 
 void ProcessStatics::ResetAll() {
   for (auto& reset : Registry()) reset();

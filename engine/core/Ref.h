@@ -28,8 +28,9 @@ class Ref {
   }
   T* operator->() const {
     T* p = Get();
-    if (!p) throw MissingReference("The object of type " + std::string(typeid(T).name()) +
-                                   " has been destroyed but you are still trying to access it.");
+    if (!p)
+      throw MissingReference("The object of type " + std::string(typeid(T).name()) +
+                             " has been destroyed but you are still trying to access it.");
     return p;
   }
   T& operator*() const { return *operator->(); }

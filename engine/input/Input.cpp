@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
-#include "engine/platform/DeviceServices.h"
 
 namespace eng {
 
@@ -82,7 +82,7 @@ Touch InputState::GetTouch(int index) const {
 
 namespace {
 InputState& State() {
-  return DeviceServices::Current().InputStateNow();
+  return Service<InputState>::Get();
 }
 }  // namespace
 

@@ -2,14 +2,13 @@
 // The engine's log: one process-wide filter and a list of sinks. Game code
 // writes through Log::Info/Warning/Error/Exception; the app adds a stderr sink,
 // tests add a LogCapture.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace eng {
+#include "engine/log/LogContext.h"
 
-class Object;
+namespace eng {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
 
@@ -30,11 +29,11 @@ class LogSink {
 
 class Log {
  public:
-  static void Info(std::string_view message, const Object* context = nullptr);
-  static void Warning(std::string_view message, const Object* context = nullptr);
-  static void Error(std::string_view message, const Object* context = nullptr);
-  static void Exception(std::string_view message, const Object* context = nullptr);
-  static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+  static void Info(std::string_view message, const LogContext* context = nullptr);
+  static void Warning(std::string_view message, const LogContext* context = nullptr);
+  static void Error(std::string_view message, const LogContext* context = nullptr);
+  static void Exception(std::string_view message, const LogContext* context = nullptr);
+  static void Write(LogLevel level, std::string_view message, const LogContext* context = nullptr);
 
   // Messages below this level are dropped before they reach any sink
   // (development: Info; release builds: Error).

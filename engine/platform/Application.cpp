@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/Service.h"
+#include "engine/platform/SystemInfo.h"
 
 namespace eng {
 
@@ -34,7 +35,7 @@ void ApplicationState::Quit() {
 
 namespace {
 ApplicationState& App() {
-  return DeviceServices::Current().App();
+  return Service<ApplicationState>::Get();
 }
 }  // namespace
 
@@ -70,13 +71,13 @@ void Application::Quit() {
 }
 
 int SystemInfo::MemoryMb() {
-  return DeviceServices::Current().System().memoryMb;
+  return Service<SystemInfoState>::Get().memoryMb;
 }
 std::string SystemInfo::DeviceModel() {
-  return DeviceServices::Current().System().deviceModel;
+  return Service<SystemInfoState>::Get().deviceModel;
 }
 std::string SystemInfo::OperatingSystem() {
-  return DeviceServices::Current().System().operatingSystem;
+  return Service<SystemInfoState>::Get().operatingSystem;
 }
 
 }  // namespace eng

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace eng {
+#include "engine/platform/DeviceConfig.h"
 
-enum class RuntimePlatform { Android, Ios, Desktop };
-const char* RuntimePlatformName(RuntimePlatform platform);
+namespace eng {
 
 class ApplicationState {
  public:

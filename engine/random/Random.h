@@ -1,10 +1,11 @@
 #pragma once
 // Game code's door to the engine's generator: Random::Range(0, 3) forwards to
-// Engine::Current().Random().
+// the running engine's EngineRandom.
 #include <cstdint>
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 #include "engine/random/EngineRandom.h"
+#include "engine/random/SeedSource.h"
 #include "engine/random/StdRandom.h"
 
 namespace eng {
@@ -24,10 +25,10 @@ class Random {
   static State GetState() { return Gen().GetState(); }
   static void SetState(const State& s) { Gen().SetState(s); }
   // A standard-library kind of generator seeded from the engine's seed source.
-  static StdRandom NewStdRandom() { return StdRandom(Engine::Current().Seeds().Next()); }
+  static StdRandom NewStdRandom() { return StdRandom(Service<SeedSource>::Get().Next()); }
 
  private:
-  static EngineRandom& Gen() { return Engine::Current().Random(); }
+  static EngineRandom& Gen() { return Service<EngineRandom>::Get(); }
 };
 
 }  // namespace eng

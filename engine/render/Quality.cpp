@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
-#include "engine/platform/DeviceServices.h"
 
 namespace eng {
 
@@ -25,22 +25,22 @@ void QualitySettings::SetNames(std::vector<std::string> names) {
 }
 
 int Quality::Level() {
-  return DeviceServices::Current().Quality().Level();
+  return Service<QualitySettings>::Get().Level();
 }
 void Quality::SetLevel(int level) {
-  DeviceServices::Current().Quality().SetLevel(level);
+  Service<QualitySettings>::Get().SetLevel(level);
 }
 const std::vector<std::string>& Quality::Names() {
-  return DeviceServices::Current().Quality().Names();
+  return Service<QualitySettings>::Get().Names();
 }
 RenderPipelineAsset& Quality::ActivePipeline() {
-  return DeviceServices::Current().Quality().ActivePipeline();
+  return Service<QualitySettings>::Get().ActivePipeline();
 }
 const std::shared_ptr<RenderPipelineAsset>& Quality::ActivePipelineAsset() {
-  return DeviceServices::Current().Quality().ActivePipelineAsset();
+  return Service<QualitySettings>::Get().ActivePipelineAsset();
 }
 void Quality::SetActivePipeline(std::shared_ptr<RenderPipelineAsset> asset) {
-  DeviceServices::Current().Quality().SetActivePipeline(std::move(asset));
+  Service<QualitySettings>::Get().SetActivePipeline(std::move(asset));
 }
 
 }  // namespace eng

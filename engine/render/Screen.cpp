@@ -1,6 +1,6 @@
 #include "engine/render/Screen.h"
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 
@@ -12,22 +12,22 @@ void ScreenState::SetResolution(int w, int h) {
 }
 
 int Screen::Width() {
-  return DeviceServices::Current().Screen().width;
+  return Service<ScreenState>::Get().width;
 }
 int Screen::Height() {
-  return DeviceServices::Current().Screen().height;
+  return Service<ScreenState>::Get().height;
 }
 Rect Screen::SafeArea() {
-  return DeviceServices::Current().Screen().safeArea;
+  return Service<ScreenState>::Get().safeArea;
 }
 float Screen::Dpi() {
-  return DeviceServices::Current().Screen().dpi;
+  return Service<ScreenState>::Get().dpi;
 }
 void Screen::SetResolution(int width, int height) {
-  DeviceServices::Current().Screen().SetResolution(width, height);
+  Service<ScreenState>::Get().SetResolution(width, height);
 }
 void Screen::SetSafeArea(Rect area) {
-  DeviceServices::Current().Screen().safeArea = area;
+  Service<ScreenState>::Get().safeArea = area;
 }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
 #include "engine/time/FrameClock.h"
 
@@ -27,8 +27,9 @@ void Routine::WaitAwaiter::await_suspend(Handle h) {
 }
 
 bool RoutineHandle::IsDone() const {
-  if (!id || !Engine::HasCurrent()) return true;
-  return !Engine::Current().Routines().IsRunning(*this);
+  const RoutineScheduler* scheduler = Service<RoutineScheduler>::Find();
+  if (!id || !scheduler) return true;
+  return !scheduler->IsRunning(*this);
 }
 
 RoutineScheduler::RoutineScheduler(FrameClock& clock) : clock_(clock) {}

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenEngine.h"
 
 namespace eng {
 
@@ -22,6 +22,24 @@ const std::string& Component::Tag() const {
 }
 bool Component::CompareTag(const std::string& tag) const {
   return owner_->CompareTag(tag);
+}
+
+const std::vector<std::shared_ptr<Component>>& Component::OwnerComponents() const {
+  return owner_->Components();
+}
+
+std::vector<Component*> Component::ComponentsBelow(bool includeInactive) const {
+  std::vector<Component*> out;
+  for (SceneObject* o : owner_->Subtree(includeInactive))
+    for (const auto& c : o->Components()) out.push_back(c.get());
+  return out;
+}
+
+std::vector<Component*> Component::ComponentsAbove() const {
+  std::vector<Component*> out;
+  for (const SceneObject* o = owner_; o; o = o->ParentObject())
+    for (const auto& c : o->Components()) out.push_back(c.get());
+  return out;
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -43,21 +61,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("Routine couldn't be started because the object \"" + Name() + "\" is inactive.", this);
     return {};
   }
-  return Engine::Current().Routines().Start(std::move(routine), this);
+  return Service<RoutineScheduler>::Get().Start(std::move(routine), this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-  Engine::Current().Routines().Stop(handle);
+  Service<RoutineScheduler>::Get().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  Engine::Current().Routines().StopAllOwnedBy(this);
-}
-
-Tween Component::After(float seconds, std::function<void()> fn, TimeMode mode) {
-  Tween t = Engine::Current().Tweens().DelayedCall(seconds, std::move(fn), mode);
-  t.SetTarget(*this);
-  return t;
+  Service<RoutineScheduler>::Get().StopAllOwnedBy(this);
 }
 
 }  // namespace eng

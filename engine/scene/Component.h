@@ -3,7 +3,7 @@
 // hooks; a hook that throws is logged with the component's name and the frame
 // goes on. Per-frame hooks cost nothing unless a type overrides them
 // (AddComponent enrols only overriding types in the per-frame lists).
-#include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -11,8 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "engine/tween/TimeMode.h"
-#include "engine/tween/Tween.h"
 
 namespace eng {
 
@@ -36,16 +34,29 @@ class Component : public Object {
   // Enabled and its object active in the hierarchy (the enable step ran).
   bool IsActiveAndEnabled() const { return live_; }
 
+  // The components of the owner (GetComponent), of the owner and its
+  // descendants depth first (InChildren; inactive branches left out unless
+  // asked for) and of the owner and then its ancestors (InParent).
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    return First<T>(OwnerComponents());
+  }
   template <class T>
-  std::vector<T*> GetComponents() const;
+  std::vector<T*> GetComponents() const {
+    return All<T>(OwnerComponents());
+  }
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const;
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    return First<T>(ComponentsBelow(includeInactive));
+  }
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    return All<T>(ComponentsBelow(includeInactive));
+  }
   template <class T>
-  T* GetComponentInParent() const;
+  T* GetComponentInParent() const {
+    return First<T>(ComponentsAbove());
+  }
 
   // Runs the routine up to its first wait; it belongs to this component and
   // stops when the object is deactivated or destroyed. On an inactive object
@@ -53,9 +64,6 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
-
-  // A delayed call targeting this component: it dies with it.
-  Tween After(float seconds, std::function<void()> fn, TimeMode mode);
 
   // Lower runs first in the start pass and the per-frame lists; redeclare in a
   // derived type to change it.
@@ -96,6 +104,23 @@ class Component : public Object {
   friend class SceneObject;
   friend class Lifecycle;
 
+  const std::vector<std::shared_ptr<Component>>& OwnerComponents() const;
+  std::vector<Component*> ComponentsBelow(bool includeInactive) const;
+  std::vector<Component*> ComponentsAbove() const;
+  template <class T, class List>
+  static T* First(const List& components) {
+    for (const auto& c : components)
+      if (auto* t = dynamic_cast<T*>(&*c)) return t;
+    return nullptr;
+  }
+  template <class T, class List>
+  static std::vector<T*> All(const List& components) {
+    std::vector<T*> out;
+    for (const auto& c : components)
+      if (auto* t = dynamic_cast<T*>(&*c)) out.push_back(t);
+    return out;
+  }
+
   SceneObject* owner_ = nullptr;
   int order_ = 0;
   long seq_ = 0;
@@ -109,5 +134,3 @@ class Component : public Object {
 };
 
 }  // namespace eng
-
-#include "engine/scene/SceneObject.h"

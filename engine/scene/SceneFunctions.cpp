@@ -1,12 +1,12 @@
 #include "engine/scene/SceneFunctions.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 #include "engine/log/Log.h"
 
 namespace eng {
 
 SceneManager& CurrentScenes() {
-  return Engine::Current().Scenes();
+  return Service<SceneManager>::Get();
 }
 
 void Destroy(Object& object) {

@@ -103,25 +103,4 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-  return owner_->GetComponent<T>();
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const {
-  return owner_->GetComponents<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-  return owner_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-  return owner_->GetComponentsInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent() const {
-  return owner_->GetComponentInParent<T>();
-}
-
 }  // namespace eng

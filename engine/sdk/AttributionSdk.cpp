@@ -1,5 +1,7 @@
 #include "engine/sdk/AttributionSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Log.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // The attribution SDK: it keeps its conversion data as text under the
 // key-value entry "AFConversionData"; the parser turns that text into values.
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace eng {

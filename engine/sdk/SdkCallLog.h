@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/FrameStamp.h"
 #include "engine/sdk/SdkValue.h"
+#include "engine/time/FrameStamp.h"
 
 namespace eng {
 

@@ -8,6 +8,11 @@ std::string AssemblyFullName(std::string_view simpleName) {
   return std::string(simpleName) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 }
 
+std::string ActionTypeName(std::string_view argumentFullName, std::string_view argumentLibrary) {
+  return "System.Action`1[[" + std::string(argumentFullName) + ", " + AssemblyFullName(argumentLibrary) +
+         "]]";
+}
+
 std::string NetTypeInfo::FullName() const {
   switch (kind) {
     case NetKind::Boolean:
@@ -76,6 +81,9 @@ class RebasedField final : public FieldBase {
   void Copy(const void* from, void* to) const override { inner_.Copy(Base(from), toBase_(to)); }
   std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const override {
     return inner_.HeldObject(Base(owner));
+  }
+  void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const override {
+    inner_.VisitOwned(Base(owner), visit);
   }
   const NetTypeInfo& InnerType() const { return inner_.Type(); }
 

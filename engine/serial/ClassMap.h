@@ -1,18 +1,22 @@
 #pragma once
 // Field tables of saved types. Every C++ type that goes into a save file says
 // once, without run-time reflection, what its .NET class is called, which
-// library it belongs to, its base and its fields in declaration order:
+// library it belongs to, its base and its fields in declaration order. The
+// record's header declares the table (engine/serial/FieldTypes.h is all it
+// needs); the bottom of its source file describes it, with the value codecs
+// of engine/serial/nrbf/Codec.h in reach:
 //
-//   template <> struct eng::ClassMapOf<TimeData> {
-//     static void Describe(eng::ClassMap<TimeData>& m) {
-//       m.Type("TimeData", eng::kGameAssembly).Base<BaseData>();
-//       m.Field("CurrentDate", &TimeData::CurrentDate);  // eng::DateTime
-//       m.Field("TreeTime", &TimeData::TreeTime);        // float
-//       m.StaticName("OnNewYear");                       // public static, counted by the migration, not
-//       saved
-//     }
-//   };
+//   // TimeData.h
+//   template <> struct eng::ClassMapOf<TimeData> { static void Describe(eng::ClassMap<TimeData>& m); };
 //   template <> struct eng::EnumOf<OrderState> { static constexpr const char* kName = "OrderState"; };
+//
+//   // TimeData.cpp
+//   void eng::ClassMapOf<TimeData>::Describe(eng::ClassMap<TimeData>& m) {
+//     m.Type("TimeData", eng::kGameAssembly).Base<BaseData>();
+//     m.Field("CurrentDate", &TimeData::CurrentDate);  // eng::DateTime
+//     m.Field("TreeTime", &TimeData::TreeTime);        // float
+//     m.StaticName("OnNewYear");  // public static: named by the migration, not saved
+//   }
 //
 // The table drives writing (engine/serial/nrbf/Nrbf.h), tolerant reading by
 // name (missing fields stay zero, unknown ones are ignored, a read object is
@@ -42,8 +46,8 @@
 // the runtime class.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,51 +55,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Decimal.h"
+#include "engine/serial/FieldTypes.h"
 
 namespace eng {
-
-// Simple name of the game's own library as the save files record it.
-inline constexpr std::string_view kGameAssembly = KINGDOM_GAME_LIBRARY;
-// Simple name of the core library of the standard types.
-inline constexpr std::string_view kCoreAssembly = "mscorlib";
-
-// Full assembly name written for a simple library name:
-// "<name>, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null" for the game,
-// "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089" for the core.
-std::string AssemblyFullName(std::string_view simpleName);
-
-// A System.Type value: the type's FullName and its assembly's full name.
-struct TypeRef {
-  std::string fullName;
-  std::string assemblyName;
-  bool IsNull() const { return fullName.empty(); }
-  bool operator==(const TypeRef&) const = default;
-};
-
-// A .NET array T[] (as opposed to List<T>, which is std::vector<T>).
-template <class T>
-class NetArray : public std::vector<T> {
- public:
-  using std::vector<T>::vector;
-};
-
-// Dictionary<K, V> kept in insertion order.
-template <class K, class V>
-using NetDictionary = std::vector<std::pair<K, V>>;
-
-// Specialize for every saved enum: static constexpr const char* kName (the
-// .NET FullName); optionally static constexpr std::string_view kLibrary.
-template <class E>
-struct EnumOf;
-
-// Specialize for every saved class: static void Describe(ClassMap<T>&).
-template <class T>
-struct ClassMapOf;
-
-template <class T>
-class ClassMap;
-class ClassInfo;
 
 namespace nrbf {
 class Writer;
@@ -142,6 +104,11 @@ struct NetTypeInfo {
   TypeRef AsTypeRef() const { return TypeRef{FullName(), AssemblyFullName(Library())}; }
 };
 
+// Called with each described object a member owns (directly, or as an item of
+// a list, array or dictionary it holds): the object's runtime class and a
+// shared pointer to it as that class.
+using OwnedObjectVisitor = std::function<void(const ClassInfo& cls, const std::shared_ptr<void>& object)>;
+
 // One described instance field of a class. `owner` pointers point at the
 // class the table belongs to (base fields are adapted on Base<B>()).
 class FieldBase {
@@ -163,6 +130,8 @@ class FieldBase {
   // object it holds (its runtime class) and a pointer to it; {nullptr, nullptr}
   // otherwise or when null.
   virtual std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const = 0;
+  // Every described object the member owns (weak pointers own nothing).
+  virtual void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const = 0;
 
  private:
   std::string name_;
@@ -241,7 +210,9 @@ class ClassInfo {
 // engine/serial/nrbf/Codec.h for every supported kind.
 template <class V, class Enable = void>
 struct ValueCodec {
-  static_assert(sizeof(V) == 0, "this member type cannot be saved; see engine/serial/ClassMap.h");
+  static_assert(sizeof(V) == 0,
+                "this member type cannot be saved, or engine/serial/nrbf/Codec.h is not included where "
+                "the table is described; see engine/serial/ClassMap.h");
 };
 
 template <class T, class V>
@@ -264,6 +235,11 @@ class FieldOf final : public FieldBase {
   }
   std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const override {
     return ValueCodec<V>::Held(static_cast<const T*>(owner)->*member_);
+  }
+  void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const override {
+    // Only pointer and container codecs own objects; the others have no Owned.
+    if constexpr (requires { ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit); })
+      ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit);
   }
 
  private:
@@ -345,5 +321,3 @@ const ClassInfo& ClassMap<T>::Build() {
 }
 
 }  // namespace eng
-
-#include "engine/serial/nrbf/Codec.h"

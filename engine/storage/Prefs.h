@@ -1,10 +1,10 @@
 #pragma once
 // Game code's door to the engine's key-value store: Prefs::GetInt("AB_Key")
-// forwards to Engine::Current().Prefs().
+// forwards to the running engine's key-value store.
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace eng {
@@ -27,7 +27,7 @@ class Prefs {
   static bool Save() { return Store().Save(); }
 
  private:
-  static KeyValueStore& Store() { return Engine::Current().Prefs(); }
+  static KeyValueStore& Store() { return Service<KeyValueStore>::Get(); }
 };
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #pragma once
 // Runs the .NET side of the interop tests: compiles C# sources with mcs under
 // the game's library name (so that .NET's formatter resolves the game's own
-// classes) and runs the program with mono. Tests skip when either tool is
-// missing (`Available()` is false).
+// classes) and runs the program with mono. The interop tests fail when either
+// tool is missing (`Available()` is false): scripts/setup installs both.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -34,6 +34,9 @@ class DotNetProgram {
   DotNetProgram& operator=(const DotNetProgram&) = delete;
 
   bool Available() const { return !mcs_.empty() && !mono_.empty(); }
+  // What a test says when Available() is false.
+  static constexpr const char* kMissingTools =
+      "mcs or mono not found on the PATH: scripts/setup installs them (mono-mcs, mono-runtime)";
   bool Compiled() const { return compiled_; }
   const std::string& CompileLog() const { return log_; }
   // The program's folder; tests put their files there too.

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/time/WallClock.h"
+
 namespace eng::testing {
 namespace {
 

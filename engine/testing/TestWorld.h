@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/Haptics.h"
+#include "engine/drive/FrameDriver.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneFunctions.h"
-#include "engine/testing/FrameDriver.h"
+#include "engine/sdk/Sdks.h"
 #include "engine/ui/UiSnapshot.h"
 
 namespace eng::testing {

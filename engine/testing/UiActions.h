@@ -1,18 +1,19 @@
 #pragma once
-// Tests drive the interface the way a player does: every action goes through
-// the input feed and the event system. Press, hold, slide, type and choose
-// first check that the widget can be reached (shown, interactable, on top at
-// its centre); if not, the test fails with the on-screen listing.
+// Tests drive the interface the way a player does, through the engine's
+// gesture driver (engine/drive/GestureDriver.h): every action goes through the
+// input feed and the event system. A gesture that cannot be done (a widget
+// hidden, disabled or covered, no keyboard, no such item) fails the test with
+// the on-screen listing.
 //
 //   eng::testing::UiActions ui(world.Driver());
 //   ui.Press(*world.Find<Button>("HUD/Shop"));   // down, 1 frame, up, 1 frame
 #include <string>
 
+#include "engine/drive/FrameDriver.h"
+#include "engine/drive/GestureDriver.h"
 #include "engine/math/Vec2.h"
-#include "engine/testing/FrameDriver.h"
 
 namespace eng {
-class Button;
 class Dropdown;
 class InputField;
 class SceneObject;
@@ -25,7 +26,7 @@ namespace eng::testing {
 
 class UiActions {
  public:
-  explicit UiActions(FrameDriver& driver) : driver_(driver) {}
+  explicit UiActions(FrameDriver& driver) : gestures_(driver) {}
 
   // Checks only: whether a press at the widget's centre would reach it; why not otherwise.
   static bool CanReach(const Selectable& widget, std::string* why = nullptr);
@@ -42,20 +43,23 @@ class UiActions {
   bool Choose(Dropdown& dropdown, int index);
 
   // Raw gestures, no checks.
-  void TapAt(Vec2 screenPoint);
-  void HoldAt(Vec2 screenPoint, double seconds);
+  void TapAt(Vec2 screenPoint) { gestures_.TapAt(screenPoint); }
+  void HoldAt(Vec2 screenPoint, double seconds) { gestures_.HoldAt(screenPoint, seconds); }
   // Taps the middle of the object's collider (else its position) as the main camera shows it; false without a
   // main camera.
   bool TapWorld(const SceneObject& object);
-  void Drag(Vec2 from, Vec2 to, int steps = 4);
-  void Pinch(Vec2 center, float startDistance, float endDistance, int steps = 4);
+  void Drag(Vec2 from, Vec2 to, int steps = 4) { gestures_.Drag(from, to, steps); }
+  void Pinch(Vec2 center, float startDistance, float endDistance, int steps = 4) {
+    gestures_.Pinch(center, startDistance, endDistance, steps);
+  }
 
   // The on-screen listing (for messages).
   static std::string ScreenText();
 
  private:
-  bool Fail(const Selectable& widget, const std::string& action, const std::string& why);
-  FrameDriver& driver_;
+  // True when done; otherwise the test fails, naming the action and the widget.
+  bool Check(const GestureResult& result, const std::string& action, const SceneObject& target);
+  GestureDriver gestures_;
 };
 
 }  // namespace eng::testing

@@ -1,35 +1,36 @@
 #include "engine/time/Time.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
+#include "engine/time/FrameClock.h"
 
 namespace eng {
 
 float Time::DeltaTime() {
-  return Engine::Current().Clock().DeltaTime();
+  return Service<FrameClock>::Get().DeltaTime();
 }
 float Time::UnscaledDeltaTime() {
-  return Engine::Current().Clock().UnscaledDeltaTime();
+  return Service<FrameClock>::Get().UnscaledDeltaTime();
 }
 double Time::Now() {
-  return Engine::Current().Clock().Now();
+  return Service<FrameClock>::Get().Now();
 }
 double Time::UnscaledNow() {
-  return Engine::Current().Clock().UnscaledNow();
+  return Service<FrameClock>::Get().UnscaledNow();
 }
 long Time::FrameCount() {
-  return Engine::Current().Clock().FrameCount();
+  return Service<FrameClock>::Get().FrameCount();
 }
 float Time::FixedDeltaTime() {
-  return Engine::Current().Clock().FixedDeltaTime();
+  return Service<FrameClock>::Get().FixedDeltaTime();
 }
 void Time::SetFixedDeltaTime(float dt) {
-  Engine::Current().Clock().SetFixedDeltaTime(dt);
+  Service<FrameClock>::Get().SetFixedDeltaTime(dt);
 }
 float Time::TimeScale() {
-  return Engine::Current().Clock().TimeScale();
+  return Service<FrameClock>::Get().TimeScale();
 }
 void Time::SetTimeScale(float scale) {
-  Engine::Current().Clock().SetTimeScale(scale);
+  Service<FrameClock>::Get().SetTimeScale(scale);
 }
 
 }  // namespace eng

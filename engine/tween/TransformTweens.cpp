@@ -3,7 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
+#include "engine/random/EngineRandom.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathTweenCore.h"
@@ -131,7 +132,7 @@ Tween MakeShake(Transform& t, bool rotation, float duration, Vec3 strength, int 
   core->startup = [p, state, strength, vibrato, randomness, fadeOut](FunctionTweenCore& c) {
     state->restPos = p->LocalPosition();
     state->restRot = p->LocalRotation();
-    EngineRandom* random = Engine::HasCurrent() ? &Engine::Current().Random() : nullptr;
+    EngineRandom* random = Service<EngineRandom>::Find();
     state->points = tweenshapes::ShakePoints(c.duration, strength, vibrato, randomness, fadeOut, [random] {
       return random ? random->InsideUnitSphere() : Vec3{};
     });

@@ -1,11 +1,11 @@
 #include "engine/tween/Tw.h"
 
-#include "engine/Engine.h"
+#include "engine/core/Service.h"
 
 namespace eng::tw {
 
 TweenEngine& Tweens() {
-  return Engine::Current().Tweens();
+  return Service<TweenEngine>::Get();
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
@@ -27,6 +27,12 @@ Tween Value(float from, float to, float duration, std::function<void(float)> onV
 
 Tween DelayedCall(float delay, std::function<void()> fn, TimeMode mode) {
   return Tweens().DelayedCall(delay, std::move(fn), mode);
+}
+
+Tween After(const Object& owner, float delay, std::function<void()> fn, TimeMode mode) {
+  Tween t = DelayedCall(delay, std::move(fn), mode);
+  t.SetTarget(owner);
+  return t;
 }
 
 Sequence NewSequence() {

@@ -22,7 +22,7 @@ class RectTransform;
 
 namespace tw {
 
-// The tween engine of Engine::Current().
+// The tween engine of the running engine.
 TweenEngine& Tweens();
 
 template <class T>
@@ -36,6 +36,8 @@ Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color
 Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 // The time mode is required: scaled and unscaled delays are both common.
 Tween DelayedCall(float delay, std::function<void()> fn, TimeMode mode);
+// A delayed call targeting `owner` (a component, usually `*this`): it dies with it.
+Tween After(const Object& owner, float delay, std::function<void()> fn, TimeMode mode);
 Sequence NewSequence();
 
 int Kill(const Object& target, bool complete = false);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-
 namespace eng {
 
 TweenEngine::TweenEngine() {
@@ -15,11 +13,8 @@ TweenEngine::~TweenEngine() {
 }
 
 long TweenEngine::CurrentFrame() const {
+  // The engine that owns this tween engine hands it its clock's frame count.
   if (frameSource_) return frameSource_();
-  if (Engine::HasCurrent()) {
-    Engine& engine = Engine::Current();
-    if (&engine.Tweens() == this) return engine.Clock().FrameCount();
-  }
   return lastFrame_;
 }
 

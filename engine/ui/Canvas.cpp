@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneEvent.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/TextLabel.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/Service.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneManager.h"
@@ -24,10 +24,10 @@ void Execute(SceneObject* o, F&& fn) {
 }  // namespace
 
 EventSystem& EventSystem::Current() {
-  return DeviceServices::Current().Events();
+  return Service<EventSystem>::Get();
 }
 bool EventSystem::HasCurrent() {
-  return DeviceServices::HasCurrent();
+  return Service<EventSystem>::Find() != nullptr;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {

@@ -16,7 +16,6 @@
 
 namespace eng {
 
-class DeviceServices;
 class Graphic;
 class SceneObject;
 
@@ -29,7 +28,7 @@ struct RaycastResult {
 
 class EventSystem {
  public:
-  explicit EventSystem(DeviceServices& device) : device_(device) {}
+  // The event system of the running device.
   static EventSystem& Current();
   static bool HasCurrent();
 
@@ -69,7 +68,6 @@ class EventSystem {
   void Up(PointerState& s, Vec2 p);
   void UpdateHover(PointerState& s, SceneObject* top);
 
-  DeviceServices& device_;
   std::map<int, PointerState> pointers_;
   std::map<int, Vec2> lastPosition_;
   Ref<SceneObject> selected_;

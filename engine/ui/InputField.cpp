@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/Service.h"
+#include "engine/input/OnScreenKeyboard.h"
 
 namespace eng {
 
@@ -71,7 +72,7 @@ void InputField::ActivateInputField() {
     options.type = KeyboardType::NumberPad;
   std::string hint;
   if (auto* p = dynamic_cast<TextLabel*>(placeholder.Get())) hint = p->PlainText();
-  keyboard_ = DeviceServices::Current().Keyboard().Open(text_, options, hint, characterLimit_);
+  keyboard_ = Service<OnScreenKeyboard>::Get().Open(text_, options, hint, characterLimit_);
   focused_ = true;
 }
 

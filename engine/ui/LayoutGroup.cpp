@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 
 namespace eng {
 

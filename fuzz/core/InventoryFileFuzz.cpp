@@ -2,7 +2,9 @@
 // reads back to the same bytes.
 #include <memory>
 
-#include "core/inventory/InventoryClassMaps.h"
+#include "core/inventory/IInventoryItem.h"
+#include "core/inventory/Inventory.h"
+#include "core/inventory/InventoryItem.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "fuzz/FuzzTargets.h"
 

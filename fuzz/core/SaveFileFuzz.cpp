@@ -9,7 +9,7 @@
 #include "core/data/ContentSchemas.h"
 #include "core/data/PageReader.h"
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/core/Saturating.h"
 #include "engine/serial/nrbf/Nrbf.h"

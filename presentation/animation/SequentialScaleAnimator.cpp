@@ -35,8 +35,8 @@ void SequentialScaleAnimator::PlayAnimation() {
         .SetEase(_scaleCurve);
   const float total = _delayBetweenItems * static_cast<float>(active.size() - 1) + _animationDuration;
   eng::Ref<SequentialScaleAnimator> self(this);
-  completion_ = After(
-      total,
+  completion_ = eng::tw::After(
+      *this, total,
       [self] {
         if (self) self->_onAnimationComplete.Invoke();
       },

@@ -4,6 +4,8 @@
 #include "core/state/GlobalVariables.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 
 namespace Vorlund::Audio {
 
@@ -124,9 +126,9 @@ void AudioManager::PlayFlyCurrencyCompletion(int amount) {
   const auto& source = CurrencyFlyTotalMoveDuration.Get();
   const float half = (source ? source() : kDefaultCurrencyFlyDuration) * 0.5f;
   for (int i = 0; i < amount; ++i) {
-    After(
-        half + static_cast<float>(i) * kCurrencyArrivalSpacing, [this] { PlayOneShot("DiceRewardFly"); },
-        eng::TimeMode::Unscaled);
+    eng::tw::After(
+        *this, half + static_cast<float>(i) * kCurrencyArrivalSpacing,
+        [this] { PlayOneShot("DiceRewardFly"); }, eng::TimeMode::Unscaled);
   }
 }
 

@@ -3,6 +3,8 @@
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "engine/Engine.h"
+#include "engine/audio/Haptics.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/UiTweens.h"
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/tween/Tw.h"
+
 #include "core/neighbours/IBuildingFinder.h"
 #include "core/neighbours/IBuildingManager.h"
 #include "core/neighbours/ILumenParametersUpdater.h"
@@ -60,8 +62,8 @@ void ResourcePanelTycoonUI::RefreshAllResourceTexts() {
   OnStoneCutChanged();
   OnStoneBrokeChanged();
   OnSoldierChanged();
-  After(
-      kWaterRefreshDelay, [this] { OnWaterChanged(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, kWaterRefreshDelay, [this] { OnWaterChanged(); }, eng::TimeMode::Scaled);
 }
 
 double ResourcePanelTycoonUI::GetWaterCapacity() const {

@@ -1,6 +1,7 @@
 #include "presentation/input/LookAtCamera.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tw.h"

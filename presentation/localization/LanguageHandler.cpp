@@ -1,6 +1,7 @@
 #include "presentation/localization/LanguageHandler.h"
 
 #include "engine/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Dropdown.h"
 #include "presentation/localization/LanguageTable.h"
 #include "presentation/localization/LocalizationLoader.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/ObjectTemplate.h"
 
 namespace {

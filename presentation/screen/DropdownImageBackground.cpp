@@ -1,4 +1,5 @@
 #include "presentation/screen/DropdownImageBackground.h"
+#include "engine/tween/Tw.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/TimeMode.h"
@@ -10,8 +11,8 @@ void DropdownImageBackground::OnCreate() {
 }
 
 void DropdownImageBackground::OnEnable() {
-  After(
-      kLastItemCheckDelay, [this] { DisableLastItem(); }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, kLastItemCheckDelay, [this] { DisableLastItem(); }, eng::TimeMode::Scaled);
 }
 
 void DropdownImageBackground::OnToggleValueChanged(bool isOn) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
 
 void SceneResetController::OnStart() {
   GameStateDependency::OnStart();

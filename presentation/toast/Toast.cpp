@@ -1,4 +1,5 @@
 #include "presentation/toast/Toast.h"
+#include "engine/tween/Tw.h"
 
 #include "engine/input/Input.h"
 #include "engine/tween/TimeMode.h"
@@ -27,8 +28,8 @@ void Toast::Show(const std::string& message, bool atTouchPoint, float hideDelay)
   label->SetText(message);
   if (eng::CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(1);
   pendingHide_.Kill();
-  pendingHide_ = After(
-      hideDelay, [this] { Hide(); }, eng::TimeMode::Scaled);
+  pendingHide_ = eng::tw::After(
+      *this, hideDelay, [this] { Hide(); }, eng::TimeMode::Scaled);
 
   eng::SceneObject* panel = toastObject.Get();
   if (!panel) return;

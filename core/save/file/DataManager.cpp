@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 namespace Wrenfall::SaveLoadManager {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Value codecs: how each supported C++ member type is written, read and dumped
-// (included by engine/serial/ClassMap.h; see the member kinds listed there).
+// (see the member kinds listed in engine/serial/ClassMap.h). Included where a
+// field table is described and where a graph is written, read or dumped.
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -10,15 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Decimal.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Binder.h"
 #include "engine/serial/nrbf/Dumper.h"
 #include "engine/serial/nrbf/Writer.h"
-
-#if __has_include("engine/time/DateTime.h")
 #include "engine/time/DateTime.h"
-#define KINGDOM_NRBF_HAS_DATETIME 1
-#endif
 
 namespace eng {
 
@@ -141,7 +139,6 @@ struct ValueCodec<Decimal> {
   static std::pair<const ClassInfo*, void*> Held(const Decimal&) { return {nullptr, nullptr}; }
 };
 
-#ifdef KINGDOM_NRBF_HAS_DATETIME
 template <>
 struct ValueCodec<DateTime> {
   static const NetTypeInfo& Type() {
@@ -160,7 +157,6 @@ struct ValueCodec<DateTime> {
   }
   static std::pair<const ClassInfo*, void*> Held(const DateTime&) { return {nullptr, nullptr}; }
 };
-#endif
 
 // --- strings ------------------------------------------------------------------
 
@@ -346,6 +342,12 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
     auto [cls, object] = nrbf::RuntimeClass(Declared(), v.get());
     return {cls, const_cast<void*>(object)};
   }
+  static void Owned(const std::shared_ptr<T>& v, const OwnedObjectVisitor& visit) {
+    if (!v) return;
+    auto [cls, object] = nrbf::RuntimeClass(Declared(), v.get());
+    // Shares v's ownership, pointing at the object as its runtime class.
+    visit(*cls, std::shared_ptr<void>(v, const_cast<void*>(object)));
+  }
 };
 
 // A back reference that must not keep its object alive (it breaks a cycle of
@@ -428,6 +430,37 @@ void DumpItems(Dumper& d, const std::string& path, const std::vector<T>& v) {
 
 template <class X>
 struct ContainerCodec;
+
+// Whether a member type may own described objects: shared pointers (to a
+// class or a container) and containers of such members.
+template <class V>
+constexpr bool kMayOwn = false;
+template <class T>
+constexpr bool kMayOwn<std::shared_ptr<T>> = true;
+template <class T>
+constexpr bool kMayOwn<std::vector<T>> = kMayOwn<T>;
+template <class T>
+constexpr bool kMayOwn<NetArray<T>> = kMayOwn<T>;
+template <class K, class V>
+constexpr bool kMayOwn<std::vector<std::pair<K, V>>> = kMayOwn<V>;
+
+template <class V>
+constexpr bool kIsPair = false;
+template <class K, class V>
+constexpr bool kIsPair<std::pair<K, V>> = true;
+
+// The objects a list, an array or a dictionary's values own.
+template <class X>
+void OwnedItems(const X& items, const OwnedObjectVisitor& visit) {
+  using Item = typename X::value_type;
+  if constexpr (kIsPair<Item>) {
+    using V = typename Item::second_type;
+    if constexpr (kMayOwn<V>)
+      for (const auto& entry : items) ValueCodec<V>::Owned(entry.second, visit);
+  } else if constexpr (kMayOwn<Item>) {
+    for (const auto& item : items) ValueCodec<Item>::Owned(item, visit);
+  }
+}
 
 // List<T>
 template <class T>
@@ -672,6 +705,7 @@ struct ValueCodec<X, std::enable_if_t<nrbf::kIsContainer<X>>> {
     C::DumpChildren(d, path, v);
   }
   static std::pair<const ClassInfo*, void*> Held(const X&) { return {nullptr, nullptr}; }
+  static void Owned(const X& v, const OwnedObjectVisitor& visit) { nrbf::OwnedItems(v, visit); }
 };
 
 // A container held by shared pointer: may be null, and two members may hold the same one.
@@ -712,6 +746,9 @@ struct ValueCodec<std::shared_ptr<X>, std::enable_if_t<nrbf::kIsContainer<X>>> {
     C::DumpChildren(d, path, *v);
   }
   static std::pair<const ClassInfo*, void*> Held(const std::shared_ptr<X>&) { return {nullptr, nullptr}; }
+  static void Owned(const std::shared_ptr<X>& v, const OwnedObjectVisitor& visit) {
+    if (v) nrbf::OwnedItems(*v, visit);
+  }
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 #include "engine/serial/nrbf/Reader.h"
 
 namespace eng::nrbf {

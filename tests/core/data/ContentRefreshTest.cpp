@@ -13,8 +13,10 @@
 #include "core/state/GameSettingsSO.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/Sdks.h"
+#include "engine/storage/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/data/SpreadsheetContainer.h"
 #include "core/save/KingdomFamily.h"
 #include "core/util/Utility.h"
+#include "engine/storage/Paths.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

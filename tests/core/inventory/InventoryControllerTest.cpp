@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/inventory/InventoryClassMaps.h"
+#include "core/inventory/InventoryItem.h"
 #include "core/save/file/DataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "core/inventory/InventoryClassMaps.h"
 #include "core/inventory/InventoryController.h"
 #include "engine/scene/Scene.h"
 #include "engine/serial/nrbf/Nrbf.h"
@@ -27,7 +26,7 @@ class InventoryInteropTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { program_.reset(); }
   void SetUp() override {
-    if (!program_->Available()) GTEST_SKIP() << "mcs or mono not found";
+    ASSERT_TRUE(program_->Available()) << eng::testing::DotNetProgram::kMissingTools;
     ASSERT_TRUE(program_->Compiled()) << program_->CompileLog();
   }
   InventoryController& Start() {

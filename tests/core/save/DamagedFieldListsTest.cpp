@@ -12,7 +12,8 @@
 #include <string>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/core/save/SaveGraphs.h"

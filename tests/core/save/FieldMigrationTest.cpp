@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
 #include "tests/core/save/SaveRecordsTestSupport.h"
 
 namespace {

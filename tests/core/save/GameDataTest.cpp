@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save/GameData.h"
-#include "core/save/SaveClassMaps.h"
 #include "core/state/GameStateQuery.h"
+#include "engine/serial/ClassMap.h"
 #include "tests/core/save/SaveRecordsTestSupport.h"
 
 namespace {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/save/SaveClassMaps.h"
+#include <memory>
+#include <vector>
+
+#include "engine/serial/ClassMap.h"
+#include "engine/serial/OwnershipCycles.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "tests/core/save/SaveGraphs.h"
 #include "tests/core/save/SaveRecordsTestSupport.h"
@@ -19,6 +23,25 @@ TEST_F(SaveCodecTest, GraphsReadBackToTheSameDump) {
     std::string generic, error;
     ASSERT_TRUE(eng::nrbf::DumpBytes(bytes, generic, error)) << error;
     EXPECT_EQ(generic, dump);
+  }
+}
+
+TEST_F(SaveCodecTest, EveryRecordAGameReachesIsFreedWithIt) {
+  // Members and lands refer to each other; whatever the tables reach must go
+  // with the root, for a graph built in memory and for one read from a file.
+  for (const bool readBack : {false, true}) {
+    std::vector<std::weak_ptr<void>> records;
+    {
+      auto game = savetest::PlayedGraph();
+      if (readBack) game = eng::nrbf::Deserialize<GameData>(eng::nrbf::Serialize(*game)).value;
+      ASSERT_TRUE(game);
+      for (const auto& r : eng::OwnedObjects(eng::ClassMap<GameData>::Info(), game.get()))
+        records.push_back(r);
+      ASSERT_GT(records.size(), 30u);
+    }
+    int alive = 0;
+    for (const auto& r : records) alive += r.expired() ? 0 : 1;
+    EXPECT_EQ(alive, 0) << (readBack ? "read back" : "built in memory");
   }
 }
 

@@ -1,7 +1,6 @@
 // Interop of the save graph with .NET's own formatter on Mono: the C# mirror
 // of every saved class (dotnet/) is compiled under the game's library name,
-// reads the files we write and writes files for our reader. Skipped when mcs
-// or mono is missing.
+// reads the files we write and writes files for our reader.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/save/SaveClassMaps.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"
 #include "tests/core/save/SaveGraphs.h"
@@ -35,7 +33,7 @@ class SaveInteropTest : public SaveRecordsTest {
   static void TearDownTestSuite() { program_.reset(); }
   void SetUp() override {
     SaveRecordsTest::SetUp();
-    if (!program_->Available()) GTEST_SKIP() << "mcs or mono not found";
+    ASSERT_TRUE(program_->Available()) << eng::testing::DotNetProgram::kMissingTools;
     ASSERT_TRUE(program_->Compiled()) << program_->CompileLog();
   }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/save/BaseData.h"
-#include "core/save/SaveClassMaps.h"
+#include "engine/serial/ClassMap.h"
 
 namespace savetest {
 

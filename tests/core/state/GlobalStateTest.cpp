@@ -13,6 +13,7 @@
 #include "core/state/RemoteConfig.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/TestWorld.h"

@@ -16,6 +16,7 @@
 #include "core/time/PopUpQuery.h"
 #include "core/util/Utility.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/FrameClock.h"
 
 namespace {
 

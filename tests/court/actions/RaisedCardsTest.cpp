@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/time/TimeManager.h"
+#include "engine/audio/AudioLog.h"
 #include "tests/court/actions/CardFixture.h"
 
 namespace card_test {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "court/cards/CardLoader.h"
+#include "engine/res/Resources.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/localization/LanguageTable.h"
 #include "presentation/localization/LocalizationJsonWrapper.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/res/Resources.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {
@@ -145,6 +146,27 @@ TEST_F(CardLoaderTest, JobsAndTextFields) {
   EXPECT_FALSE(jobs[0]->IsUsed);
   EXPECT_TRUE(Logged(LogLevel::Error, "unknown text \"TXT_NONE\""));
   EXPECT_TRUE(Logged(LogLevel::Error, "unknown job \"JOB_NONE\""));
+}
+
+TEST_F(CardLoaderTest, TextListsByFieldKeepTheirOrderAndSkipWhatIsNoText) {
+  Write("Missions.json", R"({"texts": [{"localizationKey": "MISSION_1", "Text": "Wed"},
+                                        {"localizationKey": "MISSION_2", "Text": "Build"}],
+    "TextLists": {"DataManager.Default.InitialMissions": ["MISSION_2", "MISSION_GONE", 7, "MISSION_1"],
+                  "DataManager.Variant1.TycoonMissions": "MISSION_1"}})");
+
+  const CardLibrary lib = Load();
+
+  const auto* list = lib.TextList("DataManager.Default.InitialMissions");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[0], lib.Text("MISSION_2"));
+  EXPECT_EQ((*list)[1], lib.Text("MISSION_1"));
+  EXPECT_EQ(lib.TextList("DataManager.Variant2.ActionMissions"), nullptr);
+  EXPECT_TRUE(
+      Logged(LogLevel::Error, "unknown text \"MISSION_GONE\" in DataManager.Default.InitialMissions"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Error, "an entry of \"DataManager.Default.InitialMissions\" does not name a text"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "\"DataManager.Variant1.TycoonMissions\" is not a list of texts"));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "court/jobs/JobManager.h"
 #include "court/portraits/IconGenerator.h"
 #include "court/scene/BuildPortraitButton.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/SceneFunctions.h"
 #include "tests/court/scene/CourtPanelsRig.h"
 

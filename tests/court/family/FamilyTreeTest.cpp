@@ -10,8 +10,8 @@
 #include "core/state/GameStateManager.h"
 #include "court/actions/ActionManager.h"
 #include "court/actions/OptionHandler.h"
-#include "court/family/GenderSelectionManager.h"
 #include "court/family/CharacterClickBehaviour.h"
+#include "court/family/GenderSelectionManager.h"
 #include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"
 

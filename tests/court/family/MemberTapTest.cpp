@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/state/GameStateManager.h"
-#include "court/family/GenderSelectionManager.h"
 #include "court/family/CharacterCanvasHandler.h"
 #include "court/family/CharacterClickBehaviour.h"
+#include "court/family/GenderSelectionManager.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"

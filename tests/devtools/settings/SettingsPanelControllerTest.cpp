@@ -8,6 +8,8 @@
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
 #include "devtools/scene/BuildDevtoolsObjects.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/storage/Prefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Scene.h"

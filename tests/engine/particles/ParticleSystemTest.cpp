@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/FrameClock.h"
 #include "engine/ui/UiTweens.h"
 
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/time/FrameClock.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace eng::physicstest {

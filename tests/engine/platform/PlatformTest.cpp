@@ -3,7 +3,10 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/LocalWebClient.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 

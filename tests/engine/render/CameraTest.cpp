@@ -68,7 +68,7 @@ TEST(Screen, SizeAndSafeAreaComeFromTheConfiguration) {
   Screen::SetSafeArea({0, 60, 1080, 1800});
   Screen::SetResolution(720, 1280);
   EXPECT_EQ(Screen::SafeArea(), Rect(0, 60, 1080, 1800));  // a notch area stays as set
-  DeviceServices other(nullptr, DeviceConfig{1242, 2688});
+  DeviceServices other(DeviceConfig{1242, 2688});
   EXPECT_EQ(Screen::Width(), 1242);
   EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1242, 2688));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tw.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace {
@@ -56,8 +57,9 @@ TEST(Routine, WorkCreatedInFrameNFirstAdvancesInFrameNPlusOne) {
       if (eng::Time::FrameCount() != 3) return;
       made = eng::Time::FrameCount();
       // A delayed call of the current frame's duration: exactly one frame later.
-      After(
-          eng::Time::DeltaTime(), [this] { callFrame = eng::Time::FrameCount(); }, eng::TimeMode::Scaled);
+      eng::tw::After(
+          *this, eng::Time::DeltaTime(), [this] { callFrame = eng::Time::FrameCount(); },
+          eng::TimeMode::Scaled);
       StartRoutine(Next());
     }
   };

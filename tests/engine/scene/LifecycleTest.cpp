@@ -4,6 +4,8 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/tween/TimeMode.h"
+#include "engine/tween/Tw.h"
 #include "tests/engine/scene/Recorder.h"
 
 namespace {
@@ -269,8 +271,8 @@ TEST(Lifecycle, DelayedCallOfAComponentDiesWithIt) {
   struct Caller : eng::Component {
     int* fired = nullptr;
     void OnStart() override {
-      After(
-          0.5f, [f = fired] { ++*f; }, eng::TimeMode::Unscaled);
+      eng::tw::After(
+          *this, 0.5f, [f = fired] { ++*f; }, eng::TimeMode::Unscaled);
     }
   };
   int fired = 0;

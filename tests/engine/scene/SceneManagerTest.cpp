@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/DeviceServices.h"
+#include "engine/render/Screen.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"

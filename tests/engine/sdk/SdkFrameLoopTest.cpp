@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/FrameClock.h"
 
 namespace eng {
 namespace {

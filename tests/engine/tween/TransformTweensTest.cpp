@@ -8,6 +8,7 @@
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/FrameClock.h"
 #include "engine/tween/Tw.h"
 
 namespace eng {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/time/FrameClock.h"
 #include "engine/tween/Tw.h"
 
 namespace eng {
@@ -87,10 +88,10 @@ TEST(TweenTiming, ComponentDelayedCallDiesWithItsComponentAndCanBeCancelled) {
   auto& owner = obj.AddComponent<Owner>();
   w.Frames(1);
   int calls = 0;
-  owner.After(
-      0.5f, [&] { ++calls; }, TimeMode::Unscaled);
-  Tween cancelled = owner.After(
-      0.25f, [&] { calls += 10; }, TimeMode::Scaled);
+  tw::After(
+      owner, 0.5f, [&] { ++calls; }, TimeMode::Unscaled);
+  Tween cancelled = tw::After(
+      owner, 0.25f, [&] { calls += 10; }, TimeMode::Scaled);
   cancelled.Kill();
   EXPECT_TRUE(tw::IsTweening(owner));
   Destroy(obj);

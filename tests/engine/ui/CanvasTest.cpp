@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiReach.h"
 #include "tests/engine/ui/UiFixture.h"

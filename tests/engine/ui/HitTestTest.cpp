@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"

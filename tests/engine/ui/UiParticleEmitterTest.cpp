@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/FrameClock.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiParticleEmitter.h"
 #include "tests/engine/ui/UiFixture.h"

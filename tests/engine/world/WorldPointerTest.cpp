@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputFeed.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

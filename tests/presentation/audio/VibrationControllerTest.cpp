@@ -8,6 +8,7 @@
 
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/audio/Haptics.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"

@@ -2,6 +2,7 @@
 
 #include "core/neighbours/IMapTutorialManager.h"
 #include "core/neighbours/ITycoonTutorialManager.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

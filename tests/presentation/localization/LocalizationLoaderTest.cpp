@@ -6,7 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/res/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/localization/InitialLanguage.h"
 #include "presentation/localization/LanguageTable.h"

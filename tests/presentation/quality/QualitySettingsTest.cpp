@@ -11,7 +11,9 @@
 
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"

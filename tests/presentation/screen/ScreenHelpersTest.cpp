@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioLog.h"
+#include "engine/input/InputFeed.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"

@@ -14,6 +14,8 @@
 #include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
 #include "tests/presentation/scene/PresentationRig.h"

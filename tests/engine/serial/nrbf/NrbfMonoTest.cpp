@@ -1,6 +1,6 @@
 // Interop with .NET's own formatter on Mono: the C# mirror (Mirror.cs, with
 // dotnet/CanonicalDump.cs) is compiled under the game's library name and reads,
-// writes and dumps the test model. Skipped when mcs or mono is missing.
+// writes and dumps the test model.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,7 @@ class NrbfMonoTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { program_.reset(); }
   void SetUp() override {
-    if (!program_->Available()) GTEST_SKIP() << "mcs or mono not found";
+    ASSERT_TRUE(program_->Available()) << eng::testing::DotNetProgram::kMissingTools;
     ASSERT_TRUE(program_->Compiled()) << program_->CompileLog();
   }
   static fs::path WorkDir() { return program_->Dir(); }

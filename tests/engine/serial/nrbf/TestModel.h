@@ -1,8 +1,9 @@
 #pragma once
 // A small model that uses every member kind the save codec supports. It is
 // mirrored field for field by Mirror.cs (compiled with mcs in the interop
-// tests) and doubles as the worked example of how a saved type declares its
-// field table (see engine/serial/ClassMap.h).
+// tests). Being test-only, it describes its field tables inline in the header
+// (the game's records declare theirs in the header and describe them at the
+// bottom of the source file; see engine/serial/ClassMap.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/core/Decimal.h"
 #include "engine/serial/ClassMap.h"
+#include "engine/serial/nrbf/Codec.h"
 #include "engine/time/DateTime.h"
 
 namespace nrbftest {

@@ -1,0 +1,58 @@
+#pragma once
+// How the game starts, the one way for `kingdom run`, `kingdom play` and the
+// tests that run the whole game: the engine with its data and content folders
+// and its seed, the simulated device (platform, language, 60 frames a second,
+// the SDKs' cooperative play script with the store catalogue and the A/B
+// value), then the game's scenes with the boot scene loaded, which hands over
+// to the game scene once the publisher's SDK is ready (about 5.5 s).
+//
+//   std::unique_ptr<eng::Engine> engine = app::BootGame(options);  // run, play
+//   app::StartGame(world.Engine(), options);  // a test with an engine of its own
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scenes/GameScene.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+inline constexpr int kFramesPerSecond = 60;
+
+struct BootOptions {
+  std::filesystem::path dataDir = "save";  // saves and the key-value file; created when missing
+  std::filesystem::path contentDir;        // the game's content; empty: FindContentDir()
+  std::uint64_t seed = 1;                  // seed of every random generator
+  std::string platform = "android";        // android, ios or desktop
+  std::string lang;                // a code of the game's language files (en, pt-BR, ...); empty: English
+  int ab = -1;                     // the remote A/B value the publisher's SDK reports; -1: its default
+  bool fresh = false;              // remove the game's own files from the data folder first
+  bool wallFollowsFrames = false;  // the wall clock moves with the frames only (play, scripts)
+  int memoryMb = 0;                // the device's memory in MB; 0: the simulated device's default
+  std::vector<float>
+      safeArea;  // the screen's safe area x, y, width, height in pixels; empty: the whole screen
+};
+
+// The content folder when none is given: the one installed beside the program
+// (<prefix>/share/kingdom/content for <prefix>/bin/kingdom), else, for a
+// program run from its build tree, the source tree's; empty when neither is there.
+std::filesystem::path FindContentDir();
+
+// The engine settings of a boot: folders, seed, clocks and the device's
+// platform and language. Throws std::runtime_error when no content folder is found.
+eng::EngineConfig GameEngineConfig(const BootOptions& options);
+
+// Readies the device of a running engine for the game (frame rate, memory,
+// safe area, SDK play script, store catalogue, A/B value) and registers and loads the game's
+// scenes. The observer sees the game scene's objects each time it is built.
+void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneObserver& observer = {});
+
+// The whole boot: a fresh start when asked, the engine, `beforeScenes` (where
+// a caller listens to the device before the game starts), then StartGame.
+std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
+                                      const std::function<void(eng::Engine&)>& beforeScenes = {});
+
+}  // namespace app

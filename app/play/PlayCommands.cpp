@@ -1,0 +1,266 @@
+#include "app/play/PlayCommands.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <optional>
+#include <sstream>
+
+#include "app/play/PlaySession.h"
+#include "core/state/GameStateFactory.h"
+#include "core/state/GameStateManager.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/render/Screen.h"
+#include "engine/sdk/SdkCallLog.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/world/WorldSnapshot.h"
+#include "presentation/screen/DeviceScreenLine.h"
+
+namespace app {
+namespace {
+
+// After a tap or a choice, half a second passes so that what it opened shows.
+constexpr double kAfterTap = 0.5;
+
+bool Tap(PlaySession& s, std::istream& in) {
+  const std::string token = PlaySession::WidgetToken(in);
+  if (!token.empty() && token[0] == 'w') {
+    const eng::WorldTarget* target = s.World().Target(token);
+    if (!target) {
+      s.Error(fmt::format("{} is not a world object on screen", token));
+      return false;
+    }
+    s.Gestures().TapAt(target->screenPoint);
+    s.Seconds(kAfterTap);
+    return true;
+  }
+  std::istringstream number(token);
+  auto* w = s.WidgetArg<eng::Selectable>(number, "widget");
+  if (!w || !s.Report(s.Gestures().Tap(*w))) return false;
+  s.Seconds(kAfterTap);
+  return true;
+}
+
+bool Hold(PlaySession& s, std::istream& in) {
+  auto* w = s.WidgetArg<eng::Selectable>(in, "widget");
+  if (!w) return false;
+  const std::optional<double> seconds = s.SecondsArg(in);
+  if (!seconds) return false;
+  return s.Report(s.Gestures().Hold(*w, *seconds));
+}
+
+bool Slide(PlaySession& s, std::istream& in) {
+  auto* w = s.WidgetArg<eng::Slider>(in, "slider");
+  if (!w) return false;
+  float value = 0;
+  if (!(in >> value)) {
+    s.Error("expected a value");
+    return false;
+  }
+  return s.Report(s.Gestures().Slide(*w, value));
+}
+
+bool Type(PlaySession& s, std::istream& in) {
+  auto* w = s.WidgetArg<eng::InputField>(in, "input field");
+  if (!w) return false;
+  std::string text;
+  std::getline(in >> std::ws, text);
+  const eng::GestureResult r = s.Gestures().Type(*w, text);
+  s.Report(r);
+  return r.acted;
+}
+
+bool Choose(PlaySession& s, std::istream& in) {
+  auto* w = s.WidgetArg<eng::Dropdown>(in, "dropdown");
+  if (!w) return false;
+  int index = 0;
+  if (!(in >> index)) {
+    s.Error("expected an option index");
+    return false;
+  }
+  const eng::GestureResult r = s.Gestures().Choose(*w, index);
+  if (s.Report(r)) s.Seconds(kAfterTap);
+  return r.acted;
+}
+
+bool Drag(PlaySession& s, std::istream& in) {
+  float x1, y1, x2, y2;
+  if (!(in >> x1 >> y1 >> x2 >> y2)) {
+    s.Error("expected X1 Y1 X2 Y2");
+    return false;
+  }
+  s.Gestures().Drag({x1, y1}, {x2, y2});
+  return true;
+}
+
+// Two quick taps at a screen point or on a world object.
+bool DoubleTap(PlaySession& s, std::istream& in) {
+  std::string first;
+  in >> first;
+  eng::Vec2 at;
+  if (!first.empty() && first[0] == 'w') {
+    const eng::WorldTarget* target = s.World().Target(first);
+    if (!target) {
+      s.Error(fmt::format("{} is not a world object on screen", first));
+      return false;
+    }
+    at = target->screenPoint;
+  } else {
+    std::istringstream xy(first);
+    float y = 0;
+    if (!(xy >> at.x) || !(in >> y)) {
+      s.Error("expected X Y or wN");
+      return false;
+    }
+    at.y = y;
+  }
+  s.Gestures().TapAt(at);
+  s.Gestures().TapAt(at);
+  s.Seconds(kAfterTap);
+  return true;
+}
+
+// The device's safe area changes, as when it is turned.
+bool SafeArea(PlaySession& s, std::istream& in) {
+  float x, y, w, h;
+  if (!(in >> x >> y >> w >> h) || w <= 0 || h <= 0) {
+    s.Error("expected X Y W H (pixels)");
+    return false;
+  }
+  s.Engine().Device().Screen().safeArea = eng::Rect(x, y, w, h);
+  s.Frames().Frames(1);
+  return true;
+}
+
+bool Wait(PlaySession& s, std::istream& in) {
+  const std::optional<double> seconds = s.SecondsArg(in);
+  if (!seconds) return false;
+  s.Seconds(*seconds);
+  return true;
+}
+
+// Until the view bar is on screen: the view switch its buttons make (the
+// state machine's guards apply).
+bool State(PlaySession& s, std::istream& in) {
+  std::string name;
+  in >> name;
+  auto* states = GameStateManager::Instance();
+  for (int v = 0; states && v <= static_cast<int>(GameStates::ROLL_DICE); ++v) {
+    const auto state = static_cast<GameStates>(v);
+    if (name != GameStateFactory::Name(state)) continue;
+    states->ChangeState(state);
+    s.Seconds(kAfterTap);
+    return true;
+  }
+  s.Error(fmt::format("no game state \"{}\"", name));
+  return false;
+}
+
+bool Screen(PlaySession& s, std::istream&) {
+  s.PrintScreen();
+  return true;
+}
+
+bool Log(PlaySession& s, std::istream&) {
+  for (const auto& e : s.LogEntries())
+    s.Out() << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
+  s.LogShown() = s.LogEntries().size();
+  return true;
+}
+
+bool Events(PlaySession& s, std::istream&) {
+  auto& sdks = s.Engine().Device().Sdks();
+  for (const auto& e : sdks.Publisher().Log().Events())
+    s.Out() << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, SdkParamsJson(e.params));
+  for (const auto& e : sdks.Analytics().Log().Events())
+    s.Out() << fmt::format("{:>6} analytics {} {}\n", e.at.frame, e.name, e.paramText);
+  return true;
+}
+
+// The sounds played since the last call.
+bool Sounds(PlaySession& s, std::istream&) {
+  const auto& entries = s.Engine().Device().Audio().Entries();
+  for (std::size_t& shown = s.SoundsShown(); shown < entries.size(); ++shown) {
+    const auto& e = entries[shown];
+    s.Out() << fmt::format("{:>6} {} {}\n", e.frame, e.action, e.clip.empty() ? e.source : e.clip);
+  }
+  return true;
+}
+
+bool Device(PlaySession& s, std::istream&) {
+  s.Out() << DeviceScreenLine();
+  return true;
+}
+
+bool Pause(PlaySession& s, std::istream&) {
+  s.Engine().Device().App().SetPaused(true);
+  s.Frames().Frames(1);
+  return true;
+}
+
+bool Resume(PlaySession& s, std::istream&) {
+  s.Engine().Device().App().SetPaused(false);
+  s.Frames().Frames(1);
+  return true;
+}
+
+bool Quit(PlaySession& s, std::istream&) {
+  s.Engine().Device().App().Quit();
+  s.Frames().Frames(1);
+  s.Out() << "quit\n";
+  return true;
+}
+
+}  // namespace
+
+const std::vector<PlayCommand>& PlayCommands() {
+  static const std::vector<PlayCommand> commands = {
+      {"tap", "N",
+       "tap widget N (\"CAPTION\": the first widget showing it; wN: world object N), then half a second "
+       "passes",
+       false, Tap},
+      {"hold", "N S", "press widget N for S seconds", false, Hold},
+      {"slide", "N V", "drag slider N to the value V", false, Slide},
+      {"type", "N TEXT", "tap input field N, replace its text with TEXT and submit", false, Type},
+      {"choose", "N I", "open dropdown N and tap its option I, then half a second passes", false, Choose},
+      {"drag", "X1 Y1 X2 Y2", "drag from one screen point (pixels, origin bottom-left) to another", false,
+       Drag},
+      {"doubletap", "X Y",
+       "two quick taps at a screen point (doubletap wN: on world object N), then half a second passes", false,
+       DoubleTap},
+      {"safearea", "X Y W H", "change the device's safe area (pixels), as when it is turned", false,
+       SafeArea},
+      {"wait", "S", "let S seconds pass", false, Wait},
+      {"state", "NAME", "switch to the game state NAME through the state machine, then half a second passes",
+       false, State},
+      {"screen", "", "print the screen again", true, Screen},
+      {"log", "", "print the whole log", true, Log},
+      {"events", "", "print the analytics events sent so far", true, Events},
+      {"sounds", "", "print the sounds played since the last call", true, Sounds},
+      {"device", "", "print the device, its quality tier, light look and safe area", true, Device},
+      {"pause", "", "send the game to the background", false, Pause},
+      {"resume", "", "bring it back", false, Resume},
+      {"quit", "", "quit the game (it saves)", false, Quit},
+  };
+  return commands;
+}
+
+const PlayCommand* FindPlayCommand(const std::string& name) {
+  for (const PlayCommand& c : PlayCommands())
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+std::string PlayCommandNames() {
+  std::string out;
+  for (const PlayCommand& c : PlayCommands()) out += (out.empty() ? "" : ", ") + std::string(c.name);
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,217 @@
+#include "app/play/PlaySession.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <variant>
+
+#include "app/Durations.h"
+#include "app/play/PlayCommands.h"
+#include "app/scenes/GameScene.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/SdkCallLog.h"
+#include "engine/sdk/Sdks.h"
+#include "engine/time/FrameClock.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSnapshot.h"
+
+namespace app {
+
+std::string SdkParamsJson(const eng::SdkParams& params) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : params) {
+    std::visit([&](const auto& x) { j[k] = x; }, v);
+  }
+  return j.dump();
+}
+
+PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
+    : out_(out),
+      engine_([&] {
+        return BootGame(options, [&](eng::Engine& engine) {
+          // Listen to the device before the game starts.
+          auto& dev = engine.Device();
+          dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
+          analytics_.open(std::filesystem::path(options.dataDir) / "analytics.jsonl", std::ios::app);
+          dev.Sdks().Publisher().Log().SetEventObserver(
+              [this](const eng::SdkEvent& e) { WriteEvent("publisher", e); });
+          dev.Sdks().Analytics().Log().SetEventObserver(
+              [this](const eng::SdkEvent& e) { WriteEvent("analytics", e); });
+        });
+      }()),
+      frames_(*engine_, kFramesPerSecond),
+      gestures_(frames_) {
+  // The session begins once the boot scene has handed over to the game
+  // scene, whose first frame has then run (the splash screen is not played).
+  const long limit = static_cast<long>(kBootLimitSeconds * kFramesPerSecond);
+  for (long i = 0; i < limit && !Done() && !InGameScene(); ++i) frames_.Frames(1);
+  if (!InGameScene())
+    eng::Log::Error("The boot scene did not hand over to the game scene within " +
+                    std::to_string(static_cast<int>(kBootLimitSeconds)) + " s");
+}
+
+bool PlaySession::InGameScene() const {
+  return engine_->Scenes().ActiveScene().Name() == kGameSceneName;
+}
+
+PlaySession::~PlaySession() {
+  if (engine_ && !engine_->HasQuit()) engine_->Quit();
+  engine_.reset();
+}
+
+bool PlaySession::Done() const {
+  return engine_->HasQuit() || engine_->QuitRequested();
+}
+
+void PlaySession::PrintScreen() {
+  snapshot_ = eng::UiSnapshot::Take(engine_->Scenes());
+  world_ = eng::WorldSnapshot::Take();
+  for (const ScreenSection& section : ScreenSections()) section.print(*this, out_);
+}
+
+void PlaySession::Execute(const std::string& line) {
+  std::istringstream in(line);
+  std::string name;
+  in >> name;
+  if (name.empty() || name[0] == '#') return;
+  out_ << "> " << line << "\n";
+  const PlayCommand* command = FindPlayCommand(name);
+  if (!command) {
+    Error(fmt::format("unknown command \"{}\" ({})", name, PlayCommandNames()));
+    return;
+  }
+  if (!command->run(*this, in) || command->printsOnly) return;
+  if (!Done()) PrintScreen();
+}
+
+void PlaySession::Error(const std::string& text) {
+  out_ << "error: " << text << "\n";
+}
+
+std::string PlaySession::WidgetToken(std::istream& in) {
+  std::string token;
+  in >> token;
+  if (token.empty() || token[0] != '"') return token;
+  while (token.size() < 2 || token.back() != '"') {
+    const int c = in.get();
+    if (c == EOF) break;
+    token += static_cast<char>(c);
+  }
+  return token;
+}
+
+int PlaySession::NumberOfCaption(const std::string& caption) const {
+  for (std::size_t i = 0; i < snapshot_.widgets.size(); ++i)
+    if (const eng::Selectable* w = snapshot_.widgets[i].Get(); w && eng::WidgetCaption(*w) == caption)
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
+  return WidgetNumber(WidgetToken(in), number);
+}
+
+bool PlaySession::WidgetNumber(const std::string& token, int& number) {
+  if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+    number = NumberOfCaption(token.substr(1, token.size() - 2));
+    if (number == 0) {
+      Error(fmt::format("no widget on screen shows {}", token));
+      return false;
+    }
+    return true;
+  }
+  try {
+    number = std::stoi(token);
+    return true;
+  } catch (...) {
+    Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
+    return false;
+  }
+}
+
+void PlaySession::NotOnScreen(int number, const char* kind) {
+  Error(fmt::format("[{}] is not a {} on screen", number, kind));
+}
+
+bool PlaySession::Reachable(const eng::Selectable& widget, int number) {
+  std::string why;
+  if (eng::GestureDriver::CanReach(widget, &why)) return true;
+  Error(fmt::format("cannot reach [{}]: {}", number, why));
+  return false;
+}
+
+void PlaySession::Seconds(double seconds) {
+  frames_.Frames(DurationFrames(seconds, kFramesPerSecond));
+}
+
+std::optional<double> PlaySession::SecondsArg(std::istream& in) {
+  std::string token, why;
+  if (!(in >> token)) {
+    Error("expected seconds");
+    return std::nullopt;
+  }
+  auto s = ParseDuration(token, why);
+  if (!s) Error(why);
+  return s;
+}
+
+bool PlaySession::Report(const eng::GestureResult& result) {
+  if (!result) Error(result.why);
+  return static_cast<bool>(result);
+}
+
+void PlaySession::WriteEvent(const char* sdk, const eng::SdkEvent& e) {
+  if (!analytics_) return;
+  nlohmann::ordered_json j;
+  j["sdk"] = sdk;
+  j["frame"] = e.at.frame;
+  j["time"] = e.at.unscaledTime;
+  j["name"] = e.name;
+  if (std::string(sdk) == "publisher")
+    j["params"] = nlohmann::ordered_json::parse(SdkParamsJson(e.params));
+  else
+    j["params"] = e.paramText;
+  analytics_ << j.dump() << "\n";
+  analytics_.flush();
+}
+
+int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch) {
+  eng::Log::ResetCounters();
+  const auto wallStart = std::chrono::steady_clock::now();
+  long frames = 0;
+  double simulated = 0;
+  try {
+    BootOptions stepped = options;
+    // The command language's time passes through its commands only.
+    stepped.wallFollowsFrames = true;
+    PlaySession session(stepped, out);
+    session.PrintScreen();
+    std::string line;
+    while (!session.Done() && std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      session.Execute(line);
+      out.flush();
+    }
+    frames = session.Engine().Clock().FrameCount();
+    simulated = session.Engine().Clock().UnscaledNow();
+  } catch (const std::exception& e) {
+    eng::Log::Exception(std::string("Play aborted: ") + e.what());
+    out << "[Exception] Play aborted: " << e.what() << "\n";
+  }
+  const int errors = eng::Log::ErrorCount();
+  if (!batch) return 0;
+  // Batch runs end with the summary line of `run`; only here does wall time appear.
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  out << fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
+                     wall, wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
+  return errors > 0 ? 1 : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The built program in play mode on a save that the test writes first: a
+// king and queen and their son, in a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/save/GameData.h"
+#include "core/save/NodeData.h"
+#include "engine/serial/ClassMap.h"
+#include "engine/testing/GameProgram.h"
+
+namespace play_test {
+
+class SavedGamePlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
+  }
+  // Aldric (king), Eleanor (queen) and their son Bertram, 24; `edit` may change the game before it is saved.
+  void SaveADynasty(int kingAge = 46, int queenAge = 45, const std::function<void(GameData&)>& edit = {}) {
+    GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
+    auto& nodes = *game.Family->Nodes;
+    nodes.push_back(NodeData::Create("Aldric", "Thornbury", true, 0, kingAge, true, false, false, 6, -1, 0, 0,
+                                     -1, {3}, 1, true));
+    nodes.push_back(NodeData::Create("Eleanor", "Greymoor", false, 1, queenAge, false, false, true, 6, 1, 0,
+                                     0, -1, {}, 2, true));
+    nodes.push_back(NodeData::Create("Bertram", "Thornbury", true, 2, 24, false, false, false, 0, -1, 1, 0, 1,
+                                     {}, 3, true));
+    if (edit) edit(game);
+    DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
+  }
+  std::string Play(const std::string& script) { return play_.Play(script); }
+  eng::testing::PlayFolder play_{"kingdom-saved-play"};
+};
+
+}  // namespace play_test

@@ -1,0 +1,2 @@
+#pragma once
+#include "engine/core/Cycle1.h"
