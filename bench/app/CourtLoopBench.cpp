@@ -1,0 +1,72 @@
+// The court loop of the whole game scene: a saved dynasty of 58 members on
+// the family tree, played for an hour of running time by the seeded player
+// of the long game test (every card answered, the view changed now and
+// then). Reports the time of one frame.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScene.h"
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/save/FamilyData.h"
+#include "core/save/GameData.h"
+#include "core/save/NodeData.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/app/SeededPlayer.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr long kFramesPerHour = 60L * 60 * 60;
+
+// Four generations: the ruling couple, four children with their spouses,
+// four grandchildren of each with theirs, and a baby of each grandchild.
+void SaveABigDynasty(const std::filesystem::path& dir) {
+  GameData game(1, 1, {}, {}, 1, {}, {}, 1, 1);
+  auto& nodes = *game.Family->Nodes;
+  int next = 1;
+  const auto add = [&](bool male, int age, bool king, bool partner, int partnerId, int layer, int index,
+                       int parent) {
+    const int id = next++;
+    nodes.push_back(NodeData::Create("Member" + std::to_string(id), "Deradur", male, id % 8, age, king, false,
+                                     partner, king ? 6 : 0, partnerId, layer, index, parent, {}, id, true));
+    if (parent > 0) nodes[static_cast<std::size_t>(parent - 1)]->Children->push_back(id);
+    return id;
+  };
+  const int king = add(true, 62, true, false, 2, 0, 0, -1);
+  add(false, 60, false, true, king, 0, 0, -1);
+  for (int a = 0; a < 4; ++a) {
+    const int child = add(a % 2 == 0, 40 - a, false, false, next + 1, 1, a, king);
+    add(a % 2 != 0, 39 - a, false, true, child, 1, a, -1);
+    for (int b = 0; b < 4; ++b) {
+      const int grandchild = add(b % 2 == 0, 20 - b, false, false, next + 1, 2, b, child);
+      add(b % 2 != 0, 20 - b, false, true, grandchild, 2, b, -1);
+      add(b % 2 == 0, 1, false, false, -1, 3, 0, grandchild);
+    }
+  }
+  DataManagerFacadeAdapter(dir).Save(game, "GameData");
+}
+
+void BM_CourtLoopFrame(benchmark::State& state) {
+  eng::testing::TestWorldOptions options;
+  options.seed = 5;
+  options.dt = kDt;
+  eng::testing::TestWorld w(options);
+  SaveABigDynasty(w.DataDir());
+  app::RegisterScenes(w.Engine().Scenes());
+  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  game_test::SeededPlayer player(5);
+  long frames = 0;
+  for (auto _ : state) {
+    player.Step(w.Engine(), kDt);
+    ++frames;
+  }
+  state.counters["answers"] = player.Answers();
+  state.counters["errors"] = w.Logs().Count(eng::LogLevel::Error) + w.Logs().Count(eng::LogLevel::Exception);
+  state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_CourtLoopFrame)->Iterations(kFramesPerHour)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The court played through in the terminal, as a new player meets it: a
+// fresh game founds a dynasty, its first card is answered, a member's card
+// opens from the tree, and after quitting the next launch resumes the same
+// dynasty, whose save .NET's formatter reads.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "core/save/GameData.h"
+#include "core/save/file/DataManager.h"
+#include "engine/serial/nrbf/Nrbf.h"
+#include "engine/testing/DotNetProgram.h"
+#include "engine/testing/GameProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CourtPlayThrough : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
+    dir_ = fs::temp_directory_path() / ("kingdom-court-through-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string Play(const std::string& options, const std::string& script) {
+    std::ofstream(dir_ / "script.txt") << script;
+    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 4 --data '" +
+                                  Data().string() + "' " + options + " < '" + (dir_ / "script.txt").string() +
+                                  "'")
+        .out;
+  }
+  fs::path Data() const { return dir_ / "save"; }
+  fs::path dir_;
+};
+
+// The screen printed after the first run of the command.
+std::string After(const std::string& out, const std::string& command, std::size_t from = 0) {
+  const auto at = out.find("> " + command + "\n", from);
+  if (at == std::string::npos) return {};
+  const auto end = out.find("\n> ", at + 1);
+  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The world objects listed on a screen, one line each.
+std::string WorldOf(const std::string& screen) {
+  const auto at = screen.find("world\n");
+  return at == std::string::npos ? std::string() : screen.substr(at);
+}
+
+// The warnings a first launch gives (nothing is saved yet).
+std::string Unexpected(const std::string& out) {
+  std::string lines;
+  const std::regex expected(
+      "\\[Warning\\] (Could not load inventory file \\(this is normal on first launch\\)|Game Data Loading "
+      "Error "
+      "(First|Second)): .*");
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if ((line.rfind("[Warning]", 0) == 0 || line.rfind("[Error]", 0) == 0 ||
+         line.rfind("[Exception]", 0) == 0) &&
+        !std::regex_match(line, expected))
+      lines += line + "\n";
+  return lines;
+}
+
+TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
+  const std::string first = Play("--fresh",
+                                 "screen\n"
+                                 "tap \"A King\"\n"
+                                 "tap \"Continue\"\n"
+                                 "wait 1\n"
+                                 "wait 4\n"
+                                 "tap \"Sell it abroad +$800\"\n"
+                                 "tap \"OK\"\n"
+                                 "wait 0.5\n"
+                                 "tap w3\n"
+                                 "quit\n");
+  EXPECT_EQ(Unexpected(first), "") << first;
+  // The first-run choice of king or queen, then the new dynasty's six members on the tree.
+  EXPECT_NE(After(first, "screen").find("button \"A King\""), std::string::npos) << first;
+  const std::string tree = After(first, "wait 1");
+  EXPECT_NE(tree.find("state TREE_VIEW\n"), std::string::npos) << first;
+  const std::string members = WorldOf(tree);
+  for (const char* w : {"[w1]", "[w2]", "[w3]", "[w4]", "[w5]", "[w6]"})
+    EXPECT_NE(members.find(w), std::string::npos) << w << "\n" << first;
+  EXPECT_EQ(members.find("[w7]"), std::string::npos) << members;
+  EXPECT_NE(tree.find("canvas \"ResourceCanvas\" order -1\n  \"10K\"\n  \"5K\"\n  \"70%\"\n"),
+            std::string::npos);
+  // Within the first seconds of the reign a card opens; its answer shows the result, OK lets time run.
+  const std::string card = After(first, "wait 4");
+  EXPECT_NE(card.find("\"Bumper Harvest\""), std::string::npos) << first;
+  EXPECT_NE(After(first, "tap \"Sell it abroad +$800\"").find("] button \"OK\""), std::string::npos) << first;
+  const std::string resumed = After(first, "wait 0.5");
+  EXPECT_EQ(resumed.find("\"Bumper Harvest\""), std::string::npos) << first;
+  EXPECT_NE(resumed.find("\"10.8K\""), std::string::npos) << "the sale's money on the head-up display\n"
+                                                          << first;
+  // A member tapped on the tree shows its card.
+  const std::string memberName = members.substr(members.find("[w3] object \"") + 13);
+  const std::string firstName = memberName.substr(0, memberName.find(' '));
+  EXPECT_NE(After(first, "tap w3").find("\"" + firstName + "\""), std::string::npos) << first;
+
+  // The next launch on the same folder resumes the same dynasty, money and year.
+  const std::string second = Play("", "wait 0.5\nquit\n");
+  const std::string again = After(second, "wait 0.5");
+  EXPECT_NE(again.find("state TREE_VIEW\n"), std::string::npos) << second;
+  std::string names = members, namesAgain = WorldOf(again);
+  for (std::string* s : {&names, &namesAgain})
+    *s = std::regex_replace(*s, std::regex(" \\(behind the interface\\)"), "");
+  EXPECT_EQ(namesAgain, names) << second;
+  EXPECT_NE(again.find("\"10.8K\""), std::string::npos) << second;
+  EXPECT_NE(again.find("/600\""), std::string::npos) << "the same year\n" << second;
+
+  // .NET's formatter reads the save the quit wrote.
+  eng::testing::DotNetProgram program(
+      "court-through-interop",
+      {"tests/core/save/dotnet/SaveRecords.cs", "tests/core/save/dotnet/SaveInterop.cs",
+       "tests/engine/serial/nrbf/dotnet/CanonicalDump.cs"});
+  ASSERT_TRUE(program.Available()) << "mcs and mono are installed by the setup script";
+  ASSERT_TRUE(program.Compiled()) << program.CompileLog();
+  const eng::testing::CommandOutput dump = program.Run("dump", Data() / "GameData.yarv");
+  ASSERT_EQ(dump.status, 0) << dump.out;
+  const auto ours = Wrenfall::SaveLoadManager::DataManager(Data()).LoadData<GameData>("GameData");
+  ASSERT_NE(ours, nullptr);
+  EXPECT_EQ(dump.out, eng::nrbf::DumpObject(*ours));
+  EXPECT_NE(dump.out.find("root.KingCount int 1\n"), std::string::npos);
+}
+
+}  // namespace

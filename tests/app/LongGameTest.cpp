@@ -1,0 +1,117 @@
+// A seeded game of four hours of running time at the frame loop's full
+// speed: a new dynasty, a player that answers every card and now and then
+// changes the view. The game logs no error, a ruler dies and a successor is
+// crowned, a marriage and a birth happen, the family tree is saved and
+// loaded again as it was, and the same seed gives the same save twice.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScene.h"
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/save/FamilyData.h"
+#include "core/save/GameData.h"
+#include "core/save/NodeData.h"
+#include "core/save/SaveLoadController.h"
+#include "core/state/GlobalVariables.h"
+#include "court/family/Character.h"
+#include "court/family/FamilyTreeManager.h"
+#include "court/family/Node.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/app/SeededPlayer.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+constexpr long kFramesPerHour = 60L * 60 * 60;
+// Under the address sanitizer, which checks the memory of each step rather
+// than the length of the game, the same game is played for half an hour.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kFrames = kFramesPerHour / 2;
+#else
+constexpr long kFrames = 4 * kFramesPerHour;
+#endif
+
+struct Member {
+  std::string name;
+  int age = 0;
+  bool dead = false;
+  bool operator==(const Member&) const = default;
+};
+
+struct Played {
+  std::string save;  // the bytes of the main save after the last frame
+  int errors = 0;
+  std::string log;
+  int kings = 0, marriages = 0, births = 0, answers = 0, viewTaps = 0;
+  std::vector<Member> family;
+};
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<Member> LiveFamily() {
+  std::vector<Member> out;
+  if (const FamilyTreeManager* tree = FamilyTreeManager::RegisteredInstance())
+    for (const eng::Ref<Node>& node : tree->FamilyList())
+      if (const Character* c = node.Get() ? node->GetComponent<Character>() : nullptr)
+        out.push_back({c->Name, c->Age, c->IsDead});
+  return out;
+}
+
+int Faults(eng::testing::TestWorld& w) {
+  return w.Logs().Count(eng::LogLevel::Error) + w.Logs().Count(eng::LogLevel::Exception);
+}
+
+Played Play(std::uint64_t seed, long frames) {
+  eng::testing::TestWorldOptions options;
+  options.seed = seed;
+  options.dt = kDt;
+  eng::testing::TestWorld w(options);
+  app::RegisterScenes(w.Engine().Scenes());
+  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  game_test::SeededPlayer player(seed);
+  for (long i = 0; i < frames; ++i) player.Step(w.Engine(), kDt);
+
+  Played p;
+  SaveLoadController::Instance()->SaveGameData();
+  p.save = Bytes(w.DataDir() / "GameData.yarv");
+  p.errors = Faults(w);
+  p.log = w.Logs().Dump();
+  const GameData& game = *GlobalVariables::GameData.Get();
+  p.kings = game.KingCount;
+  p.marriages = game.MarriageCount;
+  p.births = game.ChildCount;
+  p.answers = player.Answers();
+  p.viewTaps = player.ViewTaps();
+  p.family = LiveFamily();
+
+  // The next launch on the same data folder stands the same family on the tree.
+  w.Restart();
+  app::RegisterScenes(w.Engine().Scenes());
+  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  w.Frames(3);
+  EXPECT_EQ(LiveFamily(), p.family) << "the family tree after a reload";
+  p.errors += Faults(w);
+  return p;
+}
+
+TEST(LongGame, FourHoursOfASeededDynasty) {
+  const Played first = Play(11, kFrames);
+  EXPECT_EQ(first.errors, 0) << first.log;
+  EXPECT_GE(first.kings, 2) << "a ruler died and a successor was crowned";
+  EXPECT_GE(first.marriages, 1);
+  EXPECT_GE(first.births, 1);
+  EXPECT_GT(first.answers, 100);
+  ASSERT_FALSE(first.save.empty());
+  const Played second = Play(11, kFrames);
+  EXPECT_TRUE(first.save == second.save) << "the same seed gives the same save";
+}
+
+}  // namespace

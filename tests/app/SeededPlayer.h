@@ -1,0 +1,109 @@
+#pragma once
+// A player for long tests of the game: every half second of running time it
+// looks at the screen. When a window asks for an answer (a decision card, the
+// member selection, the first-run choice of king or queen) it taps one of the
+// window's buttons, drawn from its own seeded generator; otherwise, now and
+// then, it taps a button of the view bar. It taps through the simulated touch
+// screen, as a person would, and is not part of the game.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiReach.h"
+
+namespace game_test {
+
+class SeededPlayer {
+ public:
+  static constexpr int kFramesBetweenLooks = 30;
+  // Looks between two taps of the view bar, on average.
+  static constexpr int kLooksPerViewChange = 240;
+
+  explicit SeededPlayer(std::uint64_t seed) : rng_(seed) {}
+
+  // One frame of the game with the player's hand in it.
+  void Step(eng::Engine& engine, float dt) {
+    engine.Step(dt);
+    if (pendingRelease_) {
+      engine.Device().Feed().PointerUp(releaseAt_);
+      pendingRelease_ = false;
+      return;
+    }
+    if (++frame_ % kFramesBetweenLooks == 0) Look(engine);
+  }
+
+  int Answers() const { return answers_; }
+  int ViewTaps() const { return viewTaps_; }
+
+ private:
+  // The name of the canvas (the root object) the widget is drawn on.
+  static std::string CanvasOf(const eng::SceneObject& o) {
+    const eng::Transform* t = &o.GetTransform();
+    while (t->Parent()) t = t->Parent();
+    return t->Owner().Name();
+  }
+  static bool AsksForAnswer(const std::string& canvas) {
+    return canvas == "ActionCanvas" || canvas == "CharacterSelectionCanvas" ||
+           canvas == "GenderSelectionCanvas";
+  }
+  static bool UnderViewBar(const eng::SceneObject& o) {
+    for (const eng::Transform* t = &o.GetTransform(); t; t = t->Parent())
+      if (t->Owner().Name().find("ViewBar") != std::string::npos) return true;
+    return false;
+  }
+
+  void Look(eng::Engine& engine) {
+    std::vector<eng::Button*> answers, views;
+    for (eng::Button* button : eng::FindObjectsOfType<eng::Button>()) {
+      if (!button->IsActiveAndEnabled() || !button->IsInteractable()) continue;
+      if (AsksForAnswer(CanvasOf(button->Owner())))
+        answers.push_back(button);
+      else if (UnderViewBar(button->Owner()))
+        views.push_back(button);
+    }
+    if (!answers.empty()) {
+      if (TapOneOf(engine, answers)) ++answers_;
+    } else if (!views.empty() && Draw(kLooksPerViewChange) == 0) {
+      if (TapOneOf(engine, views)) ++viewTaps_;
+    }
+  }
+
+  // Taps a button drawn from the list that a finger can reach (not covered
+  // by another window); false when none can be.
+  bool TapOneOf(eng::Engine& engine, std::vector<eng::Button*> buttons) {
+    while (!buttons.empty()) {
+      const std::size_t at = Draw(buttons.size());
+      if (eng::CanReach(*buttons[at])) {
+        Tap(engine, *buttons[at]);
+        return true;
+      }
+      buttons.erase(buttons.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return false;
+  }
+
+  std::size_t Draw(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+
+  void Tap(eng::Engine& engine, const eng::Button& button) {
+    releaseAt_ = eng::ScreenCenterOf(button.Owner());
+    engine.Device().Feed().PointerDown(releaseAt_);
+    pendingRelease_ = true;
+  }
+
+  std::mt19937_64 rng_;
+  long frame_ = 0;
+  bool pendingRelease_ = false;
+  eng::Vec2 releaseAt_{};
+  int answers_ = 0;
+  int viewTaps_ = 0;
+};
+
+}  // namespace game_test
