@@ -180,6 +180,14 @@ bool Events(PlaySession& s, std::istream&) {
     s.Out() << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, SdkParamsJson(e.params));
   for (const auto& e : sdks.Analytics().Log().Events())
     s.Out() << fmt::format("{:>6} analytics {} {}\n", e.at.frame, e.name, e.paramText);
+  // Level progressions (started, completed, failed) go out as their own call.
+  for (const auto& c : sdks.Analytics().Log().Calls("ProgressionEvent")) {
+    if (c.args.size() < 3) continue;
+    const std::string& v = c.args[0];
+    const std::string status = v == "0" ? "started" : v == "1" ? "completed" : v == "2" ? "failed" : v;
+    s.Out() << fmt::format("{:>6} analytics progression {} {} {}\n", c.at.frame, status, c.args[1],
+                           c.args[2]);
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
+#include "village/scene/BuildBuildingEvents.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace app {
@@ -15,8 +16,10 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
   BuildMapObjects(scene);
-  BuildVillageObjects(scene);
+  VillageObjects village = BuildVillageObjects(scene);
+  BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
+  BuildRewardedButtons(court);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -26,7 +26,7 @@
 
 class LevelManager : public Singleton<LevelManager>, public ILevelManager {
  public:
-  enum class BuildTypes { DEVELOPMENT = 0, RELEASE = 1 };
+  using BuildTypes = ILevelManager::BuildTypes;
 
   static constexpr int kTargetFrameRate = 60;
   static constexpr int kTweenCapacity = 500;
@@ -62,9 +62,10 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   void NextLevel() override;
   void RetryLevel() override;
   eng::Event<>* OnResetScene() override { return &OnResetSceneEvent; }
+  void SetBuildType(BuildTypes type) override { BuildType = type; }
+  void ChangeBuildType() override;
 
   void LoadLevelManually(int levelNumber);
-  void ChangeBuildType();
   void ResetTheScene();
   void SetLevelIndex(int levelNumber);
   void LoadLevel();

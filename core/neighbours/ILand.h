@@ -8,12 +8,17 @@
 #include "core/save/KingdomFamily.h"
 #include "core/save/LandData.h"
 #include "core/save/SaveTypes.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 class ILand : public eng::Component {
  public:
+  // Raised when a land's warning marker changes.
+  static inline eng::ProcessStatic<eng::Event<>> OnWarningChange{};
+
   virtual int LandID() const = 0;
   // The kingdom that owns the land now.
   virtual ::KingdomFamily KingdomFamily() const = 0;

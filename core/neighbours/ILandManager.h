@@ -4,8 +4,12 @@
 
 #include "core/neighbours/ILand.h"
 #include "core/neighbours/RegisteredNeighbour.h"
+#include "core/save/GameData.h"
 #include "core/save/KingdomFamily.h"
 #include "core/save/LandData.h"
+#include "core/save/MapData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/util/Utility.h"
 
 class ILandManager : public RegisteredNeighbour<ILandManager> {
  public:
@@ -26,4 +30,35 @@ class ILandManager : public RegisteredNeighbour<ILandManager> {
   virtual int CAPITAL_ID() const = 0;
   // Shows the map's must-choose-a-king prompt.
   virtual void ActivateForceKingUI() = 0;
+
+  // The kingdom of a land drawn uniformly among the rival lands (IsRivalTarget)
+  // that border a player land; DERADUR when there is none.
+  virtual KingdomFamily GetRandomDeradurNeighbour() const {
+    std::vector<const ILand*> candidates;
+    for (const ILand* land : LandList()) {
+      if (!IsRivalTarget(land)) continue;
+      for (const ILand* n : land->NeighbourLandList())
+        if (n && n->KingdomFamily() == KingdomFamily::DERADUR) {
+          candidates.push_back(land);
+          break;
+        }
+    }
+    if (candidates.empty()) return KingdomFamily::DERADUR;
+    return candidates[static_cast<std::size_t>(Utility::GetRandomInt(0, static_cast<int>(candidates.size())))]
+        ->KingdomFamily();
+  }
+
+  // A land the player's rivals hold on an opened map stage: it has a record,
+  // its level is at most the current land level, and its kingdom is none of
+  // the player's, BRIGHTWIND, free land and DREADMIRE.
+  static bool IsRivalTarget(const ILand* land) {
+    if (!land) return false;
+    const save::Ptr<LandData> record = land->GetLandData();
+    const auto& game = GlobalVariables::GameData.Get();
+    if (!record || !game || !game->Map) return false;
+    if (static_cast<int>(record->Level) > static_cast<int>(game->Map->CurrentLandLevel)) return false;
+    const KingdomFamily k = land->KingdomFamily();
+    return k != KingdomFamily::DERADUR && k != KingdomFamily::BRIGHTWIND && k != KingdomFamily::FREE_LAND &&
+           k != KingdomFamily::DREADMIRE;
+  }
 };

@@ -6,6 +6,8 @@
 
 class ILevelManager : public RegisteredNeighbour<ILevelManager> {
  public:
+  enum class BuildTypes { DEVELOPMENT = 0, RELEASE = 1 };
+
   virtual ~ILevelManager() = default;
   // The current level number (1 in a new game).
   virtual int LevelNumber() const = 0;
@@ -16,4 +18,9 @@ class ILevelManager : public RegisteredNeighbour<ILevelManager> {
   // Raised by every level reload after the state has changed to TREE_VIEW;
   // null when the level manager offers no such event.
   virtual eng::Event<>* OnResetScene() { return nullptr; }
+  // The build type the next ChangeBuildType applies.
+  virtual void SetBuildType(BuildTypes /*type*/) {}
+  // Applies the build type: in development the developer objects show and
+  // every log message passes; in release they hide and only errors pass.
+  virtual void ChangeBuildType() {}
 };

@@ -13,4 +13,6 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual void StartMissionActivationStep() = 0;
   // The first sub-step of the village tutorial; null when there is none.
   virtual const ITutorialSubstep* TycoonStartSubStep() const { return nullptr; }
+  // The village start step's object is shown (no notification timer runs then).
+  virtual bool IsTycoonStartActive() const = 0;
 };

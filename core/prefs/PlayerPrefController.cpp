@@ -13,7 +13,7 @@ constexpr const char* kWrongType = "PlayerPref value not in required type";
 // The text of a C string or string value; none for any other value.
 const std::string* AsString(const std::any& value, std::string& buffer) {
   if (const auto* s = std::any_cast<std::string>(&value)) return s;
-  if (const auto* c = std::any_cast<const char*>(&value); c && *c) {
+  if (const auto* c = std::any_cast<const char*>(&value); c && *c != nullptr) {
     buffer = *c;
     return &buffer;
   }

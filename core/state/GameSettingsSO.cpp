@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/serial/Json.h"
-#include "engine/storage/Files.h"
 
 namespace {
 struct Cache {
@@ -19,14 +18,10 @@ std::shared_ptr<GameSettingsSO> GameSettingsSO::Setting() {
   if (eng::Engine::HasCurrent()) {
     eng::Resources& resources = eng::Engine::Current().Resources();
     cached = resources.Load<GameSettingsSO>(kResourcePath);
-    // Else the settings file of the resources, registered as the asset from now on.
-    if (!cached && !resources.Directory().empty()) {
-      const auto text = eng::Files::ReadAll(resources.Directory() / (std::string(kResourcePath) + ".json"));
+    // The shipped settings file, read once and kept.
+    if (const auto text = cached ? nullptr : resources.LoadText(kResourcePath)) {
       auto read = std::make_shared<GameSettingsSO>();
-      if (text && ReadFromJson(*text, *read)) {
-        resources.Register(kResourcePath, read);
-        cached = read;
-      }
+      if (ReadFromJson(text->Text(), *read)) cached = read;
     }
   }
   if (!cached) {
@@ -61,5 +56,7 @@ bool GameSettingsSO::ReadFromJson(std::string_view text, GameSettingsSO& out) {
   if (r.Read("ab_Control", s)) out.ab_Control = s;
   if (r.Read("ab_Variant1", s)) out.ab_Variant1 = s;
   if (r.Read("ab_Variant2", s)) out.ab_Variant2 = s;
+  r.Read("developerPassword", out.developerPassword);
+  r.Read("supportMail", out.supportMail);
   return true;
 }

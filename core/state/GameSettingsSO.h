@@ -28,6 +28,11 @@ class GameSettingsSO : public eng::Asset {
   std::optional<std::string> ab_Control;
   std::optional<std::string> ab_Variant1;
   std::optional<std::string> ab_Variant2;
+  // The password that unlocks the developer mode from the settings panel
+  // (empty: the developer mode cannot be unlocked there).
+  std::string developerPassword;
+  // Where the settings panel's feedback mail goes.
+  std::string supportMail;
 
   // The settings asset: the one registered in the resources under
   // "GameSettings", else the resource file "GameSettings.json" (fields by

@@ -116,15 +116,17 @@ void TimeManager::CheckLoanDate() {
     loanWaitReported_ = true;
     return;
   }
-  loanWaitReported_ = false;
   const bool failed = resource.LoanAmount > totalMoney();
   const eng::AssetRef<eng::Asset>& card = failed ? LoanFailed : LoanPayed;
   if (!card) {
-    eng::Log::Error(std::string("TimeManager: no ") + (failed ? "loan-failed" : "loan-paid") +
-                        " card is set; the loan stays open",
-                    this);
+    if (!loanWaitReported_)
+      eng::Log::Error(std::string("TimeManager: no ") + (failed ? "loan-failed" : "loan-paid") +
+                          " card is set; the loan stays open",
+                      this);
+    loanWaitReported_ = true;
     return;
   }
+  loanWaitReported_ = false;
   raise(card, -resource.LoanAmount);
   resource.HasLoan = false;
   resource.LoanEndData = eng::DateTime();

@@ -142,7 +142,7 @@ void ActionManager::MapViewTick(float step) {
     _resourceTimer = 0;
   }
   if (!ActionQueueMap.empty()) return ShowQueuedMapAction();
-  if (_mapTimeCounter >= _eventRaiseThreshold && !CheckRaidEvent() && RaiseMapAction) RaiseMapAction();
+  if (_mapTimeCounter >= _eventRaiseThreshold && !CheckRaidEvent()) RaiseTimedMapAction();
 }
 
 void ActionManager::TycoonViewTick(float step) {

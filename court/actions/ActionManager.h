@@ -10,8 +10,8 @@
 // Its steps live in several files: ActionManager.cpp (timers, queues, the
 // raid card, the views' entry), ActionManagerChoice.cpp (subject and card),
 // ActionManagerPopUp.cpp (the pop-up), ActionManagerRaised.cpp (raised and
-// queued cards, succession) and ActionManagerMap.cpp (target lands and the
-// enemy attack).
+// queued cards, succession) and ActionManagerMap.cpp (the map view's cards,
+// their lands and the enemy attack).
 #include <functional>
 #include <queue>
 #include <string>
@@ -165,9 +165,6 @@ class ActionManager : public Singleton<ActionManager> {
 
   // ---- the parts of the scene the engine calls (installed by the builders) ----
   ActionCamera Camera;
-  // The timed card of the map view once the opening and alternating map
-  // cards are in the game; unset, the map view raises no timed card.
-  std::function<void()> RaiseMapAction;
 
   // ---- timers and views ----
   float TimeCounter() const { return _timeCounter; }
@@ -248,12 +245,20 @@ class ActionManager : public Singleton<ActionManager> {
   void RaiseKingSelectionAction();
   void SetNewKing();
 
-  // ---- target lands and the enemy attack ----
+  // ---- map cards: target lands and the enemy attack (ActionManagerMap.cpp) ----
   void SelectTargetLand();
+  void SelectOwnedLandForAction();
   bool IsViableTarget(ILand* land) const;
+  void SelectMapAction();
+  void ChooseSelectedMapOwnerAction();
   ActionContainer* GetRandomMapAction(std::vector<ActionContainer>& pool);
+  ActionContainer* GetRandomMapOwnerAction();
   bool HasDeradurNeighbour() const;
   ActionContainer* PrepareEnemyAttackAction();
+  void ForceEnemyAttackEvent();
+  int GetEnemyAttackKingdomRelation() const;
+  int GetEnemyAttackEventDelay() const;
+  int GetEnemyAttackRelationBoost() const;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -270,6 +275,16 @@ class ActionManager : public Singleton<ActionManager> {
   void ShowQueuedTreeAction();
   void ShowQueuedMapAction();
   void ShowQueuedTycoonAction();
+  // The map view's card after the interval: the opening cards, then owner and foreign cards in turn.
+  void RaiseTimedMapAction();
+  void ShowSettledMapAction();
+  void ShowMapOwnerAction();
+  void ShowForeignMapAction();
+  // The land is chosen (none: no card), the sequence starts and the card is
+  // chosen and shown focused on the land; without a card it is reported and
+  // the sequence ends.
+  void ShowMapAction(void (ActionManager::*selectLand)(), const std::function<void()>& chooseCard,
+                     const char* pool);
   void RaiseTimedAction(bool tycoon);
   eng::Routine TickRoutine();
   void FocusCamera(eng::Transform* target);

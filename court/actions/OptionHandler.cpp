@@ -60,15 +60,6 @@ int RandomPortraitIndex(bool isMale) {
   return index < 0 ? 0 : index;
 }
 
-// A title of the sex's list other than the crown's.
-int RandomNonRulerTitle(bool isMale) {
-  int title = kRulerTitle;
-  while (title == kRulerTitle)
-    title = isMale ? static_cast<int>(Utility::GetRandomEnum<ManCharacterTitle>())
-                   : static_cast<int>(Utility::GetRandomEnum<WomanCharacterTitle>());
-  return title;
-}
-
 }  // namespace
 
 // ---- look ----

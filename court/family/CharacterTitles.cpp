@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/util/Utility.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 7> kManNames = {"NONE",  "KNIGHT", "LORD", "HIGH_LORD",
@@ -51,4 +53,12 @@ const std::vector<WomanCharacterTitle>& EnumValues<WomanCharacterTitle>::All() {
 const std::vector<TitleType>& EnumValues<TitleType>::All() {
   static const std::vector<TitleType> values = Values<TitleType, kTypeNames.size()>();
   return values;
+}
+
+int RandomNonRulerTitle(bool isMale) {
+  int title = kRulerTitle;
+  while (title == kRulerTitle)
+    title = isMale ? static_cast<int>(Utility::GetRandomEnum<ManCharacterTitle>())
+                   : static_cast<int>(Utility::GetRandomEnum<WomanCharacterTitle>());
+  return title;
 }

@@ -27,6 +27,9 @@ std::string_view TitleName(ManCharacterTitle title);
 std::string_view TitleName(WomanCharacterTitle title);
 std::string_view TitleTypeName(TitleType type);
 
+// A random title of the sex's list other than the crown's (KING or QUEEN).
+int RandomNonRulerTitle(bool isMale);
+
 template <>
 struct EnumValues<ManCharacterTitle> {
   static const std::vector<ManCharacterTitle>& All();

@@ -13,13 +13,14 @@
 void GenderSelectionHandler::UpdateSelection(bool isMale) {
   _isMaleSelected = isMale;
   _selectionHasBeenMade = true;
-  if (eng::Button* button = _continueButton.Get()) button->SetInteractable(true);
+  if (eng::Button* button = _continueButton.Get()) button->SetInteractable(!_confirmPending);
   if (eng::SceneObject* male = _maleSelectionImageObject.Get()) male->SetActive(isMale);
   if (eng::SceneObject* female = _femaleSelectionImageObject.Get()) female->SetActive(!isMale);
 }
 
 void GenderSelectionHandler::OnConfirmButtonPressed() {
-  if (!_selectionHasBeenMade) return;
+  if (!_selectionHasBeenMade || _confirmPending) return;
+  _confirmPending = true;
   if (eng::Button* button = _continueButton.Get()) button->SetInteractable(false);
   eng::tw::After(
       *this, _confirmDelay, [this] { Confirm(); }, eng::TimeMode::Scaled);

@@ -20,10 +20,14 @@ class GenderSelectionHandler : public eng::Component {
   void SetMaleActive() { UpdateSelection(true); }
   void SetWomenActive() { UpdateSelection(false); }
   // Nothing before a choice; otherwise the continue button stops being
-  // interactable and the dynasty is founded after the confirm delay.
+  // interactable and the dynasty is founded after the confirm delay. Once
+  // pressed, further presses (even after a new choice within the delay)
+  // found no second dynasty.
   void OnConfirmButtonPressed();
   void UpdateSelection(bool isMale);
 
  private:
   void Confirm();
+
+  bool _confirmPending = false;
 };

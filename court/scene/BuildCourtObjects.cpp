@@ -13,6 +13,7 @@
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
 #include "court/scene/ConnectCourtEvents.h"
+#include "court/scene/ConnectNotificationDots.h"
 #include "court/scene/ConnectViewBar.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -119,6 +120,11 @@ void Connect(ActionManager& actions, CoreObjects& core) {
     ActionManager* a = ActionManager::RegisteredInstance();
     if (!card || !a) return;
     if (card->SelectedOutcome) card->SelectedOutcome->IncomeChange = incomeChange;
+    // The repayment is worked out from the kingdom's money of today, not from
+    // whenever the last card happened to be built (nothing at all when the
+    // loan falls due before the first card of a session).
+    a->SavedMoney = ResourceData::GetTotalMoney(KingdomFamily::DERADUR);
+    a->SavedPopulation = ResourceData::GetTotalPopulation(KingdomFamily::DERADUR);
     a->RaiseKingAction(card);
   };
   OutcomeAmountInputs::TotalHappinessSource = [] {
@@ -156,7 +162,9 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
                                             ? engine.Paths().contentDir / "family" / "Dynasty.json"
                                             : options.dynastyFile;
   FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
+  ConnectNotificationDots(view.dots.manager, actions, family);
   CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
                                         view.popUps, core.states, cards);
-  return CourtObjects{std::move(cards), actions, family, selection, cabinet};
+  AdoptHeirObjects adopt = BuildAdoptHeir(scene, cards, view.canvases.gamePlay, view.popUps);
+  return CourtObjects{std::move(cards), actions, family, selection, cabinet, adopt};
 }

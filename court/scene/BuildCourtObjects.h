@@ -15,6 +15,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
+#include "court/scene/BuildAdoptHeir.h"
 #include "court/scene/BuildCabinet.h"
 #include "court/scene/BuildFamilyTree.h"
 #include "court/selection/CharacterSelectionCanvasHandler.h"
@@ -34,15 +35,16 @@ struct CourtObjects {
   FamilyObjects family;
   CharacterSelectionCanvasHandler& selection;
   CabinetObjects cabinet;
+  AdoptHeirObjects adopt;
 };
 
 // Object "ActionManager" at the scene's root, the decision pop-up
 // (BuildDecisionPopUp.h) and the member selection panel
 // (BuildCharacterSelection), then the dynasty (BuildFamilyTree) and the
-// cabinet on the administration view (BuildCabinet). Sets
-// TimeManager.LoanFailed and LoanPayed, the TextManager's words and the
-// content tables' mission texts of every A/B group from the content, and
-// connects the decision engine's events to the earlier parts that follow them
-// (ConnectCourtEvents).
+// cabinet on the administration view (BuildCabinet), and the adoption offer
+// on the family view (BuildAdoptHeir). Sets TimeManager.LoanFailed and
+// LoanPayed, the TextManager's words and the content tables' mission texts
+// of every A/B group from the content, and connects the decision engine's
+// events to the earlier parts that follow them (ConnectCourtEvents).
 CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, PresentationObjects& view,
                                const CourtObjectsOptions& options = {});

@@ -1,10 +1,15 @@
 #include "court/scene/ConnectCourtEvents.h"
 
+#include "core/time/PlayTimeManager.h"
 #include "court/actions/ActionManager.h"
 
 void ConnectCourtEvents(CoreObjects& core, PresentationObjects& view) {
   eng::Event<>& closed = *ActionManager::OnActionPopUpClosed;
   core.playTime.ActionPopUpClosed().Follow(closed);
+  // The family view's low-income timer asks for a card about the poorest grown member.
+  PlayTimeManager::RaiseLowPersonEvent = [] {
+    if (ActionManager* actions = ActionManager::RegisteredInstance()) actions->RaiseLowPersonEvent();
+  };
   InfoLabelObjects& labels = view.labels;
   for (ResourcePerSecTextHandler* label :
        {static_cast<ResourcePerSecTextHandler*>(&labels.income),

@@ -48,6 +48,9 @@ bool Application::IsEditor() {
 std::string Application::Version() {
   return App().version;
 }
+std::string Application::ProductName() {
+  return App().productName;
+}
 std::string Application::SystemLanguage() {
   return App().systemLanguage;
 }

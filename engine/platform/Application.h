@@ -15,6 +15,7 @@ class ApplicationState {
   RuntimePlatform platform = RuntimePlatform::Android;
   bool isEditor = false;
   std::string version = "1.0.0";
+  std::string productName = "Kingdom";
   std::string systemLanguage = "English";
   int targetFrameRate = -1;
 
@@ -49,6 +50,7 @@ class Application {
   static RuntimePlatform Platform();
   static bool IsEditor();
   static std::string Version();
+  static std::string ProductName();
   static std::string SystemLanguage();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

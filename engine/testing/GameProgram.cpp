@@ -30,11 +30,7 @@ PlayFolder::~PlayFolder() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-std::string PlayFolder::Play(const std::string& script, int seed) const {
-  return PlayWith("", script, seed);
-}
-
-std::string PlayFolder::PlayWith(const std::string& options, const std::string& script, int seed) const {
+std::string PlayFolder::Play(const std::string& script, int seed, const std::string& options) const {
   std::ofstream(dir_ / "script.txt") << script;
   return RunShell("'" + GameProgram().string() + "' play --seed " + std::to_string(seed) + " --data '" +
                   DataDir().string() + "' " + options + " < '" + (dir_ / "script.txt").string() + "'")

@@ -24,10 +24,9 @@ class PlayFolder {
   PlayFolder& operator=(const PlayFolder&) = delete;
 
   std::filesystem::path DataDir() const { return dir_ / "save"; }
-  // The program's standard output for the script (`play --seed N --data DataDir()`).
-  std::string Play(const std::string& script, int seed = 3) const;
-  // The same with further options of the play command ("--ab 2 --fresh").
-  std::string PlayWith(const std::string& options, const std::string& script, int seed = 3) const;
+  // The program's standard output for the script (`play --seed N --data
+  // DataDir()`, then the options, such as "--fresh --memory 2048").
+  std::string Play(const std::string& script, int seed = 3, const std::string& options = {}) const;
 
  private:
   std::filesystem::path dir_;

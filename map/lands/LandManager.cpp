@@ -5,6 +5,7 @@
 #include "core/save/SaveLoadController.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "engine/log/Log.h"
 
 namespace {
 
@@ -47,7 +48,32 @@ void LandManager::OnStart() {
     land.warningObject = &marker;
     landList.emplace_back(land);
   }
+  LinkNeighbours();
   CheckAllLandWarnings();
+}
+
+void LandManager::LinkNeighbours() {
+  for (const eng::Ref<Land>& ref : landList) {
+    Land* land = ref.Get();
+    if (!land) continue;
+    land->neighbourLandList.clear();
+    const auto row = borders.neighbours.find(land->landID);
+    if (row == borders.neighbours.end()) continue;
+    for (const int id : row->second) {
+      if (Land* neighbour = Find(id))
+        land->neighbourLandList.emplace_back(static_cast<ILand*>(neighbour));
+      else
+        eng::Log::Warning("LandManager: land " + std::to_string(land->landID) + " borders land " +
+                              std::to_string(id) + ", which the map does not have; the border is skipped.",
+                          this);
+    }
+  }
+}
+
+Land* LandManager::Find(int id) const {
+  for (const eng::Ref<Land>& ref : landList)
+    if (Land* land = ref.Get(); land && land->landID == id) return land;
+  return nullptr;
 }
 
 void LandManager::CheckAllLandWarnings() {
@@ -55,9 +81,7 @@ void LandManager::CheckAllLandWarnings() {
 }
 
 ILand* LandManager::GetMainLand() const {
-  for (const eng::Ref<Land>& ref : landList)
-    if (Land* land = ref.Get(); land && land->landID == 1) return land;
-  return nullptr;
+  return Find(1);
 }
 
 std::vector<ILand*> LandManager::GetLandList(KingdomFamily family) const {

@@ -1,13 +1,15 @@
 #pragma once
-// The world map's lands: one tile per saved land, made when the scene starts,
-// the capital's id (60 in A/B group 2, else 38, fixed when the save is
-// loaded), the player's lands and the tiles' warning markers.
+// The world map's lands: one tile per saved land, made when the scene starts
+// and joined to its neighbours by the designer's borders, the capital's id
+// (60 in A/B group 2, else 38, fixed when the save is loaded), the player's
+// lands and the tiles' warning markers.
 #include <vector>
 
 #include "core/neighbours/ILandManager.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "map/lands/Land.h"
+#include "map/lands/LandBorders.h"
 
 class LandManager : public Singleton<LandManager>, public ILandManager {
  public:
@@ -16,6 +18,8 @@ class LandManager : public Singleton<LandManager>, public ILandManager {
 
   int _capitalId = kCapitalId;
   std::vector<eng::Ref<Land>> landList;
+  // Which lands border each other (scene data, set before the scene starts).
+  LandBorders borders;
 
   void OnCreate() override;
   void OnStart() override;
@@ -33,5 +37,10 @@ class LandManager : public Singleton<LandManager>, public ILandManager {
   void ActivateForceKingUI() override {}
 
  private:
+  // Each tile's neighbour list from the borders, in their order; a border
+  // with a land the map lacks is reported and skipped.
+  void LinkNeighbours();
+  Land* Find(int id) const;
+
   bool _subscribed = false;
 };

@@ -105,8 +105,8 @@ HudObjects BuildHud(eng::Scene& scene, CoreObjects& core) {
   core.stateController.OnGameStateChangeTycoon.AddPersistent<&ResourcePanelHandler::OnStateChangeTycoon>(
       &handler);
 
-  eng::Image& settings = ui.Image(area, "SettingsButton", SpriteNamed("HUD/Settings"), {85, -265}, {100, 100},
-                                  UiBuilder::kTopLeft);
+  eng::Button& settingsButton = ui.Button(area, "SettingsButton", {85, -265}, {100, 100}, "",
+                                          SpriteNamed("HUD/Settings"), UiBuilder::kTopLeft);
   eng::Image& cheatSettings = ui.Image(area, "CheatSettingsButton", SpriteNamed("HUD/DeveloperSettings"),
                                        {200, -265}, {100, 100}, UiBuilder::kTopLeft);
 
@@ -117,6 +117,7 @@ HudObjects BuildHud(eng::Scene& scene, CoreObjects& core) {
                     goods,
                     stoneButton,
                     watermillButton,
-                    UiBuilder::RectOf(settings.Owner()),
-                    UiBuilder::RectOf(cheatSettings.Owner())};
+                    UiBuilder::RectOf(settingsButton.Owner()),
+                    UiBuilder::RectOf(cheatSettings.Owner()),
+                    settingsButton};
 }

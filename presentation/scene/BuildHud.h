@@ -27,6 +27,8 @@ struct HudObjects {
   eng::Button& watermillButton;
   eng::RectTransform& settingsButton;
   eng::RectTransform& cheatSettingsButton;
+  // The settings button's tap (it opens the settings panel).
+  eng::Button& settingsButtonClick;
 };
 
 // Binds the layout handler's OnStateChangeTycoon to the village-view event of the state controller.

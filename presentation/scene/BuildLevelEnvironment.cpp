@@ -66,10 +66,10 @@ LevelEnvironmentObjects BuildLevelEnvironment(eng::Scene& scene) {
   Place(scene, sceneryObject, "StoneEast", {210, 0, -40}, Block("Stone", stoneSize), stone);
   auto& scenery = sceneryObject.AddComponent<CombineMesh>();
 
-  auto zoom = std::make_shared<LevelSpecificPropertiesScriptable>("Level-1Properties");
+  auto zoom = std::make_shared<PerLevelPropertiesScriptable>("Level-1Properties");
   zoom->CameraZoomMinValue = kZoomMin;
   zoom->CameraZoomMaxValue = kZoomMax;
-  auto& properties = level.AddComponent<LevelSpecificProperties>();
+  auto& properties = level.AddComponent<PerLevelProperties>();
   properties._ground = &ground;
   properties.Properties = zoom;
   return LevelEnvironmentObjects{properties, ground, scenery};

@@ -38,6 +38,9 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   ViewBarObjects viewBar = BuildViewBar(scene, interfaceTexts);
   LevelManager& levels = BuildLevelManager(scene, hud);
   UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
+  NotificationObjects dots = BuildNotificationDots(scene, core, canvases, viewBar);
+  EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
+  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
 
   return PresentationObjects{popUps,
                              populationPopUp,
@@ -63,5 +66,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              missionListTab,
                              levels,
                              labels,
-                             currency};
+                             currency,
+                             dots,
+                             effects,
+                             settings};
 }

@@ -26,13 +26,16 @@
 #include "presentation/scene/BuildCanvases.h"
 #include "presentation/scene/BuildCurrencyFlight.h"
 #include "presentation/scene/BuildDeviceQuality.h"
+#include "presentation/scene/BuildEffects.h"
 #include "presentation/scene/BuildHud.h"
 #include "presentation/scene/BuildInfoLabels.h"
 #include "presentation/scene/BuildLevelEnvironment.h"
 #include "presentation/scene/BuildLevelManager.h"
 #include "presentation/scene/BuildMissionListTab.h"
+#include "presentation/scene/BuildNotificationDots.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
+#include "presentation/scene/BuildSettingsPanel.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
 #include "presentation/scene/BuildViewBar.h"
@@ -63,6 +66,9 @@ struct PresentationObjects {
   LevelManager& levels;
   InfoLabelObjects labels;
   CurrencyFlightObjects currency;
+  NotificationObjects dots;  // the view bar's dots and their timers
+  EffectsObjects effects;    // the object pools and the screen effects
+  SettingsPanelObjects settings;
 };
 
 // Objects at the scene's root: "PopUpManager", "PopulationPopUpManager",
@@ -73,7 +79,9 @@ struct PresentationObjects {
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
 // first level's environment (BuildLevelEnvironment), the view bar
-// (BuildViewBar), the mission list's tab on the mission canvas and the level
-// manager (BuildLevelManager). The interface
+// (BuildViewBar) with its notification dots (BuildNotificationDots), the
+// mission list's tab on the mission canvas, the level manager
+// (BuildLevelManager), the pooled screen effects (BuildEffects) and the
+// settings panel (BuildSettingsPanel). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

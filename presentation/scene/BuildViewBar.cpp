@@ -70,6 +70,7 @@ SelectionAreaSingleItem& ViewButton(UiBuilder& ui, eng::SceneObject& panel, cons
 
   eng::SceneObject& dot = ui.Box(object, "NotificationDot", {70, 70}, {40, 40});
   dot.AddComponent<eng::Image>().SetRaycastTarget(false);
+  ui.Label(dot, "Dot", "!", {0, 0}, {40, 40}, 32);
   dot.SetActive(false);
   item.notificationObject = eng::Ref<eng::SceneObject>(&dot);
   if (lockable) {

@@ -6,3 +6,8 @@ ServicesObjects BuildServicesObjects(eng::Scene& scene) {
   auto& interstitials = scene.CreateObject("InterstitialAdsManager").AddComponent<InterstitialAdsManager>();
   return ServicesObjects{events, publisherEvents, interstitials};
 }
+
+void BuildRewardedButtons(CourtObjects& court) {
+  eng::Button& claim = court.adopt.adoptButton;
+  claim.Owner().AddComponent<RewardedButtonAdoptHeir>().button = &claim;
+}

@@ -3,8 +3,10 @@
 // analytics SDK's events), "QuillonEventManager" (the publisher's analytics
 // of the decision cards) and "InterstitialAdsManager" (interstitial trigger
 // points).
+#include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
 #include "services/ads/InterstitialAdsManager.h"
+#include "services/ads/RewardedButtonAdoptHeir.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
 
@@ -15,3 +17,7 @@ struct ServicesObjects {
 };
 
 ServicesObjects BuildServicesObjects(eng::Scene& scene);
+
+// The rewarded advertisement behind the court's buttons: the adoption
+// pop-up's claim button.
+void BuildRewardedButtons(CourtObjects& court);

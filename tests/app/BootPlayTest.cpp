@@ -27,7 +27,7 @@ class BootPlay : public ::testing::Test {
 
 TEST_F(BootPlay, ThePublishersGroupPicksTheTablesAndIsStored) {
   // The first save comes 10 s into the game scene.
-  const std::string out = play_.PlayWith("--ab 2 --fresh", "wait 11\nquit\n");
+  const std::string out = play_.Play("wait 11\nquit\n", 3, "--ab 2 --fresh");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
   EXPECT_NE(out.find("state MAIN_MENU"), std::string::npos) << out;
   EXPECT_EQ(StoredGroup(), 2);
@@ -40,7 +40,7 @@ TEST_F(BootPlay, ThePublishersGroupPicksTheTablesAndIsStored) {
 }
 
 TEST_F(BootPlay, TheBootHandsOverBeforeThePlayerSeesTheGame) {
-  const std::string out = play_.PlayWith("--fresh", "screen\nquit\n");
+  const std::string out = play_.Play("screen\nquit\n", 3, "--fresh");
   // The splash screen is gone; the game scene's canvases show.
   EXPECT_EQ(out.find("SplashCanvas"), std::string::npos) << out;
   EXPECT_NE(out.find("canvas \"StateSelectionCanvas\""), std::string::npos) << out;

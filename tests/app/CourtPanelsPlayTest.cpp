@@ -65,16 +65,16 @@ int Count(const std::string& text, const std::string& part) {
 
 TEST_F(CourtPanelsPlay, ANewGameChoosesAQueenAndFoundsTheDynastyInTheFamilyView) {
   const std::string out =
-      Play("tap 3\ntap 2\ntap 3\nwait 0.5\nevents\nstate ADMINISTRATIVE_VIEW\ntap 1\nquit\n");
+      Play("tap 4\ntap 3\ntap 4\nwait 0.5\nevents\nstate ADMINISTRATIVE_VIEW\ntap 2\nquit\n");
   // Continue cannot be pressed before a choice; the queen's highlight frees it.
-  EXPECT_NE(out.find("[3] button \"Continue\" (not interactable)"), std::string::npos) << out;
-  EXPECT_NE(out.find("error: cannot reach [3]"), std::string::npos) << out;
+  EXPECT_NE(out.find("[4] button \"Continue\" (not interactable)"), std::string::npos) << out;
+  EXPECT_NE(out.find("error: cannot reach [4]"), std::string::npos) << out;
   EXPECT_NE(out.find("state TREE_VIEW\n"), std::string::npos) << out;
   EXPECT_EQ(Count(out, "analytics GenderSelection gender=Queen"), 1) << out;
   // A new game's cabinet: five locked posts; its back button returns to the family view.
   EXPECT_EQ(Count(out.substr(out.find("> state ADMINISTRATIVE_VIEW")), "\"Reach Prestige 2 to unlock\""), 5)
       << out;
-  EXPECT_NE(out.substr(out.find("> tap 1")).find("state TREE_VIEW\n"), std::string::npos) << out;
+  EXPECT_NE(out.substr(out.find("> tap 2")).find("state TREE_VIEW\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 
   const auto saved = Saved();
@@ -89,26 +89,26 @@ TEST_F(CourtPanelsPlay, ANewGameChoosesAQueenAndFoundsTheDynastyInTheFamilyView)
 TEST_F(CourtPanelsPlay, TheCabinetAppointsAMemberPickedOnTheSelectionPanelAndDismissesAMinister) {
   SaveACourt();
   const std::string out =
-      Play("wait 0.5\nstate ADMINISTRATIVE_VIEW\ntap 3\ntap 5\ntap 2\ntap 4\nwait 0.1\nevents\nquit\n");
+      Play("wait 0.5\nstate ADMINISTRATIVE_VIEW\ntap 4\ntap 6\ntap 3\ntap 5\nwait 0.1\nevents\nquit\n");
   const auto after = [&](const std::string& command) { return out.substr(out.find("> " + command + "\n")); };
   // The saved economy minister with IQ 40 at a balance ratio of 1; the interior post is empty.
   const std::string cabinet = after("state ADMINISTRATIVE_VIEW");
   EXPECT_NE(cabinet.find("\"Bertram\""), std::string::npos) << out;
   EXPECT_NE(cabinet.find("\"Income : +30/s\""), std::string::npos) << out;
-  EXPECT_NE(cabinet.find("[3] button \"Appoint\""), std::string::npos) << out;
+  EXPECT_NE(cabinet.find("[4] button \"Appoint\""), std::string::npos) << out;
   // Candidates: neither the king, nor the minister, nor the child of 14.
-  const std::string list = after("tap 3");
+  const std::string list = after("tap 4");
   const std::string panel = list.substr(list.find("canvas \"CharacterSelectionCanvas\""));
   EXPECT_NE(panel.find("\"Choose a minister\""), std::string::npos) << out;
-  EXPECT_NE(panel.find("[5] button \"Eleanor\""), std::string::npos) << out;
-  EXPECT_NE(panel.find("[6] button \"Cecily\""), std::string::npos) << out;
+  EXPECT_NE(panel.find("[6] button \"Eleanor\""), std::string::npos) << out;
+  EXPECT_NE(panel.find("[7] button \"Cecily\""), std::string::npos) << out;
   for (const char* name : {"Aldric", "Bertram", "Dunstan"})
-    EXPECT_EQ(panel.substr(0, panel.find("> tap 5")).find(name), std::string::npos) << name << out;
+    EXPECT_EQ(panel.substr(0, panel.find("> tap 6")).find(name), std::string::npos) << name << out;
   // Eleanor, IQ 55: interior population 27, influence 50: happiness 3.
-  EXPECT_NE(after("tap 5").find("\"Population : +27/s\nHappiness : +3\""), std::string::npos) << out;
-  EXPECT_NE(after("tap 2").find("\"Are you sure about firing Economy Minister?\""), std::string::npos) << out;
-  const std::string fired = after("tap 4");
-  EXPECT_NE(fired.find("[2] button \"Appoint\""), std::string::npos) << out;
+  EXPECT_NE(after("tap 6").find("\"Population : +27/s\nHappiness : +3\""), std::string::npos) << out;
+  EXPECT_NE(after("tap 3").find("\"Are you sure about firing Economy Minister?\""), std::string::npos) << out;
+  const std::string fired = after("tap 5");
+  EXPECT_NE(fired.find("[3] button \"Appoint\""), std::string::npos) << out;
   EXPECT_NE(out.find("analytics Ministers minister_id=Interior;minister_fired=0;minister_assigned=1"),
             std::string::npos)
       << out;

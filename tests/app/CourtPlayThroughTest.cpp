@@ -4,10 +4,7 @@
 // dynasty, whose save .NET's formatter reads.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -25,23 +22,12 @@ class CourtPlayThrough : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = fs::temp_directory_path() / ("kingdom-court-through-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   std::string Play(const std::string& options, const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' play --seed 4 --data '" +
-                                  Data().string() + "' " + options + " < '" + (dir_ / "script.txt").string() +
-                                  "'")
-        .out;
+    return play_.Play(script, 4, options);
   }
-  fs::path Data() const { return dir_ / "save"; }
-  fs::path dir_;
+  fs::path Data() const { return play_.DataDir(); }
+  eng::testing::PlayFolder play_{"kingdom-court-through"};
 };
 
 // The screen printed after the first run of the command.

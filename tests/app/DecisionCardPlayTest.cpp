@@ -4,7 +4,9 @@
 // card; the ruler's death card and the choice of a successor.
 #include <gtest/gtest.h>
 
+#include "core/save/ResourceData.h"
 #include "core/save/TimeData.h"
+#include "core/save/TutorialData.h"
 #include "tests/app/SavedGamePlay.h"
 
 namespace {
@@ -21,13 +23,7 @@ class DecisionCardPlay : public play_test::SavedGamePlay {
   }
 };
 
-// The text after the transcript's line for that command.
-std::string After(const std::string& out, const std::string& command) {
-  const auto at = out.find("> " + command + "\n");
-  if (at == std::string::npos) return {};
-  const auto end = out.find("\n> ", at + 1);
-  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
+using play_test::After;
 
 TEST_F(DecisionCardPlay, ACardOpensItsAnswerShowsTheResultAndOkLetsTimeRunOn) {
   SaveADynasty(46, 45);
@@ -81,6 +77,51 @@ TEST_F(DecisionCardPlay, TheRulersDeathAsksForASuccessorWhoReignsOnTheNextCard) 
                 .find("player_unique_level=2;player_selection=-1;level_stage=1;new_member=3;new_king=2"),
             std::string::npos)
       << out;
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+}
+
+// A loan that fell due yesterday is settled on the calendar's first day: the
+// repayment card when the treasury holds the amount, else the debt collectors,
+// whose OK ends the reign.
+TEST_F(DecisionCardPlay, ADueLoanIsRepaidOrTakesTheCrown) {
+  for (const bool repaid : {true, false}) {
+    SavedGamePlay::SaveADynasty(46, 45, [&](GameData& game) {
+      game.Time->CurrentDate = eng::DateTime(600, 6, 1);
+      game.Resource->HasLoan = true;
+      game.Resource->LoanAmount = repaid ? 100 : 1e15;
+      game.Resource->LoanEndData = eng::DateTime(600, 5, 31);
+    });
+    const std::string out = Play("wait 0.5\ntap \"OK\"\nwait 0.5\nquit\n");
+    const std::string card = After(out, "wait 0.5");
+    EXPECT_NE(card.find(repaid ? "\"Debt Repaid\"" : "\"The Debt Collectors\""), std::string::npos) << out;
+    EXPECT_NE(card.find("] button \"OK\""), std::string::npos) << out;
+    EXPECT_NE(
+        card.find(repaid ? "\"The moneylenders count every coin, twice, and leave satisfied.\""
+                         : "\"The loan is due and the vaults are empty. The moneylenders take the crown "
+                           "itself.\""),
+        std::string::npos)
+        << out;
+    const std::string after = out.substr(out.find("> tap \"OK\""));
+    EXPECT_EQ(after.find("state LEVEL_FAIL\n") != std::string::npos, !repaid) << out;
+    EXPECT_EQ(After(out, "tap \"OK\"").find("canvas \"ActionCanvas\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("a loan is due"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  }
+}
+
+// Once the village tutorial is done, the village view raises its own card,
+// which opens at once and leaves the village's time running.
+TEST_F(DecisionCardPlay, TheVillageRaisesItsCardOnItsOwnTimer) {
+  SavedGamePlay::SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->TycoonStepsCompleted = true; });
+  const std::string out = Play("wait 0.5\nstate TYCOON\nwait 115\nwait 2\nquit\n");
+  EXPECT_EQ(After(out, "wait 115").find("canvas \"ActionCanvas\""), std::string::npos) << out;
+  const std::string card = After(out, "wait 2");
+  EXPECT_NE(card.find("state TYCOON\n"), std::string::npos) << out;
+  EXPECT_NE(card.find("canvas \"ActionCanvas\""), std::string::npos) << out;
+  const bool village = card.find("\"The Old Well\"") != std::string::npos ||
+                       card.find("\"Market Day\"") != std::string::npos ||
+                       card.find("\"Wagons on the Road\"") != std::string::npos;
+  EXPECT_TRUE(village) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
 

@@ -30,10 +30,10 @@ TEST_F(InfoLabelsPlay, TheFamilyViewShowsTheKingdomsNameTheDateAndTheRates) {
   EXPECT_EQ(FamilyView(out, "wait 0.5"),
             "canvas \"GamePlayCanvas\" order 0\n"
             "  \"Deradur Kingdom\"\n"
-            "  [1] input \"New Kingdom Name\" \"\"\n"
-            "  [2] button \"Rename\"\n"
+            "  [2] input \"New Kingdom Name\" \"\"\n"
+            "  [3] button \"Rename\"\n"
             "  \"03/10/845\"\n"
-            "  [3] button \"TimeButton\"\n")
+            "  [4] button \"TimeButton\"\n")
       << out;
   // Under the money and population counters: the first land's base figures and the ruler's own.
   EXPECT_NE(out.find("  \"70%\"\n  \"$15/s\"\n  \"16/s\"\n"), std::string::npos) << out;
@@ -44,20 +44,20 @@ TEST_F(InfoLabelsPlay, TheKingdomIsRenamedThroughItsFieldAndKeepsTheNameAfterARe
   SaveADynasty(eng::DateTime(1203, 6, 1));
   const std::string out = Play(
       "wait 0.1\n"
-      "type 1\n"
-      "tap 2\n"
-      "type 1 Königsberg-Überland\n"
-      "tap 2\n"
+      "type 2\n"
+      "tap 3\n"
+      "type 2 Königsberg-Überland\n"
+      "tap 3\n"
       "quit\n");
   // An empty entry keeps the old name.
-  EXPECT_NE(FamilyView(out, "tap 2").find("\"Deradur Kingdom\""), std::string::npos) << out;
+  EXPECT_NE(FamilyView(out, "tap 3").find("\"Deradur Kingdom\""), std::string::npos) << out;
   // What is typed shows in the field, cut to 12 characters by the keyboard.
   EXPECT_NE(
-      FamilyView(out, "type 1 Königsberg-Überland").find("[1] input \"New Kingdom Name\" \"Königsberg-Ü\""),
+      FamilyView(out, "type 2 Königsberg-Überland").find("[2] input \"New Kingdom Name\" \"Königsberg-Ü\""),
       std::string::npos)
       << out;
-  const std::size_t renamed = out.rfind("> tap 2");
-  EXPECT_NE(out.find("\"Königsberg-Ü Kingdom\"\n  [1] input \"New Kingdom Name\" \"\"", renamed),
+  const std::size_t renamed = out.rfind("> tap 3");
+  EXPECT_NE(out.find("\"Königsberg-Ü Kingdom\"\n  [2] input \"New Kingdom Name\" \"\"", renamed),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("/1203\""), std::string::npos) << "a four-digit year" << out;
@@ -68,8 +68,8 @@ TEST_F(InfoLabelsPlay, TheKingdomIsRenamedThroughItsFieldAndKeepsTheNameAfterARe
 
 TEST_F(InfoLabelsPlay, TheTimeButtonStopsAndResumesTheCalendar) {
   SaveADynasty(eng::DateTime(845, 3, 1));
-  const std::string out = Play("wait 0.5\ntap 3\nwait 2\ntap 3\nwait 0.5\nquit\n");
-  const std::string stopped = FamilyView(out, "tap 3");
+  const std::string out = Play("wait 0.5\ntap 4\nwait 2\ntap 4\nwait 0.5\nquit\n");
+  const std::string stopped = FamilyView(out, "tap 4");
   const std::string still = FamilyView(out, "wait 2");
   const auto date = [](const std::string& view) {
     const auto at = view.find("/845");

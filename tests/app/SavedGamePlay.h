@@ -15,6 +15,14 @@
 
 namespace play_test {
 
+// The transcript's text from the line of that command up to the next command.
+inline std::string After(const std::string& out, const std::string& command) {
+  const auto at = out.find("> " + command + "\n");
+  if (at == std::string::npos) return {};
+  const auto end = out.find("\n> ", at + 1);
+  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 class SavedGamePlay : public ::testing::Test {
  protected:
   void SetUp() override {

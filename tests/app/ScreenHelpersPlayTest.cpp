@@ -2,39 +2,23 @@
 // the device's memory, the HUD's safe-area panel refitted when the safe area
 // changes, and the decision card's see-through control.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class ScreenHelpersPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(eng::testing::GameProgram())) << "build the kingdom program first";
-    dir_ = fs::temp_directory_path() / ("kingdom-screen-play-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    ASSERT_TRUE(std::filesystem::exists(eng::testing::GameProgram())) << "build the kingdom program first";
   }
   std::string Play(const std::string& options, const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    return eng::testing::RunShell("'" + eng::testing::GameProgram().string() +
-                                  "' play --fresh --seed 5 --data '" + (dir_ / "save").string() + "' " +
-                                  options + " < '" + (dir_ / "script.txt").string() + "'")
-        .out;
+    return play_.Play(script, 5, "--fresh " + options);
   }
-  fs::path dir_;
+  eng::testing::PlayFolder play_{"kingdom-screen-play"};
 };
 
 TEST_F(ScreenHelpersPlay, AFourGigabytePhoneWithANotchDrawsLowAndTheHudPanelRefits) {

@@ -7,6 +7,7 @@
 #include "core/singleton/Singleton.h"
 
 class UpgradeableBuilding;
+class BuildingEventHandler;
 
 class BuildingFinder : public Singleton<BuildingFinder>, public IBuildingFinder {
  public:
@@ -20,4 +21,7 @@ class BuildingFinder : public Singleton<BuildingFinder>, public IBuildingFinder 
   eng::Transform* InitialWorker() const override { return nullptr; }
   // The village's upgradeable buildings.
   std::vector<UpgradeableBuilding*> Buildings() const;
+  // The event bubble of a building drawn uniformly among the buildings that
+  // carry one (in their children), in building order; null when none does.
+  BuildingEventHandler* GetRandomEventHandler() const;
 };

@@ -8,6 +8,9 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   auto& stoneCutting =
       scene.CreateObject("StoneCutting", &village.GetTransform()).AddComponent<UpgradeableBuilding>();
   stoneCutting.buildingType = BuildingType::StoneCutting;
+  cookhouse.fullKey = "Cookhouse1";
+  watermill.fullKey = "Watermill1";
+  stoneCutting.fullKey = "StoneCutting1";
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
   return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};

@@ -136,4 +136,20 @@ TEST(LevelManager, AReleaseBuildLogsErrorsButNoWarningsAndHidesTheDeveloperObjec
   }
 }
 
+TEST(LevelManager, TheSettingsPanelsSwitchToDevelopmentShowsTheDeveloperObjectsForTheRun) {
+  Levels l;
+  l.settings->developementMode = false;
+  eng::SceneObject& cheats = l.scene.CreateObject("Cheats");
+  l.levels->CheatButtons = &cheats;
+  l.w.Frames(1);
+  ASSERT_FALSE(cheats.ActiveSelf());
+  ILevelManager* levels = ILevelManager::Current();
+  ASSERT_EQ(levels, l.levels);
+  levels->SetBuildType(ILevelManager::BuildTypes::DEVELOPMENT);
+  levels->ChangeBuildType();
+  EXPECT_TRUE(cheats.ActiveSelf());
+  eng::Log::Warning("now shown");
+  EXPECT_TRUE(l.w.Logs().Has(eng::LogLevel::Warning, "now shown"));
+}
+
 }  // namespace

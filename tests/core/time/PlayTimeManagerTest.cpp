@@ -313,9 +313,10 @@ TEST(PlayTimeManager, AFrameLongerThanASecondRunsTheOneSecondStepOnce) {
 }
 
 TEST(PlayTimeManager, ClosedDecisionPopUpsCountTheViewsAnsweredQuestions) {
+  // The event outlives the world, whose manager leaves it at the end.
+  eng::Event<> closed;
   eng::testing::TestWorld w;
   Timers t(w);
-  eng::Event<> closed;
   t.manager().ActionPopUpClosed().Follow(closed);
   int actions = 0;
   GameProgressData::OnActionDone->Add([&actions] { ++actions; });

@@ -239,6 +239,22 @@ TEST(TimeManager, DueLoanWaitsWhenTheCourtOrTheMoneyIsMissing) {
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Warning, "a loan is due"), 1) << "reported once, not every day";
 }
 
+TEST(TimeManager, DueLoanWithoutItsCardIsReportedOnce) {
+  eng::testing::TestWorld w;
+  Calendar c;
+  Build(w, c);
+  c.time->LoanPayed = nullptr;
+  c.totalMoney = 100;
+  ResourceData& r = *c.game->Resource;
+  r.HasLoan = true;
+  r.LoanAmount = 10;
+  r.LoanEndData = c.game->Time->CurrentDate.AddDays(-5);
+  w.Frames(300);
+  EXPECT_TRUE(r.HasLoan);
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error, "no loan-paid card is set"), 1);
+  EXPECT_TRUE(c.raised.empty());
+}
+
 TEST(TimeManager, LevelEndAndYearEntryPoints) {
   eng::testing::TestWorld w;
   Calendar c;

@@ -201,10 +201,11 @@ TEST_F(DecisionEngine, EnteringAViewBringsItsNextCardIntoReach) {
     Actions().OnTreeState();
     EXPECT_FLOAT_EQ(Actions()._timeCounter, after) << before;
   }
-  NotificationManager& dots =
-      Tree().Owner().OwnerScene().CreateObject("Dots").AddComponent<NotificationManager>();
+  // The scene's dots (the view bar's), or a manager of the test's own.
+  NotificationManager* dots = NotificationManager::RegisteredInstance();
+  if (!dots) dots = &Tree().Owner().OwnerScene().CreateObject("Dots").AddComponent<NotificationManager>();
   w_.Frames(1);
-  dots.SetTreeNotificationActive(true);
+  dots->SetTreeNotificationActive(true);
   Actions()._timeCounter = 0;
   Actions().OnTreeState();
   EXPECT_FLOAT_EQ(Actions()._timeCounter, 5) << "a lit family dot: a card 1.5 s later";
@@ -355,6 +356,16 @@ TEST_F(DecisionEngine, LevelsFollowTheKingdom) {
 TEST_F(DecisionEngine, ACardThatCannotBeChosenIsSkippedAndEndsTheSequence) {
   Game().ActionCount = 10;  // past the opening list
   Actions().KingdomAction = ::KingdomAction{};
+  // Empty role pools fall back to the general list: a card, and no error.
+  Actions().ActionList = {Card("ACT_HARVEST")};
+  Actions().SelectedCharacter = &MemberRef(6);  // the next subject is the king
+  Actions()._timeCounter = 10;
+  w_.Frames(1);
+  EXPECT_EQ(Actions().SelectedAction, Card("ACT_HARVEST"));
+  EXPECT_EQ(Game().ActionCount, 11);
+  EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+  Dismiss();
+
   Actions().ActionList.clear();
   Actions().SelectedCharacter = &MemberRef(6);  // the next subject is the king
   Actions()._timeCounter = 10;

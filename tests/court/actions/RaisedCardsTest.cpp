@@ -107,12 +107,21 @@ TEST_F(RaisedCards, ADueLoanIsSettledInTheRunningGame) {
   loan.HasLoan = true;
   loan.LoanAmount = 100;
   loan.LoanEndData = Game().Time->CurrentDate.AddDays(-1);
+  const double money = Money();
   w_.Seconds(0.2);
   EXPECT_EQ(Actions().SelectedAction, Card("ACT_LOAN_PAID"));
   EXPECT_TRUE(Open());
   EXPECT_FALSE(loan.HasLoan);
   EXPECT_DOUBLE_EQ(Card("ACT_LOAN_PAID")->SelectedOutcome->IncomeChange, -100) << "the repayment";
   EXPECT_FALSE(w_.Logs().Has(eng::LogLevel::Warning, "a loan is due"));
+  // Due before any other card of the session, the debt is still paid, once:
+  // its amount, but never less than a loss takes (4 % of the treasury).
+  const double paid = money - Money();
+  EXPECT_GE(paid, 100);
+  EXPECT_LE(paid, 400) << "4 % of 10,000, in single precision";
+  Ok();
+  EXPECT_FALSE(Open());
+  EXPECT_DOUBLE_EQ(Money(), money - paid);
 }
 
 }  // namespace

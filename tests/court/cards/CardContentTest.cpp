@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "court/cards/CardLoader.h"
@@ -182,6 +183,19 @@ TEST_F(CardContentTest, PoolsHoldCardsOfTheirKindAndLevel) {
     EXPECT_NE(FlagBits(e.Action->RELATION), 0) << e.Action->Name();
   }
   for (const auto& e : lib_.List("ActionManager.MapOwnerActionList")) EXPECT_NE(FlagBits(e.Action->STAGE), 0);
+  // Every relation band and every map stage has cards of its own.
+  const auto covers = [&](const char* field, auto level) {
+    for (const auto& e : lib_.List(field)) {
+      const auto flags = std::is_same_v<decltype(level), RelationLevel> ? FlagBits(e.Action->RELATION)
+                                                                        : FlagBits(e.Action->STAGE);
+      if ((flags & FlagBits(level)) != 0) return true;
+    }
+    return false;
+  };
+  for (int band = 0; band < 3; ++band)
+    EXPECT_TRUE(covers("ActionManager.MapActionList", FlagsFromBits<RelationLevel>(1 << band))) << band;
+  for (int stage = 0; stage < 6; ++stage)
+    EXPECT_TRUE(covers("ActionManager.MapOwnerActionList", FlagsFromBits<StageLevel>(1 << stage))) << stage;
   for (const auto& e : lib_.List("ActionManager.MapAttackList")) {
     EXPECT_EQ(e.Action->TYPE, ActionType::ENEMY_ATTACK);
     EXPECT_TRUE(MatchesLevel(e.Action->LEVEL, ActionLevel::Level_1));

@@ -76,6 +76,23 @@ TEST_F(GenderChoice, ANewGameWaitsForTheChoiceAndContinueFoundsOneDynastyInTheFa
   EXPECT_EQ(State(), GameStates::TREE_VIEW);
 }
 
+TEST_F(GenderChoice, ANewChoiceWhileTheFirstContinueWaitsFoundsNoSecondDynasty) {
+  Press(Button("KingButton"));
+  Press(Button("ContinueButton"));
+  w_.Seconds(0.1);
+  // Within the delay: a new choice leaves continue shut, and a direct second confirm is ignored.
+  Press(Button("QueenButton"));
+  EXPECT_FALSE(eng::testing::UiActions::CanReach(*Button("ContinueButton")));
+  Handler().OnConfirmButtonPressed();
+  w_.Seconds(1);
+  EXPECT_EQ(Records().size(), 6u);
+  EXPECT_EQ(Tree().FamilyList().size(), 6u);
+  EXPECT_EQ(events_.sent, (std::vector<std::string>{"GenderSelection"}));
+  EXPECT_FALSE(Game().Family->IsKingMale) << "the choice standing when the delay ends";
+  EXPECT_EQ(State(), GameStates::TREE_VIEW);
+  EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+}
+
 class DetailCard : public CourtPanelsTest {
  protected:
   void SetUp() override {

@@ -90,10 +90,11 @@ TEST(TimeHandler, TheButtonStopsTimeByHandAndTheIconShowsWhetherTimeRuns) {
 }
 
 TEST(TreeCanvasHandler, TheTitleMovesBelowTheMissionTabOnceMissionsRun) {
+  // The event outlives the world, whose handler leaves it at the end.
+  eng::Event<> newMission;
   eng::testing::TestWorld w;
   PresentationRig b = PresentationRig::Build(w);
   TreeCanvasHandler& tree = b.view.labels.treeCanvas;
-  eng::Event<> newMission;
   tree.Refresh().Follow(newMission);
   b.To(S::TREE_VIEW);
   EXPECT_EQ(tree.TitleArea->AnchoredPosition(), (eng::Vec2{53.5f, -260}));
@@ -205,6 +206,8 @@ struct Farm : IVillageBuilding {
 };
 
 TEST(WaterConsumptionTextHandler, AHousePanelShowsItsWaterInKilolitres) {
+  // The event outlives the world, whose handler leaves it at the end.
+  eng::Event<> buildViewUpgrade;
   eng::testing::TestWorld w;
   Panels panels;
   IBuildingManager::Register(static_cast<IBuildingManager*>(&panels));
@@ -213,7 +216,6 @@ TEST(WaterConsumptionTextHandler, AHousePanelShowsItsWaterInKilolitres) {
   auto& label = object.AddComponent<eng::TextLabel>();
   label.SetText("-");
   auto& handler = object.AddComponent<WaterConsumptionTextHandler>();
-  eng::Event<> buildViewUpgrade;
   handler.Refresh().Follow(buildViewUpgrade);
   w.Frames(1);
   EXPECT_EQ(label.Text(), "-") << "no panel open";

@@ -58,6 +58,8 @@ TEST(RateLabels, FiguresAreColouredByTheirSign) {
 }
 
 TEST(RateLabels, RefreshEverySecondAndOnTheFollowedEvents) {
+  // The event outlives the world, whose handler leaves it at the end.
+  eng::Event<> closed;
   eng::testing::TestWorld w;
   Ticks ticks;
   ticks.income = 7;
@@ -72,7 +74,6 @@ TEST(RateLabels, RefreshEverySecondAndOnTheFollowedEvents) {
   EXPECT_EQ(Text(income), "<color=#FCFD01>$8/s</color>");
 
   // The village's events, and an event a later part of the game adds (the decision engine's).
-  eng::Event<> closed;
   income.Refresh().Follow(closed);
   ticks.income = 9;
   IIncomeManager::OnIncomeListChanged->Raise();

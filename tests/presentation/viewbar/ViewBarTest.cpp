@@ -158,6 +158,7 @@ struct Steps : ITycoonSubStepHolder {
   void OnLandOwnerChanged(int) override {}
   void StartMissionActivationStep() override {}
   const ITutorialSubstep* TycoonStartSubStep() const override { return &first; }
+  bool IsTycoonStartActive() const override { return false; }
 };
 struct Farm : IVillageBuilding {
   BuildingType Type() const override { return BuildingType::Farm; }

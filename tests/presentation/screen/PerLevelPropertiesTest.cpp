@@ -1,4 +1,4 @@
-#include "presentation/screen/LevelSpecificProperties.h"
+#include "presentation/screen/PerLevelProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct Rig {
   }
 };
 
-TEST(LevelSpecificProperties, WithTheFreeCameraTheLevelSetsTheZoomRangeAndZoom) {
+TEST(PerLevelProperties, WithTheFreeCameraTheLevelSetsTheZoomRangeAndZoom) {
   Rig r(CameraTypes::FREE_CAMERA);
   const auto& zoom = *r.level->properties.Properties;
   EXPECT_FLOAT_EQ(r.follow->ZoomMin(), zoom.CameraZoomMinValue);
@@ -44,14 +44,14 @@ TEST(LevelSpecificProperties, WithTheFreeCameraTheLevelSetsTheZoomRangeAndZoom) 
   EXPECT_EQ(r.level->properties._cameraFollow.Get(), r.follow);
 }
 
-TEST(LevelSpecificProperties, WithTheTargetCameraTheZoomIsLeftAlone) {
+TEST(PerLevelProperties, WithTheTargetCameraTheZoomIsLeftAlone) {
   Rig r(CameraTypes::TARGET_CAMERA);
   EXPECT_FLOAT_EQ(r.follow->ZoomMin(), 10);
   EXPECT_FLOAT_EQ(r.follow->ZoomMax(), 20);
   EXPECT_FLOAT_EQ(r.follow->ZoomOutCurrentValue(), 0.9f);
 }
 
-TEST(LevelSpecificProperties, TheGroundIsHiddenInTheVillageViewOnly) {
+TEST(PerLevelProperties, TheGroundIsHiddenInTheVillageViewOnly) {
   Rig r(CameraTypes::FREE_CAMERA);
   ASSERT_EQ(r.states->GetCurrentGameState(), S::TREE_VIEW);
   EXPECT_TRUE(r.level->ground.ActiveSelf());
@@ -62,7 +62,7 @@ TEST(LevelSpecificProperties, TheGroundIsHiddenInTheVillageViewOnly) {
   }
 }
 
-TEST(LevelSpecificProperties, TheScenerysMeshesAreMergedPerMaterial) {
+TEST(PerLevelProperties, TheScenerysMeshesAreMergedPerMaterial) {
   Rig r(CameraTypes::FREE_CAMERA);
   eng::Transform& scenery = r.level->scenery.GetTransform();
   ASSERT_NE(scenery.Find("Hedge_Combined"), nullptr);

@@ -7,14 +7,14 @@
 #include "engine/res/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/camera/CameraFollow.h"
-#include "presentation/screen/LevelSpecificPropertiesScriptable.h"
+#include "presentation/screen/PerLevelPropertiesScriptable.h"
 
-class LevelSpecificProperties : public GameStateDependency {
+class PerLevelProperties : public GameStateDependency {
  public:
   static constexpr float kLevelZoom = 0.35f;
 
   eng::Ref<eng::SceneObject> _ground;
-  eng::AssetRef<LevelSpecificPropertiesScriptable> Properties;
+  eng::AssetRef<PerLevelPropertiesScriptable> Properties;
   eng::Ref<CameraFollow> _cameraFollow;  // found when enabled
 
   void OnEnable() override;

@@ -3,7 +3,7 @@
 // camera's zoom maps onto while the level is loaded.
 #include "engine/res/Asset.h"
 
-class LevelSpecificPropertiesScriptable : public eng::Asset {
+class PerLevelPropertiesScriptable : public eng::Asset {
  public:
   using eng::Asset::Asset;
 
