@@ -47,6 +47,8 @@ class PlaySession {
   // The longest the boot scene may take to hand over to the game scene.
   static constexpr double kBootLimitSeconds = 60;
   bool InGameScene() const;
+  // "-- boot scene "Boot" frame N time Ts: splash bar P%".
+  void PrintBootLine();
   eng::GestureDriver& Gestures() { return gestures_; }
   std::ostream& Out() { return out_; }
   // The screen as last printed; widget numbers (and wN of world objects) refer to it.

@@ -11,6 +11,8 @@ namespace app {
 
 inline constexpr const char* kBootSceneName = "Boot";
 inline constexpr int kBootSceneBuildIndex = 0;
+// The splash screen's progress bar, an image filled from 0 to 1.
+inline constexpr const char* kSplashBarPath = "SplashCanvas/SplashBar";
 
 void BuildBootScene(eng::Scene& scene);
 

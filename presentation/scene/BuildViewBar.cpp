@@ -77,7 +77,8 @@ SelectionAreaSingleItem& ViewButton(UiBuilder& ui, eng::SceneObject& panel, cons
     eng::SceneObject& lock = ui.Box(object, "LockSymbol", {0, 10}, {60, 60});
     lock.AddComponent<eng::Image>().SetRaycastTarget(false);
     item.lockObject = eng::Ref<eng::SceneObject>(&lock);
-    item.lockText = eng::Ref<eng::TextLabel>(&ui.Label(object, "LockText", "", {0, -60}, {190, 50}, 32));
+    // The threshold shows with the lock symbol, only while the view is locked.
+    item.lockText = eng::Ref<eng::TextLabel>(&ui.Label(lock, "LockText", "", {0, -70}, {190, 50}, 32));
   }
   return item;
 }

@@ -54,11 +54,7 @@ class SeededPlayer {
     return canvas == "ActionCanvas" || canvas == "CharacterSelectionCanvas" ||
            canvas == "GenderSelectionCanvas";
   }
-  static bool UnderViewBar(const eng::SceneObject& o) {
-    for (const eng::Transform* t = &o.GetTransform(); t; t = t->Parent())
-      if (t->Owner().Name().find("ViewBar") != std::string::npos) return true;
-    return false;
-  }
+  static bool UnderViewBar(const eng::SceneObject& o) { return CanvasOf(o) == "StateSelectionCanvas"; }
 
   void Look(eng::Engine& engine) {
     std::vector<eng::Button*> answers, views;
