@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/BootScene.h"
 #include "core/state/GameSettingsSO.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -133,11 +134,8 @@ void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneO
 
   eng::SceneManager& scenes = engine.Scenes();
   RegisterScenes(scenes, observer);
-  if (scenes.SceneCountInBuild() > 0) {
-    scenes.LoadScene(scenes.RegisteredNames().front());
-  } else {
-    scenes.CreateScene("Empty");
-  }
+  // The game starts in the boot scene, which hands over to the game scene.
+  scenes.LoadScene(kBootSceneBuildIndex);
 }
 
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,

@@ -3,7 +3,8 @@
 // tests that run the whole game: the engine with its data and content folders
 // and its seed, the simulated device (platform, language, 60 frames a second,
 // the SDKs' cooperative play script with the store catalogue and the A/B
-// value), then the game's scenes with the first registered one loaded.
+// value), then the game's scenes with the boot scene loaded, which hands over
+// to the game scene once the publisher's SDK is ready (about 5.5 s).
 //
 //   std::unique_ptr<eng::Engine> engine = app::BootGame(options);  // run, play
 //   app::StartGame(world.Engine(), options);  // a test with an engine of its own

@@ -11,11 +11,16 @@
 
 #include "app/Durations.h"
 #include "app/play/PlayCommands.h"
+#include "app/scenes/BootScene.h"
+#include "app/scenes/GameScene.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/sdk/SdkCallLog.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/time/FrameClock.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSnapshot.h"
 
@@ -45,7 +50,35 @@ PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
       }()),
       frames_(*engine_, kFramesPerSecond),
       gestures_(frames_) {
-  frames_.Frames(1);
+  // The session begins once the boot scene has handed over to the game
+  // scene, whose first frame has then run. The splash bar's progress is
+  // printed once a second on the way.
+  const long limit = static_cast<long>(kBootLimitSeconds * kFramesPerSecond);
+  for (long i = 0; i < limit && !Done() && !InGameScene(); ++i) {
+    frames_.Frames(1);
+    if (i % kFramesPerSecond == 0 && !InGameScene()) PrintBootLine();
+  }
+  if (InGameScene()) {
+    out_ << fmt::format("-- the boot scene handed over to the game scene at frame {} time {:.2f}s\n",
+                        engine_->Clock().FrameCount(), engine_->Clock().UnscaledNow());
+  } else {
+    eng::Log::Error("The boot scene did not hand over to the game scene within " +
+                    std::to_string(static_cast<int>(kBootLimitSeconds)) + " s");
+  }
+}
+
+void PlaySession::PrintBootLine() {
+  const eng::Scene& scene = engine_->Scenes().ActiveScene();
+  std::string bar = "no splash bar";
+  if (const eng::SceneObject* object = scene.Find(kSplashBarPath))
+    if (const auto* image = object->GetComponent<eng::Image>())
+      bar = fmt::format("splash bar {:.0f}%", image->FillAmount() * 100);
+  out_ << fmt::format("-- boot scene \"{}\" frame {} time {:.2f}s: {}\n", scene.Name(),
+                      engine_->Clock().FrameCount(), engine_->Clock().UnscaledNow(), bar);
+}
+
+bool PlaySession::InGameScene() const {
+  return engine_->Scenes().ActiveScene().Name() == kGameSceneName;
 }
 
 PlaySession::~PlaySession() {

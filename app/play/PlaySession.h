@@ -44,6 +44,11 @@ class PlaySession {
   bool Done() const;
   eng::Engine& Engine() { return *engine_; }
   eng::FrameDriver& Frames() { return frames_; }
+  // The longest the boot scene may take to hand over to the game scene.
+  static constexpr double kBootLimitSeconds = 60;
+  bool InGameScene() const;
+  // "-- boot scene "Boot" frame N time Ts: splash bar P%".
+  void PrintBootLine();
   eng::GestureDriver& Gestures() { return gestures_; }
   std::ostream& Out() { return out_; }
   // The screen as last printed; widget numbers (and wN of world objects) refer to it.

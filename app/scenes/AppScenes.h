@@ -1,6 +1,6 @@
 #pragma once
-// The scenes the game ships, registered by name and build index: the game
-// scene (1) for now; the boot scene (0) joins once it exists.
+// The scenes the game ships, registered by name and build index: the boot
+// scene (0), where the game starts, and the game scene (1) it hands over to.
 #include "app/scenes/GameScene.h"
 
 namespace eng {

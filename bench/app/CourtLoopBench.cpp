@@ -1,9 +1,11 @@
 // The court loop of the whole game scene: a saved dynasty of 58 members on
 // the family tree, played for an hour of running time by the seeded player
 // of the long game test (every card answered, the view changed now and
-// then). Reports the time of one frame.
+// then). Reports the processor time of one frame of the game (the player's
+// looks at the screen between frames left out; the CPU column holds them).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,13 @@ void SaveABigDynasty(const std::filesystem::path& dir) {
   DataManagerFacadeAdapter(dir).Save(game, "GameData");
 }
 
+// Processor seconds this thread has used.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_CourtLoopFrame(benchmark::State& state) {
   eng::testing::TestWorldOptions options;
   options.seed = 5;
@@ -59,14 +68,20 @@ void BM_CourtLoopFrame(benchmark::State& state) {
   w.Engine().Scenes().LoadScene(app::kGameSceneName);
   game_test::SeededPlayer player(5);
   long frames = 0;
+  // The processor time of the game's frame alone (the player's looks at the
+  // screen between frames are not the game's), so that other work on a busy
+  // machine does not count.
   for (auto _ : state) {
-    player.Step(w.Engine(), kDt);
+    const double start = ThreadSeconds();
+    w.Engine().Step(kDt);
+    state.SetIterationTime(ThreadSeconds() - start);
+    player.Act(w.Engine());
     ++frames;
   }
   state.counters["answers"] = player.Answers();
   state.counters["errors"] = w.Logs().Count(eng::LogLevel::Error) + w.Logs().Count(eng::LogLevel::Exception);
   state.SetItemsProcessed(frames);
 }
-BENCHMARK(BM_CourtLoopFrame)->Iterations(kFramesPerHour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CourtLoopFrame)->Iterations(kFramesPerHour)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

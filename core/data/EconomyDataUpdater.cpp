@@ -39,7 +39,9 @@ void EconomyDataUpdater::OnUpdate() {
 void EconomyDataUpdater::OnDataLoaded() {
   isStarted = false;
   if (fillBar) fillBar(1.0f);
-  Toast("Economy Download Completed");
+  // A failed download was logged by the importer; the shipped content stays.
+  if (const SheetDataImporter* importer = Importer.Get(); importer && importer->Succeeded())
+    Toast("Economy Download Completed");
   if (OnEconomyLoaded) OnEconomyLoaded();
 }
 

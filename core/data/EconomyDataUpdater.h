@@ -2,7 +2,8 @@
 // The boot scene's content refresh: when the settings switch content refresh
 // on, downloads the container of the player's A/B group again before the game
 // scene is activated and shows the progress. The loaded callback always runs:
-// at once when refresh is off, after the download (successful or not) when on.
+// at once when refresh is off, after the download (successful or not) when on;
+// "Economy Download Completed" shows only after a download that succeeded.
 #include <functional>
 #include <string>
 #include <vector>

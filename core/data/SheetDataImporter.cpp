@@ -24,6 +24,7 @@ void SheetDataImporter::OnStartImport(eng::AssetRef<SpreadsheetContainer> contai
   if (onDone) OnLoadDone = std::move(onDone);
   Container = std::move(container);
   isLoading = true;
+  succeeded_ = true;
   if (!Container) {
     OnOperationFailed("No content container to import");
     return;
@@ -78,6 +79,7 @@ void SheetDataImporter::OnImportQueueComplete() {
 
 void SheetDataImporter::OnOperationFailed(const std::string& message) {
   eng::Log::Error("Content import failed: " + message + "; the current content is kept", this);
+  succeeded_ = false;
   staged_ = SpreadshetContent{};
   Finish();
 }

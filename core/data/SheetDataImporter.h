@@ -26,6 +26,8 @@ class SheetDataImporter : public eng::Component {
   const std::optional<eng::SheetImport>& importer() const { return import_; }
   // 0 to 1 while a download runs; 1 once done.
   float Progress() const;
+  // The last import completed (false after a failed one, and before any).
+  bool Succeeded() const { return succeeded_; }
 
   void OnStartImport(eng::AssetRef<SpreadsheetContainer> container, std::function<void()> onDone = {});
   void OnImportQueueComplete();
@@ -37,6 +39,7 @@ class SheetDataImporter : public eng::Component {
   void Finish();
 
   std::optional<eng::SheetImport> import_;
+  bool succeeded_ = false;
   SpreadshetContent staged_;
   std::set<std::string> delivered_;
 };

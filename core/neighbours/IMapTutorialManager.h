@@ -13,6 +13,9 @@ class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
   // In the map view and only once, starts the map-look tutorial.
   virtual void ActivateMapLookTutorial() {}
 
+  // The map tutorial and the map's village tutorial start.
+  static inline eng::ProcessStatic<eng::Event<>> OnMapTutorialStart{};
+  static inline eng::ProcessStatic<eng::Event<>> OnMapTycoonTutorialStart{};
   // The map's guided camera tutorials (the carried land, the stage opener)
   // start and end; the map holds still in between.
   static inline eng::ProcessStatic<eng::Event<>> OnBrightwindMoveTutorialStart{};

@@ -27,6 +27,9 @@ class IMissionManager : public RegisteredNeighbour<IMissionManager> {
   virtual bool IsCurrentMissionShown() const = 0;
   // The highlight effects of the mission tab button and of the current-mission widget.
   virtual void HighlightMissionTabs() = 0;
+  // While missions run, shows the mission warning marker exactly when an
+  // active mission shows its completed state (a tab has finished closing).
+  virtual void CheckMissionComplete() {}
 };
 
 class IMissionActionManager : public RegisteredNeighbour<IMissionActionManager> {

@@ -2,6 +2,8 @@
 // The village tutorial's named sub-steps as the decision pop-up reaches them.
 #include "core/neighbours/RegisteredNeighbour.h"
 
+class ITutorialSubstep;
+
 class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
  public:
   virtual ~ITycoonSubStepHolder() = default;
@@ -9,6 +11,8 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual void OnLandOwnerChanged(int ignored) = 0;
   // Starts the mission-activation step (mask, hand, start functions).
   virtual void StartMissionActivationStep() = 0;
+  // The first sub-step of the village tutorial; null when there is none.
+  virtual const ITutorialSubstep* TycoonStartSubStep() const { return nullptr; }
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
 };

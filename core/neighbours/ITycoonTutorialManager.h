@@ -4,11 +4,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
 
+class ITutorialSubstep;
+
 class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager> {
  public:
   virtual ~ITycoonTutorialManager() = default;
   // The village tutorial is skipped (missions then run from the start).
   virtual bool BypassTutorial() const = 0;
+  // The current sub-step of the current step; null when there is none.
+  virtual const ITutorialSubstep* GetCurrentSubStep() const { return nullptr; }
 
   // Raised when a village tutorial step's guidance is shown, and when it is
   // hidden (camera input stops and resumes on them).

@@ -3,6 +3,7 @@
 // whose figures it shows: the cookhouse (food capacity), the houses (water
 // demand) and the watermill (water supply and the village's water blocker).
 #include "core/neighbours/BuildingType.h"
+#include "engine/math/Vec3.h"
 
 class IVillageBuilding {
  public:
@@ -14,6 +15,8 @@ class IVillageBuilding {
   virtual double Capacity() const = 0;
   // Shows or hides the building's pointing hand when it has one.
   virtual void SetHandActivate(bool /*isActive*/) {}
+  // Where the building stands in the village (world position).
+  virtual eng::Vec3 Position() const { return {}; }
 };
 
 class ICookhouse : public virtual IVillageBuilding {

@@ -75,7 +75,11 @@ void SaveLoadController::OnCreate() {
 
 void SaveLoadController::OnStart() {
   if (IsDuplicate()) return;
-  if (*forcedResetGameProgress) ResetAllProgress();
+  if (*forcedResetGameProgress) {
+    // Once: a later start of the game scene in this process keeps the game.
+    forcedResetGameProgress = false;
+    ResetAllProgress();
+  }
   if (*forcedEconomyChangeDetected) eng::Prefs::SetInt(kAbKey, *forcedEconomyChangeIndex);
   _gameData = LoadGameData();
   if (!_gameData->progressData) _gameData->progressData = std::make_shared<GameProgressData>();

@@ -85,7 +85,8 @@ class SaveLoadController : public Singleton<SaveLoadController> {
   // The graph last loaded, created or saved.
   std::shared_ptr<GameData> _gameData;
 
-  // Set by the boot scene's developer controls; they stay set for the process.
+  // Set by the boot scene's developer controls. The economy choice stays set
+  // for the process; the progress reset clears itself once it has run.
   static inline eng::ProcessStatic<std::int32_t> forcedEconomyChangeIndex{0};
   static inline eng::ProcessStatic<bool> forcedResetGameProgress{false};
   static inline eng::ProcessStatic<bool> forcedEconomyChangeDetected{false};

@@ -14,6 +14,7 @@
 #include "court/scene/BuildDecisionPopUp.h"
 #include "court/scene/ConnectCourtEvents.h"
 #include "court/scene/ConnectNotificationDots.h"
+#include "court/scene/ConnectViewBar.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Paths.h"
@@ -149,6 +150,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
   view.popUps.PopUpObjects.emplace_back(*selection._panelObject.Get());
   actions._characterSelectionCanvasHandler = &selection;
   Connect(actions, core);
+  ConnectViewBar(view.viewBar);
 
   core.time.LoanFailed = Required(cards.Card("TimeManager.LoanFailed"), "TimeManager.LoanFailed");
   core.time.LoanPayed = Required(cards.Card("TimeManager.LoanPayed"), "TimeManager.LoanPayed");

@@ -6,8 +6,11 @@
 #include "core/time/TimeManager.h"
 #include "court/actions/OptionHandler.h"
 #include "court/scene/BuildPortraitButton.h"
+#include "court/scene/ConnectViewBar.h"
 #include "court/ui/ValueChangeHandler.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,7 +20,9 @@
 #include "engine/ui/TextLabel.h"
 #include "presentation/labels/StatLineHandler.h"
 #include "presentation/labels/TextConverter.h"
+#include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
+#include "presentation/viewbar/SwitchButtonHandler.h"
 
 namespace {
 
@@ -233,8 +238,17 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   actions._populationPerSecText = &Label(ui, population, "Value", {130, 0}, {560, 60}, 32);
   perSec.SetActive(false);
 
-  // Shown with a teaser card; the view bar's switch button handles its click.
-  eng::SceneObject& switchObject = ui.Box(panel, "SwitchButton", {0, -740}, {420, 90});
+  // Shown with a teaser card: the switch between the family tree and the map.
+  eng::Button& switchButton = ui.Button(panel, "SwitchButton", {0, -740}, {420, 90}, " ");
+  eng::SceneObject& switchObject = switchButton.Owner();
+  auto& switcher = switchObject.AddComponent<SwitchButtonHandler>();
+  switcher._button = &switchButton;
+  switcher._buttonText = switchButton.GetComponentInChildren<eng::TextLabel>();
+  switcher._gotoMap = eng::Engine::Current().Resources().Load<TextSO>(
+      std::string(InterfaceTexts::kResourcePrefix) + InterfaceTexts::kViewBarGotoMap);
+  switcher._gotoKingdom = eng::Engine::Current().Resources().Load<TextSO>(
+      std::string(InterfaceTexts::kResourcePrefix) + InterfaceTexts::kViewBarGotoKingdom);
+  ConnectSwitchButton(switcher);
   switchObject.SetActive(false);
   actions._switchObject = &switchObject;
 

@@ -20,6 +20,12 @@ struct Walker {
   void Visit(SceneObject& o, UiNode ctx) {
     if (!o.ActiveSelf()) return;
     if (Canvas* c = o.GetComponent<Canvas>()) {
+      // A root canvas is fitted to the screen and its layouts rebuilt before
+      // anything below it is measured.
+      if (c->IsRootCanvas()) {
+        c->FitToScreen();
+        RebuildLayouts(c->GetTransform());
+      }
       ctx.canvas = c;
       ctx.sortingOrder = c->EffectiveSortingOrder();
       ctx.canvasEnabled = ctx.canvasEnabled && c->Enabled();
@@ -87,13 +93,6 @@ std::vector<UiNode> UiTree::Collect(SceneManager& scenes) {
   Walker w;
   for (Scene* scene : scenes.LoadedScenes()) {
     for (SceneObject* root : scene->RootObjects()) {
-      if (!root->ActiveSelf()) continue;
-      for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-        if (c->IsRootCanvas()) {
-          c->FitToScreen();
-          RebuildLayouts(c->GetTransform());
-        }
-      }
       w.Visit(*root, UiNode{});
     }
   }

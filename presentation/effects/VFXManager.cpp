@@ -8,7 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tw.h"
 #include "engine/ui/UiTweens.h"
-#include "presentation/ui/UITabOpenerEffect.h"
+#include "presentation/animation/UITabOpenerEffect.h"
 
 using Wrenfall::PoolingPlugin::PoolingManager;
 

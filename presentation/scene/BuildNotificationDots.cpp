@@ -1,44 +1,17 @@
 #include "presentation/scene/BuildNotificationDots.h"
 
-#include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
-namespace {
-
-// Above the views' canvases and the mission tab, below the decision card.
-constexpr int kBarOrder = 2;
-constexpr float kButtonWidth = 216;
-
-SelectionAreaSingleItem& ViewButton(UiBuilder& ui, eng::SceneObject& panel, const char* name, int index,
-                                    const std::map<std::string, eng::AssetRef<TextSO>>& texts,
-                                    const char* key) {
-  eng::SceneObject& box = ui.Box(panel, name, {(index - 2) * kButtonWidth, 0}, {kButtonWidth - 16, 160});
-  InterfaceTexts::Localize(ui.Label(box, "Caption", "", {0, -20}, {200, 60}, 36), texts, key);
-  eng::SceneObject& dot = ui.Box(box, "NotificationDot", {70, 50}, {48, 48});
-  ui.Label(dot, "Dot", "!", {0, 0}, {48, 48}, 40);
-  dot.SetActive(false);
-  auto& item = box.AddComponent<SelectionAreaSingleItem>();
-  item.notificationObject = eng::Ref<eng::SceneObject>(&dot);
-  return item;
-}
-
-}  // namespace
-
 NotificationObjects BuildNotificationDots(eng::Scene& scene, CoreObjects& core, CanvasObjects& canvases,
-                                          const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
+                                          ViewBarObjects& viewBar) {
   UiBuilder ui(scene);
-  eng::SceneObject& canvas = ui.Canvas("StateSelectionCanvas", kBarOrder);
-  eng::SceneObject& panel = ui.Box(canvas, "StateSelectionPanel", {0, 90}, {1080, 180}, UiBuilder::kBottom);
-  SelectionAreaSingleItem& map =
-      ViewButton(ui, panel, "MapStateButton", 0, texts, InterfaceTexts::kViewBarMap);
-  SelectionAreaSingleItem& tree =
-      ViewButton(ui, panel, "TreeStateButton", 1, texts, InterfaceTexts::kViewBarTree);
-  SelectionAreaSingleItem& admin =
-      ViewButton(ui, panel, "AdministrativeStateButton", 2, texts, InterfaceTexts::kViewBarAdmin);
-  SelectionAreaSingleItem& tycoon =
-      ViewButton(ui, panel, "TycoonStateButton", 3, texts, InterfaceTexts::kViewBarTycoon);
-  SelectionAreaSingleItem& dice =
-      ViewButton(ui, panel, "DiceStateButton", 4, texts, InterfaceTexts::kViewBarDice);
+  SelectionAreaController& bar = viewBar.controller;
+  eng::SceneObject& canvas = bar.Owner();
+  SelectionAreaSingleItem& map = *bar.mapStateButton.Get();
+  SelectionAreaSingleItem& tree = *bar.treeStateButton.Get();
+  SelectionAreaSingleItem& admin = *bar.administrativeButton.Get();
+  SelectionAreaSingleItem& tycoon = *bar.tycoonStateButton.Get();
+  SelectionAreaSingleItem& dice = *bar.diceStateButton.Get();
 
   // The rival's badge over the bar: a portrait and a taunt.
   eng::SceneObject& rivalHolder = ui.Box(canvas, "RivalBadge", {0, 300}, {700, 140}, UiBuilder::kBottom);

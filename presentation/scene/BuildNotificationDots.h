@@ -1,25 +1,18 @@
 #pragma once
-// The view bar's buttons with their notification dots and the notification
-// timers that drive them: root canvas "StateSelectionCanvas" (shown in every
-// view) with the panel "StateSelectionPanel" of five button boxes,
-// "MapStateButton", "TreeStateButton", "AdministrativeStateButton",
-// "TycoonStateButton" and "DiceStateButton", each with its caption and a
-// hidden "NotificationDot" (a "!" label beside the caption when lit). The
-// rival's badge "RivalNotification" (portrait and taunt) shows under the bar
+// The notification timers that light the dots of the view bar's five buttons
+// (BuildViewBar: each button's hidden "NotificationDot", a "!" label beside
+// the caption when lit). The rival's badge "RivalNotification" (portrait and taunt) shows under the bar
 // when the map dot lights; the main menu's "NotificationBadge" shows while
 // any dot is lit. The root object "NotificationManager" follows the entry
 // into the map, family and village views through the state controller.
 // The court's builder installs the manager's court hooks.
-#include <map>
-#include <string>
-
 #include "core/scene/BuildCoreObjects.h"
 #include "engine/scene/Scene.h"
-#include "presentation/localization/TextSO.h"
 #include "presentation/notifications/NotificationCanvasHandler.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/notifications/NotificationObjectHandler.h"
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/scene/BuildViewBar.h"
 
 struct NotificationObjects {
   NotificationManager& manager;
@@ -33,7 +26,7 @@ struct NotificationObjects {
 };
 
 NotificationObjects BuildNotificationDots(eng::Scene& scene, CoreObjects& core, CanvasObjects& canvases,
-                                          const std::map<std::string, eng::AssetRef<TextSO>>& texts);
+                                          ViewBarObjects& viewBar);
 
 // The manager's view entries follow the state controller's per-state events
 // (entering the map, family and village views).

@@ -35,7 +35,10 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   DeviceQualityObjects quality = BuildDeviceQuality(scene, light.light);
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
-  NotificationObjects dots = BuildNotificationDots(scene, core, canvases, interfaceTexts);
+  ViewBarObjects viewBar = BuildViewBar(scene, interfaceTexts);
+  LevelManager& levels = BuildLevelManager(scene, hud);
+  UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
+  NotificationObjects dots = BuildNotificationDots(scene, core, canvases, viewBar);
   EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
   SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
 
@@ -59,6 +62,9 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
                              quality,
                              toast,
                              level,
+                             viewBar,
+                             missionListTab,
+                             levels,
                              labels,
                              currency,
                              dots,

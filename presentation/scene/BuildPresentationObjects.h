@@ -30,12 +30,15 @@
 #include "presentation/scene/BuildHud.h"
 #include "presentation/scene/BuildInfoLabels.h"
 #include "presentation/scene/BuildLevelEnvironment.h"
+#include "presentation/scene/BuildLevelManager.h"
+#include "presentation/scene/BuildMissionListTab.h"
 #include "presentation/scene/BuildNotificationDots.h"
 #include "presentation/scene/BuildSceneLight.h"
 #include "presentation/scene/BuildScreenHelpers.h"
 #include "presentation/scene/BuildSettingsPanel.h"
 #include "presentation/scene/BuildTargetCamera.h"
 #include "presentation/scene/BuildToast.h"
+#include "presentation/scene/BuildViewBar.h"
 
 struct PresentationObjects {
   PopUpManager& popUps;
@@ -58,6 +61,9 @@ struct PresentationObjects {
   DeviceQualityObjects quality;
   Marrowby::Toast& toast;
   LevelEnvironmentObjects level;
+  ViewBarObjects viewBar;
+  UITabOpenerEffect& missionListTab;
+  LevelManager& levels;
   InfoLabelObjects labels;
   CurrencyFlightObjects currency;
   NotificationObjects dots;  // the view bar's dots and their timers
@@ -72,8 +78,10 @@ struct PresentationObjects {
 // "UIManager" and the canvases (the decision card's see-through control and
 // the mission tab built into theirs), the main light (BuildSceneLight), the
 // device quality (BuildDeviceQuality), the toast message (BuildToast) and the
-// first level's environment (BuildLevelEnvironment), the view bar's
-// notification dots (BuildNotificationDots), the pooled screen effects
-// (BuildEffects) and the settings panel (BuildSettingsPanel). The interface
+// first level's environment (BuildLevelEnvironment), the view bar
+// (BuildViewBar) with its notification dots (BuildNotificationDots), the
+// mission list's tab on the mission canvas, the level manager
+// (BuildLevelManager), the pooled screen effects (BuildEffects) and the
+// settings panel (BuildSettingsPanel). The interface
 // texts are registered in the resources first.
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core);

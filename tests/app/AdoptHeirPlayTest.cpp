@@ -1,9 +1,8 @@
-// The adoption offer in play mode on a saved dynasty of A/B group 1: the
+// The adoption offer in play mode on a saved dynasty of A/B group 1 (the
+// publisher's remote group, stored by the boot scene at each launch): the
 // offer's button appears after three minutes in the family view, its pop-up
 // waits for the open card, opens by itself once and again from the button.
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "tests/app/SavedGamePlay.h"
 
@@ -14,7 +13,6 @@ class AdoptHeirPlay : public play_test::SavedGamePlay {
   void SetUp() override {
     SavedGamePlay::SetUp();
     SaveADynasty();
-    std::ofstream(play_.DataDir() / "prefs.json") << R"({"int": {"AB_Key": 1}, "float": {}, "string": {}})";
   }
 };
 
@@ -26,9 +24,10 @@ std::string After(const std::string& out, const std::string& command) {
 }
 
 TEST_F(AdoptHeirPlay, TheOfferWaitsForTheCardThenTheAdvertisementAddsTheHeir) {
-  const std::string out = Play(
+  const std::string out = play_.Play(
       "wait 179\nwait 2\ntap \"Sell it abroad +$800\"\ntap \"OK\"\nwait 2.5\ntap \"Close\"\nwait 3\n"
-      "tap \"Gifted Child\"\nquit\n");
+      "tap \"Gifted Child\"\nquit\n",
+      3, "--ab 1");
   EXPECT_EQ(After(out, "wait 179").find("Gifted Child"), std::string::npos) << out;
   const std::string active = After(out, "wait 2");
   EXPECT_NE(active.find("button \"Gifted Child\""), std::string::npos) << out;

@@ -1,13 +1,16 @@
 // The court played through in the terminal, as a new player meets it: a
 // fresh game founds a dynasty, its first card is answered, a member's card
 // opens from the tree, and after quitting the next launch resumes the same
-// dynasty, whose save .NET's formatter reads.
+// dynasty, whose save .NET's formatter reads; once the map and the
+// administration are open the view bar reaches them, and the settings panel
+// opens and closes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
 #include <string>
 
+#include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
@@ -73,6 +76,14 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
                                  "tap w3\n"
                                  "quit\n");
   EXPECT_EQ(Unexpected(first), "") << first;
+  // The boot scene's splash bar fills, then the game scene takes over on its main menu.
+  EXPECT_EQ(first.rfind("-- boot scene \"Boot\" frame 1 time 0.02s: splash bar 0%\n", 0), 0u) << first;
+  const auto full = first.find(": splash bar 100%\n");
+  const auto handOver = first.find("-- the boot scene handed over to the game scene at frame ");
+  ASSERT_NE(full, std::string::npos) << first;
+  ASSERT_NE(handOver, std::string::npos) << first;
+  EXPECT_LT(full, handOver);
+  EXPECT_NE(first.find("state MAIN_MENU\n", handOver), std::string::npos) << first;
   // The first-run choice of king or queen, then the new dynasty's six members on the tree.
   EXPECT_NE(After(first, "screen").find("button \"A King\""), std::string::npos) << first;
   const std::string tree = After(first, "wait 1");
@@ -96,8 +107,41 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   const std::string firstName = memberName.substr(0, memberName.find(' '));
   EXPECT_NE(After(first, "tap w3").find("\"" + firstName + "\""), std::string::npos) << first;
 
-  // The next launch on the same folder resumes the same dynasty, money and year.
-  const std::string second = Play("", "wait 0.5\nquit\n");
+  // The kingdom grows until the map and the administration open (the
+  // population's unlocks, written here into the save).
+  {
+    const DataManagerFacadeAdapter saves(Data());
+    const auto game = saves.Load<GameData>("GameData");
+    ASSERT_NE(game, nullptr);
+    game->Tutorial->IsMapActive = true;
+    game->Tutorial->IsAdministrativeActive = true;
+    saves.Save(*game, "GameData");
+  }
+
+  // The next launch on the same folder resumes the same dynasty, money and
+  // year; the view bar goes to the map and back, to the administration, and
+  // the settings panel opens and closes.
+  const std::string second =
+      Play("",
+           "wait 0.5\ntap \"Map\"\ntap \"Family\"\ntap \"Court\"\ntap \"Village\"\ntap \"Family\"\n"
+           "tap \"SettingsButton\"\ntap \"Close\"\nquit\n");
+  EXPECT_EQ(Unexpected(second), "") << second;
+  EXPECT_NE(After(second, "tap \"Map\"").find("state MAP_VIEW\n"), std::string::npos) << second;
+  EXPECT_NE(After(second, "tap \"Family\"").find("state TREE_VIEW\n"), std::string::npos) << second;
+  const std::string cabinet = After(second, "tap \"Court\"");
+  EXPECT_NE(cabinet.find("state ADMINISTRATIVE_VIEW\n"), std::string::npos) << second;
+  EXPECT_NE(cabinet.find("\"Economy Minister\"\n  \"Reach Prestige 2 to unlock\"\n"), std::string::npos)
+      << second;
+  // The open views show no threshold; the locked ones show what opens them,
+  // and a tap on one changes nothing.
+  EXPECT_NE(cabinet.find("] button \"Map\"\n  ["), std::string::npos) << cabinet;
+  EXPECT_NE(cabinet.find("] button \"Village\" (not interactable)\n  \"25K\"\n"), std::string::npos)
+      << cabinet;
+  EXPECT_NE(cabinet.find("] button \"Dice\" (not interactable)\n  \"100K\""), std::string::npos) << cabinet;
+  EXPECT_NE(After(second, "tap \"Village\"").find("is not interactable"), std::string::npos) << second;
+  EXPECT_NE(After(second, "tap \"SettingsButton\"").find("canvas \"SettingsCanvas\""), std::string::npos)
+      << second;
+  EXPECT_EQ(After(second, "tap \"Close\"").find("SettingsCanvas"), std::string::npos) << second;
   const std::string again = After(second, "wait 0.5");
   EXPECT_NE(again.find("state TREE_VIEW\n"), std::string::npos) << second;
   std::string names = members, namesAgain = WorldOf(again);

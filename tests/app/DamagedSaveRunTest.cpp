@@ -60,9 +60,9 @@ class DamagedSaveRun : public ::testing::Test {
     g->LevelNumber = marker;
     return g;
   }
-  // 15 s of game: the first periodic save (after 10 s) rewrites both files.
+  // The boot (5.5 s), then 15 s of game: the first periodic save (after 10 s) rewrites both files.
   CommandOutput Run() const {
-    return RunShell(eng::testing::GameProgram().string() + " run --seconds 15 --data " + dir_.string(), true);
+    return RunShell(eng::testing::GameProgram().string() + " run --seconds 21 --data " + dir_.string(), true);
   }
 
   fs::path dir_;

@@ -13,7 +13,7 @@ TEST_F(HudPlay, TheFamilyViewShowsTheKingdomsMoneyPopulationAndHappiness) {
   SaveADynasty();
   const std::string out = Play("wait 0.5\nquit\n");
   const std::string screen =
-      "> wait 0.5\n-- frame 31 time 0.52s\nstate TREE_VIEW\ncamera (0.0, 0.0, -40.0) zoom 0.50\n"
+      "> wait 0.5\n-- frame 361 time 6.02s\nstate TREE_VIEW\ncamera (0.0, 0.0, -40.0) zoom 0.50\n"
       "canvas \"ResourceCanvas\" order -1\n"
       "  \"10K\"\n  \"5K\"\n  \"70%\"\n";
   EXPECT_NE(out.find(screen), std::string::npos) << out;

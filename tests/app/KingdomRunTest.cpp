@@ -72,17 +72,17 @@ TEST_F(KingdomRun, EmptyDataFolderThenItsOwnSave) {
 }
 
 TEST_F(KingdomRun, ContentFolderFromTheOptionOrBesideTheInstalledProgram) {
-  // A copy of the content named with --content.
+  // A copy of the content named with --content (7 s: the boot's 5.5 s, then the game scene).
   const fs::path copy = dataDir_ / "content-copy";
   fs::copy(fs::path(KINGDOM_SOURCE_DIR) / "content", copy, fs::copy_options::recursive);
-  Result r = RunProgram("run --seconds 1 --content '" + copy.string() + "' --data '" +
+  Result r = RunProgram("run --seconds 7 --content '" + copy.string() + "' --data '" +
                         (dataDir_ / "a").string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(fs::exists(dataDir_ / "a" / "Inventory.yarv")) << r.output;
 
   // A folder without the game's resources is refused, and said so.
   fs::create_directories(dataDir_ / "not-content");
-  r = RunProgram("run --seconds 1 --content '" + (dataDir_ / "not-content").string() + "' --data '" +
+  r = RunProgram("run --seconds 7 --content '" + (dataDir_ / "not-content").string() + "' --data '" +
                  (dataDir_ / "b").string() + "'");
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.output.find("not a content folder"), std::string::npos) << r.output;
@@ -98,7 +98,7 @@ TEST_F(KingdomRun, ContentFolderFromTheOptionOrBesideTheInstalledProgram) {
   ASSERT_TRUE(fs::is_directory(installedContent / "resources"));
   const auto runInstalled = [&](const std::string& data) {
     return RunCommand("cd '" + dataDir_.string() + "' && '" + (prefix / "bin" / "kingdom").string() +
-                      "' run --seconds 1 --data '" + (dataDir_ / data).string() + "'");
+                      "' run --seconds 7 --data '" + (dataDir_ / data).string() + "'");
   };
   r = runInstalled("c");
   EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -109,6 +109,7 @@ TEST(LongGame, FourHoursOfASeededDynasty) {
   EXPECT_GE(first.marriages, 1);
   EXPECT_GE(first.births, 1);
   EXPECT_GT(first.answers, 100);
+  EXPECT_GT(first.viewTaps, 0) << "the player switched views with the bar";
   ASSERT_FALSE(first.save.empty());
   const Played second = Play(11, kFrames);
   EXPECT_TRUE(first.save == second.save) << "the same seed gives the same save";

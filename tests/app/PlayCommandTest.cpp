@@ -73,7 +73,7 @@ TEST_F(PlayCommand, PipedScriptPrintsTheScreenAfterEachCommandAndReplaysExactly)
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(first.out, second.out);
   // The screen follows every command that lets time pass; refused ones say why.
-  EXPECT_NE(first.out.find("> wait 1.5\n-- frame 91 time 1.52s\n"), std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("> wait 1.5\n-- frame 421 time 7.02s\n"), std::string::npos) << first.out;
   EXPECT_NE(first.out.find("> tap 999\nerror: "), std::string::npos);
   EXPECT_NE(first.out.find("> pause\n-- frame"), std::string::npos);
   EXPECT_NE(first.out.find("> quit\nquit\n"), std::string::npos);
@@ -110,7 +110,7 @@ TEST_F(PlayCommand, DurationsThatAreNotFiniteNegativeOrBeyondTenYearsAreRefused)
     EXPECT_NE(r.out.find(refusal), std::string::npos) << refusal << "\n" << r.out;
   EXPECT_NE(r.out.find("> hold 1 -2\nerror: "), std::string::npos) << r.out;
   // Refused commands let no time pass: the one second of the last wait follows the boot frame.
-  EXPECT_NE(r.out.find("> wait 1\n-- frame 61 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("> wait 1\n-- frame 391 "), std::string::npos) << r.out;
 }
 
 TEST_F(PlayCommand, LanguageCodesAreThoseOfTheLanguageFiles) {

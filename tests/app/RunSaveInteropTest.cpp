@@ -1,5 +1,5 @@
-// A save written by the running game: `kingdom run --seconds 15` on an empty
-// data folder writes "GameData" after 10 s; .NET's formatter reads it with the
+// A save written by the running game: `kingdom run --seconds 21` on an empty
+// data folder writes "GameData" 10 s after the boot (5.5 s); .NET's formatter reads it with the
 // C# mirror of the save records and its dump shows the new game.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(RunSaveInterop, TheRunningGamesSaveIsReadByDotNetAndShowsTheNewGame) {
   ASSERT_TRUE(program.Compiled()) << program.CompileLog();
 
   const fs::path data = program.Dir() / "data";
-  CommandOutput run = RunShell(kingdom.string() + " run --seconds 15 --data " + data.string(), true);
+  CommandOutput run = RunShell(kingdom.string() + " run --seconds 21 --data " + data.string(), true);
   ASSERT_EQ(run.status, 0) << run.out;
   EXPECT_NE(run.out.find("Game Data Loading Error First: "), std::string::npos) << run.out;
   ASSERT_TRUE(fs::exists(data / "GameData.yarv")) << run.out;

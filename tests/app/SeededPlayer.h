@@ -32,6 +32,12 @@ class SeededPlayer {
   // One frame of the game with the player's hand in it.
   void Step(eng::Engine& engine, float dt) {
     engine.Step(dt);
+    Act(engine);
+  }
+
+  // What the player does after a frame: lifts the finger of the last tap, or
+  // now and then looks at the screen and taps.
+  void Act(eng::Engine& engine) {
     if (pendingRelease_) {
       engine.Device().Feed().PointerUp(releaseAt_);
       pendingRelease_ = false;
@@ -54,11 +60,7 @@ class SeededPlayer {
     return canvas == "ActionCanvas" || canvas == "CharacterSelectionCanvas" ||
            canvas == "GenderSelectionCanvas";
   }
-  static bool UnderViewBar(const eng::SceneObject& o) {
-    for (const eng::Transform* t = &o.GetTransform(); t; t = t->Parent())
-      if (t->Owner().Name().find("ViewBar") != std::string::npos) return true;
-    return false;
-  }
+  static bool UnderViewBar(const eng::SceneObject& o) { return CanvasOf(o) == "StateSelectionCanvas"; }
 
   void Look(eng::Engine& engine) {
     std::vector<eng::Button*> answers, views;

@@ -12,4 +12,8 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
   void OnDestroy() override;
 
   int GetPopulationPerSecond() const override;
+  int DiceUnlockPopulation() const override { return diceUnlockPopulation; }
+
+  // The population at which the dice board is announced as unlocking.
+  int diceUnlockPopulation = 100000;
 };

@@ -42,6 +42,8 @@ void Load(eng::testing::TestWorld& w, GameScene& g) {
     g.time = &built.core.time;
     g.data = &built.core.data;
   });
+  // The game starts in the boot scene, which hands over once the publisher's SDK is ready.
+  w.Until([&g] { return g.court.has_value(); }, 10);
 }
 
 int Faults(eng::testing::TestWorld& w) {

@@ -331,6 +331,24 @@ TEST_F(SaveFileTest, ForcedResetWithAForcedEconomyWritesTheAbKeyBack) {
   EXPECT_EQ(Saved("GameData")->LevelNumber, 0);
 }
 
+TEST_F(SaveFileTest, TheForcedResetRunsOnceAndALaterSceneStartKeepsTheGame) {
+  Store(*MarkedGame(7), "GameData");
+  SaveLoadController::forcedResetGameProgress = true;
+  SaveLoadController& first = Start(true);
+  EXPECT_FALSE(*SaveLoadController::forcedResetGameProgress);
+  EXPECT_EQ(Saved("GameData")->LevelNumber, 0);
+
+  // The player plays on; the game scene starts again in the same process.
+  Store(*MarkedGame(9), "GameData");
+  Store(*MarkedGame(9), "GameDataBackup");
+  w.Engine().Scenes().UnloadScene(first.Owner().OwnerScene());
+  w.Frames(1);
+  Start(true);
+  EXPECT_EQ(GlobalVariables::GameData.Get()->LevelNumber, 9);
+  EXPECT_EQ(Saved("GameData")->LevelNumber, 9);
+  EXPECT_EQ(Saved("GameDataBackup")->LevelNumber, 9);
+}
+
 TEST_F(SaveFileTest, AResetKeepsTheCameraDefaultsOfTheOldGame) {
   SaveLoadController& c = Start(false);
   auto old = MarkedGame(3);  // camera defaults 1.5 / 2.5 ... differ from the scene's

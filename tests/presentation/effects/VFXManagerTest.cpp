@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tw.h"
-#include "presentation/ui/UITabOpenerEffect.h"
+#include "presentation/animation/UITabOpenerEffect.h"
 
 namespace {
 

@@ -138,14 +138,14 @@ TEST(UIManager, TheReignLostPlaysFailureSendsTheFailEventAndShowsTheLevel) {
   Built b = Build(w);
   Events events;
   Game().FakeLevelNumber = 12;
-  Game().LevelNumber = 3;
+  b.view.levels.LoadLevelManually(3);
   b.To(S::TREE_VIEW);
   b.To(S::LEVEL_FAIL);
   EXPECT_EQ(w.Haptics().Patterns(), (std::vector<std::string>{"light", "failure"}));
   ASSERT_EQ(events.sent.size(), 1u);
   EXPECT_EQ(events.sent[0].first, IEventManager::ProgressionTypes::FAIL);
   EXPECT_EQ(events.sent[0].second, 12);
-  EXPECT_EQ(b.ui().LevelNumberText->Text(), "Level 3");  // the saved number, without a level manager
+  EXPECT_EQ(b.ui().LevelNumberText->Text(), "Level 3");  // the level manager's number
 
   // The panel as the player sees it: its title, level and retry button.
   const std::string screen = w.Snapshot().text;

@@ -1,0 +1,183 @@
+// The tab opener, the pop-in effects and the splash bar, driven by frames.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/time/Time.h"
+#include "presentation/animation/SequentialScaleAnimator.h"
+#include "presentation/animation/SplashScreenBar.h"
+#include "presentation/animation/UIActivationEffect.h"
+#include "presentation/animation/UITabOpenerEffect.h"
+#include "tests/presentation/StateMachineRig.h"
+
+namespace {
+
+struct TabRig {
+  eng::testing::TestWorld w;
+  eng::Scene& scene = w.NewScene("GameScene");
+  GameStateManager& states = presentationtest::AddStateMachine(scene);
+  eng::SceneObject& tabObject = scene.CreateRectObject("Tab");
+  eng::SceneObject& panel = scene.CreateRectObject("Panel", &tabObject.GetTransform());
+  UITabOpenerEffect& tab = tabObject.AddComponent<UITabOpenerEffect>();
+  std::optional<double> closeClickedAt, closedAt;
+
+  TabRig() {
+    GlobalVariables::GameData.Get()->Tutorial = std::make_shared<TutorialData>();
+    tab.PanelRectTransform = &static_cast<eng::RectTransform&>(panel.GetTransform());
+    UITabOpenerEffect::OnTabCloseClicked->Add([this] { closeClickedAt = eng::Time::Now(); });
+    UITabOpenerEffect::OnTabClose->Add([this] { closedAt = eng::Time::Now(); });
+    w.Frames(2);
+  }
+  eng::RectTransform& Rect() { return *tab.PanelRectTransform; }
+  void CompleteVillageTutorial() { GlobalVariables::GameData.Get()->Tutorial->TycoonStepsCompleted = true; }
+};
+
+TEST(TabOpener, ButtonDoesNothingUntilTheVillageTutorialStepsAreDone) {
+  TabRig r;
+  r.Rect().SetSizeDelta({0, 0});
+  r.tab.ButtonActivation();
+  r.w.Seconds(1);
+  EXPECT_FALSE(r.tab.IsActive());
+  r.CompleteVillageTutorial();
+  r.tab.ButtonActivation();
+  r.w.Seconds(1);
+  EXPECT_TRUE(r.tab.IsActive());
+  EXPECT_FLOAT_EQ(r.Rect().SizeDelta().y, 1100);
+  // Stretched across its parent: no horizontal offsets.
+  EXPECT_FLOAT_EQ(r.Rect().AnchorMin().x, 0);
+  EXPECT_FLOAT_EQ(r.Rect().AnchorMax().x, 1);
+  EXPECT_FLOAT_EQ(r.Rect().OffsetMin().x, 0);
+}
+
+TEST(TabOpener, CloseRaisesClickedAtOnceAndClosedAfterTheCloseTimeThenHidesTheTab) {
+  TabRig r;
+  r.CompleteVillageTutorial();
+  r.tab.ButtonActivation();
+  r.w.Seconds(1);
+  const double start = eng::Time::Now();
+  r.tab.OnClose();
+  ASSERT_TRUE(r.closeClickedAt);
+  EXPECT_DOUBLE_EQ(*r.closeClickedAt, start);
+  EXPECT_FALSE(r.closedAt);
+  r.w.Seconds(0.5);
+  ASSERT_TRUE(r.closedAt);
+  EXPECT_NEAR(*r.closedAt - start, 0.4, 1.0 / 64 + 1e-9);
+  EXPECT_FALSE(r.tabObject.ActiveSelf());
+  EXPECT_FALSE(r.tab.IsActive());
+}
+
+TEST(TabOpener, ReopeningWhileClosingKeepsTheTabOpen) {
+  TabRig r;
+  r.CompleteVillageTutorial();
+  r.tab.ButtonActivation();
+  r.w.Seconds(1);
+  r.tab.OnClose();
+  r.w.Seconds(0.2);
+  r.tab.ButtonActivation();
+  r.w.Seconds(1);
+  EXPECT_FALSE(r.closedAt);
+  EXPECT_TRUE(r.tabObject.ActiveSelf());
+  EXPECT_TRUE(r.tab.IsActive());
+}
+
+TEST(TabOpener, IsActiveOnlyAboveOneUnitOfHeight) {
+  TabRig r;
+  for (const auto& [height, active] : {std::pair{0.0f, false}, {1.0f, false}, {1.5f, true}, {600.0f, true}}) {
+    r.Rect().SetSizeDelta({100, height});
+    EXPECT_EQ(r.tab.IsActive(), active) << height;
+  }
+  r.tab.PanelRectTransform = {};
+  EXPECT_FALSE(r.tab.IsActive());
+  r.tab.OnClose();  // no panel: only the clicked event
+  EXPECT_TRUE(r.closeClickedAt);
+}
+
+TEST(ActivationEffect, FiveChildrenPopInOneAfterAnotherAndCompleteAfterTheLast) {
+  eng::testing::TestWorldOptions options;
+  options.dt = 1.0f / 100;
+  eng::testing::TestWorld w(options);
+  eng::Scene& scene = w.NewScene();
+  eng::SceneObject& panel = scene.CreateRectObject("Panel");
+  for (int i = 0; i < 5; ++i) scene.CreateRectObject("Child" + std::to_string(i), &panel.GetTransform());
+  panel.SetActive(false);
+  auto& effect = panel.AddComponent<UIActivationEffect>();
+  std::optional<double> completedAt;
+  effect.OnEffectComplete.Add([&] { completedAt = eng::Time::Now(); });
+  w.Frames(1);
+  const double start = eng::Time::Now();
+  panel.SetActive(true);
+  eng::Transform& last = *panel.GetTransform().GetChild(4);
+  EXPECT_FLOAT_EQ(last.LocalScale().x, 0);
+  w.Until([&] { return last.LocalScale().x > 0; }, 2);
+  EXPECT_NEAR(eng::Time::Now() - start, 0.25, 0.011);
+  w.Until([&] { return completedAt.has_value(); }, 2);
+  ASSERT_TRUE(completedAt);
+  EXPECT_NEAR(*completedAt - start, 0.65, 0.011);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(panel.GetTransform().GetChild(i)->LocalScale().x, 1);
+}
+
+TEST(SequentialScaleAnimator, InactiveItemsCompleteAtOnceAndAnEmptyListNever) {
+  eng::testing::TestWorld w;
+  eng::Scene& scene = w.NewScene();
+  eng::SceneObject& holder = scene.CreateObject("Holder");
+  holder.SetActive(false);
+  auto& animator = holder.AddComponent<SequentialScaleAnimator>();
+  int started = 0, completed = 0;
+  animator._onAnimationStarted.AddListener([&] { ++started; });
+  animator._onAnimationComplete.AddListener([&] { ++completed; });
+
+  holder.SetActive(true);  // no list
+  w.Frames(1);
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Warning, "No transforms assigned to animate."));
+  EXPECT_EQ(completed, 0);
+
+  holder.SetActive(false);
+  eng::SceneObject& item = scene.CreateObject("Item");
+  item.SetActive(false);
+  animator._animatedTransforms = {&item.GetTransform()};
+  holder.SetActive(true);
+  w.Frames(1);
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Warning, "No *active* transforms found to animate."));
+  EXPECT_EQ(started, 2);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FLOAT_EQ(item.GetTransform().LocalScale().x, 0);
+
+  // Two active items: the second starts 0.2 s in, completion at 0.2 + 0.25 s.
+  holder.SetActive(false);
+  item.SetActive(true);
+  eng::SceneObject& second = scene.CreateObject("Second");
+  animator._animatedTransforms.emplace_back(&second.GetTransform());
+  holder.SetActive(true);
+  w.Seconds(0.4);
+  EXPECT_EQ(completed, 1);
+  w.Seconds(0.1);
+  EXPECT_EQ(completed, 2);
+  EXPECT_FLOAT_EQ(second.GetTransform().LocalScale().x, 1);
+  holder.SetActive(false);
+  EXPECT_FLOAT_EQ(second.GetTransform().LocalScale().x, 0);
+}
+
+TEST(SplashScreenBar, FillsHalfWithoutAutoFillAndCompletesInTwoSeconds) {
+  eng::testing::TestWorld w;
+  eng::Scene& scene = w.NewScene();
+  eng::SceneObject& object = scene.CreateRectObject("Bar");
+  auto& image = object.AddComponent<eng::Image>();
+  auto& bar = object.AddComponent<SplashScreenBar>();
+  bar._splashBar = &image;
+  bar.autoFill = false;
+  w.Frames(1);
+  w.Seconds(6);
+  EXPECT_NEAR(image.FillAmount(), 0.95f, 1e-4);
+  bar.AutoFillComplete();
+  w.Seconds(1.9);
+  EXPECT_LT(image.FillAmount(), 1.0f);
+  w.Seconds(0.2);
+  EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
+}
+
+}  // namespace
