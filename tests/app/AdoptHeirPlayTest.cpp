@@ -1,7 +1,8 @@
 // The adoption offer in play mode on a saved dynasty of A/B group 1 (the
 // publisher's remote group, stored by the boot scene at each launch): the
 // offer's button appears after three minutes in the family view, its pop-up
-// waits for the open card, opens by itself once and again from the button.
+// waits for the open card, opens by itself once and again from the button,
+// and its Adopt button adds the child once the advertisement has played.
 #include <gtest/gtest.h>
 
 #include "tests/app/SavedGamePlay.h"
@@ -26,7 +27,7 @@ std::string After(const std::string& out, const std::string& command) {
 TEST_F(AdoptHeirPlay, TheOfferWaitsForTheCardThenTheAdvertisementAddsTheHeir) {
   const std::string out = play_.Play(
       "wait 179\nwait 2\ntap \"Sell it abroad +$800\"\ntap \"OK\"\nwait 2.5\ntap \"Close\"\nwait 3\n"
-      "tap \"Gifted Child\"\nquit\n",
+      "tap \"Gifted Child\"\ntap \"Adopt\"\nwait 1\nquit\n",
       3, "--ab 1");
   EXPECT_EQ(After(out, "wait 179").find("Gifted Child"), std::string::npos) << out;
   const std::string active = After(out, "wait 2");
@@ -44,6 +45,12 @@ TEST_F(AdoptHeirPlay, TheOfferWaitsForTheCardThenTheAdvertisementAddsTheHeir) {
   // Closed, it opens by itself no more; the offer's button opens it again.
   EXPECT_EQ(After(out, "wait 3").find("AdoptHeirCanvas"), std::string::npos) << out;
   EXPECT_NE(After(out, "tap \"Gifted Child\"").find("\"A Gifted Child\""), std::string::npos) << out;
+
+  // Adopt plays the publisher's rewarded advertisement; once it has been
+  // watched the child stands on the tree beside the three members.
+  const std::string adopted = After(out, "wait 1");
+  EXPECT_EQ(adopted.find("AdoptHeirCanvas"), std::string::npos) << out;
+  EXPECT_NE(adopted.find("[w4] object \""), std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
 
