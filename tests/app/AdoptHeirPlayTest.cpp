@@ -17,12 +17,7 @@ class AdoptHeirPlay : public play_test::SavedGamePlay {
   }
 };
 
-std::string After(const std::string& out, const std::string& command) {
-  const auto at = out.find("> " + command + "\n");
-  if (at == std::string::npos) return {};
-  const auto end = out.find("\n> ", at + 1);
-  return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
+using play_test::After;
 
 TEST_F(AdoptHeirPlay, TheOfferWaitsForTheCardThenTheAdvertisementAddsTheHeir) {
   const std::string out = play_.Play(
