@@ -147,6 +147,37 @@ void BM_SaveRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRead)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
+// One read in its three steps: parsing the stream into its generic graph,
+// binding the graph to the game's objects, and freeing them again (the read
+// benchmark above times the three together).
+void BM_SaveReadSteps(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  const auto& bytes = BytesAt(scale);
+  std::chrono::duration<double, std::micro> parse{0}, bind{0}, freeing{0};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    eng::nrbf::GraphLease graph;
+    std::string error;
+    if (!eng::nrbf::ReadGraph(bytes, *graph, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    const auto parsed = Clock::now();
+    auto game = eng::nrbf::Bind<GameData>(*graph);
+    const auto bound = Clock::now();
+    game.value.reset();
+    const auto freed = Clock::now();
+    parse += parsed - start;
+    bind += bound - parsed;
+    freeing += freed - bound;
+  }
+  const double n = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["parse_us"] = parse.count() / n;
+  state.counters["bind_us"] = bind.count() / n;
+  state.counters["free_us"] = freeing.count() / n;
+}
+BENCHMARK(BM_SaveReadSteps)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
+
 // Milliseconds per call of `fn`, the best of five rounds of `n` calls.
 template <class F>
 double BestMilliseconds(int n, F&& fn) {
