@@ -177,6 +177,9 @@ class ClassInfo {
   // zeroed (the C++ type needs a default constructor for this even when the
   // .NET class has none).
   std::shared_ptr<void> NewZeroed() const;
+  // Constructed only: for a reader that zeroes the described fields the record
+  // does not give and reads all the others.
+  std::shared_ptr<void> NewConstructed() const { return create_ ? create_() : nullptr; }
   // Copies field `name` from `from` to `to` (both objects of this class).
   bool CopyField(std::string_view name, const void* from, void* to) const;
 

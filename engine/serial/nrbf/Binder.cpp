@@ -9,7 +9,8 @@ Binder::Binder(const Graph& graph)
       made_(graph.nodes.size()),
       texts_(graph.nodes.size()),
       fieldMaps_(graph.metas.size()),
-      metaClass_(graph.metas.size(), nullptr) {
+      metaClass_(graph.metas.size(), nullptr),
+      metaLookups_(graph.metas.size()) {
   jobs_.reserve(graph.nodes.size());
 }
 
@@ -18,22 +19,9 @@ bool Binder::Fail(std::string message) {
   return false;
 }
 
-const Node* Binder::ClassNode(const Value& v, std::string_view what) {
-  const Node* n = graph_.Deref(v);
-  if (!n || n->kind != Node::Kind::Class) {
-    Fail("wrong shape: expected an object (" + std::string(what) + ")");
-    return nullptr;
-  }
-  return n;
-}
-
-const Node* Binder::ArrayNode(const Value& v, std::string_view what) {
-  const Node* n = graph_.Deref(v);
-  if (!n || n->kind != Node::Kind::Array) {
-    Fail("wrong shape: expected an array (" + std::string(what) + ")");
-    return nullptr;
-  }
-  return n;
+const Node* Binder::NotA(std::string_view shape, std::string_view what) {
+  Fail("wrong shape: expected " + std::string(shape) + " (" + std::string(what) + ")");
+  return nullptr;
 }
 
 bool Binder::StringOf(const Value& v, std::string_view& out) {
@@ -43,27 +31,29 @@ bool Binder::StringOf(const Value& v, std::string_view& out) {
   return true;
 }
 
-bool Binder::SharedStringOf(const Value& v, NetString& out) {
-  const Node* n = graph_.Deref(v);
-  if (!n || n->kind != Node::Kind::String) return Fail("wrong shape: expected a string");
-  auto& text = texts_[graph_.IndexOf(*n)];
-  if (!text) {
-    // The texts of one read live in one block that every string read shares.
-    if (!textBlock_) {
-      textBlock_ = std::make_shared<std::vector<std::string>>();
-      std::size_t strings = 0;
-      for (const Node& node : graph_.nodes) strings += node.kind == Node::Kind::String ? 1 : 0;
-      textBlock_->reserve(strings);
-    }
-    if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
-      textBlock_->emplace_back(n->text);
-      text = std::shared_ptr<const std::string>(textBlock_, &textBlock_->back());
-    } else {
-      text = std::make_shared<const std::string>(n->text);
-    }
+void Binder::MakeText(const Node& n, std::shared_ptr<const std::string>& text) {
+  // The texts of one read live in one block that every string read shares.
+  if (!textBlock_) {
+    textBlock_ = std::make_shared<std::vector<std::string>>();
+    std::size_t strings = 0;
+    for (const Node& node : graph_.nodes) strings += node.kind == Node::Kind::String ? 1 : 0;
+    textBlock_->reserve(strings);
   }
-  out = NetString(text);
-  return true;
+  if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
+    textBlock_->emplace_back(n.text);
+    text = std::shared_ptr<const std::string>(textBlock_, &textBlock_->back());
+  } else {
+    text = std::make_shared<const std::string>(n.text);
+  }
+}
+
+void Binder::KeepType(const Node& holder, const TypeRef& type) {
+  if (typeAt_.empty()) {
+    typeAt_.resize(graph_.nodes.size(), 0);
+    types_.reserve(64);
+  }
+  types_.push_back(type);
+  typeAt_[graph_.IndexOf(holder)] = static_cast<std::uint32_t>(types_.size());
 }
 
 std::shared_ptr<void>& Binder::SlotFor(const Node& node, const void* tag) {
@@ -90,7 +80,9 @@ std::shared_ptr<void> Binder::Object(const Node& node, const ClassInfo& cls) {
     Fail("cannot create an object of abstract class " + cls.Name());
     return nullptr;
   }
-  slot = cls.NewZeroed();
+  // Made as .NET makes it, with every described field zero: Drain zeroes the
+  // fields the record does not give and reads all the others.
+  slot = cls.NewConstructed();
   jobs_.push_back(Job{&node, &cls, slot.get()});
   return slot;
 }
@@ -103,21 +95,66 @@ bool Binder::IsClass(const Node& node, const ClassInfo& cls) {
   return true;
 }
 
-const std::vector<int>& Binder::FieldMap(std::uint32_t meta, const ClassInfo& cls) {
+bool Binder::ClassNameStartsWith(const Node& node, std::string_view prefix) {
+  MetaLookups& m = metaLookups_[node.meta];
+  if (m.prefix == prefix.data() && m.prefixSize == prefix.size()) return true;
+  if (graph_.metas[node.meta].name.rfind(prefix, 0) != 0) return false;
+  m.prefix = prefix.data();
+  m.prefixSize = prefix.size();
+  return true;
+}
+
+const Value* Binder::Member(const Node& node, std::string_view name) {
+  if (node.kind != Node::Kind::Class) return nullptr;
+  MetaLookups& m = metaLookups_[node.meta];
+  int index = -1;
+  bool known = false;
+  for (const auto& f : m.found) {
+    if (f.name == name.data() && f.size == name.size()) {
+      index = f.index;
+      known = true;
+      break;
+    }
+  }
+  if (!known) {
+    index = graph_.metas[node.meta].MemberIndex(name);
+    // The older of the two remembered names makes room.
+    m.found[1] = m.found[0];
+    m.found[0] = MetaLookups::Found{name.data(), name.size(), index};
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= node.values.size()) return nullptr;
+  return &node.values[static_cast<std::size_t>(index)];
+}
+
+const Binder::FieldMapEntry& Binder::Fields(std::uint32_t meta, const ClassInfo& cls) {
   auto& entries = fieldMaps_[meta];
   for (const auto& e : entries)
-    if (e.cls == &cls) return e.map;
-  FieldMapEntry& e = entries.emplace_back(FieldMapEntry{&cls, {}});
+    if (e.cls == &cls) return e;
+  FieldMapEntry& e = entries.emplace_back(FieldMapEntry{&cls, {}, {}});
   e.map.reserve(graph_.metas[meta].memberNames.size());
-  for (const auto& name : graph_.metas[meta].memberNames) e.map.push_back(cls.FieldIndex(name));
-  return e.map;
+  // A record written by this game lists the fields in the table's order: each
+  // name is tried at its own position before the table is searched.
+  const auto& fields = cls.Fields();
+  const auto& names = graph_.metas[meta].memberNames;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool inPlace = i < fields.size() && fields[i]->Name() == names[i];
+    e.map.push_back(inPlace ? static_cast<int>(i) : cls.FieldIndex(names[i]));
+  }
+  std::vector<bool> filled(fields.size(), false);
+  for (int f : e.map)
+    if (f >= 0) filled[static_cast<std::size_t>(f)] = true;
+  for (std::size_t f = 0; f < fields.size(); ++f)
+    if (!filled[f]) e.missing.push_back(static_cast<int>(f));
+  return e;
 }
 
 bool Binder::Drain() {
   for (std::size_t j = 0; j < jobs_.size() && !Failed(); ++j) {
     Job job = jobs_[j];
-    const std::vector<int>& map = FieldMap(job.node->meta, *job.cls);
+    const FieldMapEntry& entry = Fields(job.node->meta, *job.cls);
+    const std::vector<int>& map = entry.map;
     const auto& fields = job.cls->Fields();
+    for (int f : entry.missing) fields[static_cast<std::size_t>(f)]->Zero(job.object);
     for (std::size_t i = 0; i < map.size() && i < job.node->values.size(); ++i) {
       if (map[i] < 0) continue;
       const FieldBase& f = *fields[static_cast<std::size_t>(map[i])];

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/FieldTypes.h"
 #include "engine/serial/NetString.h"
 #include "engine/serial/nrbf/Graph.h"
 
@@ -35,12 +36,48 @@ class Binder {
 
   // The class node a value refers to, or nullptr with a failure when it is not
   // one (`what` names the expected thing in the message).
-  const Node* ClassNode(const Value& v, std::string_view what);
-  const Node* ArrayNode(const Value& v, std::string_view what);
+  const Node* ClassNode(const Value& v, std::string_view what) {
+    const Node* n = graph_.Deref(v);
+    if (n && n->kind == Node::Kind::Class) [[likely]]
+      return n;
+    return NotA("an object", what);
+  }
+  const Node* ArrayNode(const Value& v, std::string_view what) {
+    const Node* n = graph_.Deref(v);
+    if (n && n->kind == Node::Kind::Array) [[likely]]
+      return n;
+    return NotA("an array", what);
+  }
   // Text of a string value; false (with failure) when it is not a string.
   bool StringOf(const Value& v, std::string_view& out);
   // The same as a shared text: every value naming one string record gets the same text.
-  bool SharedStringOf(const Value& v, NetString& out);
+  bool SharedStringOf(const Value& v, NetString& out) {
+    const Node* n = graph_.Deref(v);
+    if (!n || n->kind != Node::Kind::String) [[unlikely]]
+      return Fail("wrong shape: expected a string");
+    auto& text = texts_[graph_.IndexOf(*n)];
+    if (!text) MakeText(*n, text);
+    out = NetString(text);
+    return true;
+  }
+
+  // The shared text already made for the string record a value refers to, or
+  // nullptr (not made yet, or not a resolved reference to a string).
+  const std::shared_ptr<const std::string>* KnownText(const Value& v) const {
+    if (v.kind != Value::Kind::Reference || v.bits == 0) return nullptr;
+    const auto& text = texts_[v.bits - 1];
+    return text ? &text : nullptr;
+  }
+
+  // The System.Type value already read from the holder record a value refers
+  // to, or nullptr (not read yet, or not a resolved reference).
+  const TypeRef* KnownType(const Value& v) const {
+    if (v.kind != Value::Kind::Reference || v.bits == 0 || v.bits > typeAt_.size()) return nullptr;
+    const std::uint32_t at = typeAt_[v.bits - 1];
+    return at != 0 ? &types_[at - 1] : nullptr;
+  }
+  // Keeps the value read from a holder record, for the next values naming it.
+  void KeepType(const Node& holder, const TypeRef& type);
 
   // The object made for node `id` as class `cls`, creating and queueing it the
   // first time. Returns the most derived object's pointer or null on failure.
@@ -56,9 +93,15 @@ class Binder {
 
   // Whether a class node's record names class `cls` (compared by name once per metadata).
   bool IsClass(const Node& node, const ClassInfo& cls);
+  // Whether a class node's record names a class whose name starts with `prefix`
+  // (compared once per metadata for a prefix the caller keeps, such as a literal).
+  bool ClassNameStartsWith(const Node& node, std::string_view prefix);
+  // Member of a class node by name, as Graph::Member finds it; the position of
+  // a name the caller keeps (such as a literal) is found once per metadata.
+  const Value* Member(const Node& node, std::string_view name);
 
   // Member index of each field for a class record, cached per metadata and class.
-  const std::vector<int>& FieldMap(std::uint32_t meta, const ClassInfo& cls);
+  const std::vector<int>& FieldMap(std::uint32_t meta, const ClassInfo& cls) { return Fields(meta, cls).map; }
 
  private:
   struct Key {
@@ -81,13 +124,31 @@ class Binder {
     const void* tag = nullptr;
     std::shared_ptr<void> value;
   };
+  // Per metadata: where the last names asked of it were found, and the last
+  // class-name prefix it was found to have.
+  struct MetaLookups {
+    struct Found {
+      const char* name = nullptr;
+      std::size_t size = 0;
+      int index = -1;
+    };
+    Found found[2];
+    const char* prefix = nullptr;
+    std::size_t prefixSize = 0;
+  };
   struct FieldMapEntry {
     const ClassInfo* cls;
-    std::vector<int> map;
+    std::vector<int> map;      // by member: the field it fills, or -1
+    std::vector<int> missing;  // fields no member fills, zeroed before the members are read
   };
   // The slot for node `node` made as `tag`: beside the node, or (for a second
   // kind of the same node) in the overflow map.
   std::shared_ptr<void>& SlotFor(const Node& node, const void* tag);
+  const FieldMapEntry& Fields(std::uint32_t meta, const ClassInfo& cls);
+  // The failure of a value that names no `shape` (the checks above, kept out of line).
+  [[gnu::noinline]] const Node* NotA(std::string_view shape, std::string_view what);
+  // The shared text of string node `n`, made on its first use.
+  void MakeText(const Node& n, std::shared_ptr<const std::string>& text);
 
   const Graph& graph_;
   std::string error_;
@@ -95,8 +156,11 @@ class Binder {
   std::unordered_map<Key, std::shared_ptr<void>, KeyHash> madeAgain_;
   std::vector<std::shared_ptr<const std::string>> texts_;  // by node position, made on first use
   std::shared_ptr<std::vector<std::string>> textBlock_;    // what texts_ point into
+  std::vector<TypeRef> types_;                             // System.Type values read, in reading order
+  std::vector<std::uint32_t> typeAt_;                      // by node position: 1 + index into types_, or 0
   std::vector<std::vector<FieldMapEntry>> fieldMaps_;      // by metadata index
   std::vector<const ClassInfo*> metaClass_;                // by metadata index: the class it last named
+  std::vector<MetaLookups> metaLookups_;                   // by metadata index
   std::vector<Job> jobs_;
 };
 

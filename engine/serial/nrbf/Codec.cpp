@@ -155,7 +155,7 @@ bool ReadInteger(Binder& b, const Value& v, std::int64_t& out, std::string_view 
   if (v.kind == Value::Kind::Reference) {
     const Node* n = b.G().Deref(v);
     if (n && n->kind == Node::Kind::Class) {
-      const Value* boxed = b.G().Member(*n, "value__");
+      const Value* boxed = b.Member(*n, "value__");
       if (boxed && boxed->kind == Value::Kind::Primitive && IsIntegerPrimitive(boxed->prim)) {
         out = boxed->Signed();
         return true;
@@ -185,26 +185,24 @@ bool ReadTypeRef(Binder& b, const Value& v, TypeRef& out) {
     out = {};
     return true;
   }
-  const Node* n = b.ClassNode(v, "System.Type");
-  if (!n) return false;
-  // One value per holder record: the many type lists that name a type share it.
-  static const int kTypeTag = 0;
-  std::shared_ptr<void>& cached = b.Shared(*n, &kTypeTag);
-  if (cached) {
-    out = *static_cast<const TypeRef*>(cached.get());
+  // One value per holder record: the many type lists that name a type share its texts.
+  if (const TypeRef* known = b.KnownType(v)) {
+    out = *known;
     return true;
   }
+  const Node* n = b.ClassNode(v, "System.Type");
+  if (!n) return false;
   const std::string& name = b.G().MetaOf(*n).name;
   if (name != "System.UnitySerializationHolder")
     return b.Fail("wrong shape: expected a System.Type, found " + name);
-  const Value* data = b.G().Member(*n, "Data");
-  const Value* assembly = b.G().Member(*n, "AssemblyName");
-  auto made = std::make_shared<TypeRef>();
+  const Value* data = b.Member(*n, "Data");
+  const Value* assembly = b.Member(*n, "AssemblyName");
   if (!data || !assembly) return b.Fail("System.Type value without Data or AssemblyName");
-  if (!b.SharedStringOf(*data, made->fullName) || !b.SharedStringOf(*assembly, made->assemblyName))
+  TypeRef made;
+  if (!b.SharedStringOf(*data, made.fullName) || !b.SharedStringOf(*assembly, made.assemblyName))
     return false;
-  out = *made;
-  cached = std::move(made);
+  b.KeepType(*n, made);
+  out = std::move(made);
   return true;
 }
 

@@ -299,6 +299,10 @@ struct ValueCodec<TypeRef> {
   }
   static void Write(nrbf::Writer& w, const TypeRef& v) { nrbf::WriteTypeRef(w, v); }
   static bool Read(nrbf::Binder& b, const nrbf::Value& v, TypeRef& out) {
+    if (const TypeRef* known = b.KnownType(v)) {
+      out = *known;
+      return true;
+    }
     return nrbf::ReadTypeRef(b, v, out);
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const TypeRef& v) {
@@ -429,6 +433,32 @@ void WriteArray(Writer& w, std::int32_t id, const std::vector<T>& v) {
 
 template <class T>
 bool ReadItems(Binder& b, const Node& array, std::size_t count, std::vector<T>& out) {
+  if constexpr (std::is_same_v<T, TypeRef>) {
+    // Type lists name a few types many times: a type read before is copied as it stands.
+    out.clear();
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const TypeRef* known = b.KnownType(array.values[i])) {
+        out.push_back(*known);
+      } else if (!ValueCodec<T>::Read(b, array.values[i], out.emplace_back())) {
+        return false;
+      }
+    }
+    return true;
+  }
+  if constexpr (std::is_same_v<T, NetString>) {
+    // Name lists hold a few texts many times: a text made before is shared as it stands.
+    out.clear();
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (const auto* known = b.KnownText(array.values[i])) {
+        out.emplace_back(*known);
+      } else if (!ValueCodec<T>::Read(b, array.values[i], out.emplace_back())) {
+        return false;
+      }
+    }
+    return true;
+  }
   out.clear();
   out.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -517,13 +547,11 @@ struct ContainerCodec<std::vector<T>> {
     WriteArray<T>(w, id, *static_cast<const X*>(object));
   }
   static bool ReadBody(Binder& b, const Node& node, X& out) {
-    const std::string& name = b.G().MetaOf(node).name;
-    if (name.rfind("System.Collections.Generic.List`1", 0) != 0)
-      return b.Fail("wrong shape: expected a List, found " + name);
+    if (node.kind != Node::Kind::Class || !b.ClassNameStartsWith(node, "System.Collections.Generic.List`1"))
+      return b.Fail("wrong shape: expected a List, found " + b.G().MetaOf(node).name);
     std::int64_t size = 0;
-    if (const Value* s = b.G().Member(node, "_size"); s && !ReadInteger(b, *s, size, "List _size"))
-      return false;
-    const Value* items = b.G().Member(node, "_items");
+    if (const Value* s = b.Member(node, "_size"); s && !ReadInteger(b, *s, size, "List _size")) return false;
+    const Value* items = b.Member(node, "_items");
     if (!items || items->IsNull()) {
       if (size != 0) return b.Fail("List _size " + std::to_string(size) + " without _items");
       out.clear();
@@ -657,14 +685,14 @@ struct ContainerCodec<std::vector<std::pair<K, V>>> {
   }
   static bool ReadBody(Binder& b, const Node& node, X& out) {
     out.clear();
-    const std::string& name = b.G().MetaOf(node).name;
-    if (name.rfind("System.Collections.Generic.Dictionary`2", 0) != 0)
-      return b.Fail("wrong shape: expected a Dictionary, found " + name);
+    if (node.kind != Node::Kind::Class ||
+        !b.ClassNameStartsWith(node, "System.Collections.Generic.Dictionary`2"))
+      return b.Fail("wrong shape: expected a Dictionary, found " + b.G().MetaOf(node).name);
     std::int64_t hashSize = 0;
-    if (const Value* h = b.G().Member(node, "HashSize"); h && !ReadInteger(b, *h, hashSize, "HashSize"))
+    if (const Value* h = b.Member(node, "HashSize"); h && !ReadInteger(b, *h, hashSize, "HashSize"))
       return false;
     if (hashSize == 0) return true;  // .NET ignores the pairs without buckets
-    const Value* pairs = b.G().Member(node, "KeyValuePairs");
+    const Value* pairs = b.Member(node, "KeyValuePairs");
     if (!pairs) return b.Fail("Member 'KeyValuePairs' was not found.");
     const Node* array = b.ArrayNode(*pairs, "KeyValuePairs");
     if (!array) return false;
@@ -672,8 +700,8 @@ struct ContainerCodec<std::vector<std::pair<K, V>>> {
     for (const Value& slot : array->values) {
       const Node* pair = b.ClassNode(slot, "KeyValuePair");
       if (!pair) return false;
-      const Value* key = b.G().Member(*pair, "key");
-      const Value* value = b.G().Member(*pair, "value");
+      const Value* key = b.Member(*pair, "key");
+      const Value* value = b.Member(*pair, "value");
       if (!key || !value) return b.Fail("dictionary pair without key or value");
       if (key->IsNull()) return b.Fail("dictionary key is null");
       auto& entry = out.emplace_back();
@@ -752,7 +780,8 @@ struct ValueCodec<std::shared_ptr<X>, std::enable_if_t<nrbf::kIsContainer<X>>> {
       return true;
     }
     if (v.kind != nrbf::Value::Kind::Reference) return b.Fail("wrong shape: expected a collection");
-    std::shared_ptr<void>& cached = b.Shared(v.ref, &C::Type());
+    const nrbf::Node* node = b.G().Deref(v);
+    std::shared_ptr<void>& cached = node ? b.Shared(*node, &C::Type()) : b.Shared(v.ref, &C::Type());
     if (cached) {
       out = std::static_pointer_cast<X>(cached);
       return true;

@@ -21,8 +21,10 @@ struct Value {
   Kind kind = Kind::Null;
   PrimitiveType prim = PrimitiveType::None;
   std::int32_t ref = 0;  // Reference: object id
-  std::uint64_t bits =
-      0;  // Primitive: the value's bits (little-endian, zero-extended); Decimal/Char: text index
+  // Primitive: the value's bits (little-endian, zero-extended); Decimal/Char: text index.
+  // Reference: the position of the node it names plus one, once the reader has
+  // resolved it (0 for a value made by hand, found by id instead).
+  std::uint64_t bits = 0;
 
   bool IsNull() const { return kind == Kind::Null; }
   bool IsPrimitive(PrimitiveType p) const { return kind == Kind::Primitive && prim == p; }
@@ -101,7 +103,10 @@ class Graph {
   // Member of a class node by name; nullptr when the record lacks it.
   const Value* Member(const Node& n, std::string_view name) const;
   // The node a value refers to (nullptr for null or non-reference values).
-  const Node* Deref(const Value& v) const { return v.kind == Value::Kind::Reference ? Find(v.ref) : nullptr; }
+  const Node* Deref(const Value& v) const {
+    if (v.kind != Value::Kind::Reference) return nullptr;
+    return v.bits != 0 ? &nodes[v.bits - 1] : Find(v.ref);
+  }
 
   // Registers node `position` under `id`; false when the id is taken.
   bool AddId(std::int32_t id, std::uint32_t position);

@@ -427,9 +427,11 @@ class Parser {
   }
 
   bool Resolve() {
-    for (const Value& v : g_.pool) {
-      if (v.kind == Value::Kind::Reference && !g_.Find(v.ref))
-        return Fail("dangling reference to object id " + std::to_string(v.ref));
+    for (Value& v : g_.pool) {
+      if (v.kind != Value::Kind::Reference) continue;
+      const Node* target = g_.Find(v.ref);
+      if (!target) return Fail("dangling reference to object id " + std::to_string(v.ref));
+      v.bits = g_.IndexOf(*target) + 1;
     }
     g_.Seal();
     if (!g_.Find(g_.rootId)) return Fail("the root object " + std::to_string(g_.rootId) + " is missing");
