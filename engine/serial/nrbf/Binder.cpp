@@ -131,35 +131,34 @@ const Binder::FieldMapEntry& Binder::Fields(std::uint32_t meta, const ClassInfo&
   for (const auto& e : entries)
     if (e.cls == &cls) return e;
   FieldMapEntry& e = entries.emplace_back(FieldMapEntry{&cls, {}, {}});
-  e.map.reserve(graph_.metas[meta].memberNames.size());
-  // A record written by this game lists the fields in the table's order: each
-  // name is tried at its own position before the table is searched.
   const auto& fields = cls.Fields();
   const auto& names = graph_.metas[meta].memberNames;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const bool inPlace = i < fields.size() && fields[i]->Name() == names[i];
-    e.map.push_back(inPlace ? static_cast<int>(i) : cls.FieldIndex(names[i]));
-  }
+  e.fills.reserve(names.size());
   std::vector<bool> filled(fields.size(), false);
-  for (int f : e.map)
-    if (f >= 0) filled[static_cast<std::size_t>(f)] = true;
+  // A record written by this game lists the fields in the table's order: each
+  // name is tried at its own position before the table is searched.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int f =
+        i < fields.size() && fields[i]->Name() == names[i] ? static_cast<int>(i) : cls.FieldIndex(names[i]);
+    if (f < 0) continue;
+    e.fills.push_back(
+        FieldMapEntry::Fill{fields[static_cast<std::size_t>(f)].get(), static_cast<std::uint32_t>(i)});
+    filled[static_cast<std::size_t>(f)] = true;
+  }
   for (std::size_t f = 0; f < fields.size(); ++f)
-    if (!filled[f]) e.missing.push_back(static_cast<int>(f));
+    if (!filled[f]) e.missing.push_back(fields[f].get());
   return e;
 }
 
 bool Binder::Drain() {
   for (std::size_t j = 0; j < jobs_.size() && !Failed(); ++j) {
-    Job job = jobs_[j];
+    const Job job = jobs_[j];
     const FieldMapEntry& entry = Fields(job.node->meta, *job.cls);
-    const std::vector<int>& map = entry.map;
-    const auto& fields = job.cls->Fields();
-    for (int f : entry.missing) fields[static_cast<std::size_t>(f)]->Zero(job.object);
-    for (std::size_t i = 0; i < map.size() && i < job.node->values.size(); ++i) {
-      if (map[i] < 0) continue;
-      const FieldBase& f = *fields[static_cast<std::size_t>(map[i])];
-      if (!f.Read(*this, job.node->values[i], job.object)) {
-        error_ = job.cls->Name() + "." + f.Name() + ": " + error_;
+    for (const FieldBase* f : entry.missing) f->Zero(job.object);
+    const Value* values = job.node->values.data();
+    for (const FieldMapEntry::Fill& fill : entry.fills) {
+      if (!fill.field->Read(*this, values[fill.member], job.object)) {
+        error_ = job.cls->Name() + "." + fill.field->Name() + ": " + error_;
         return false;
       }
     }

@@ -20,6 +20,7 @@
 
 namespace eng {
 class ClassInfo;
+class FieldBase;
 }
 
 namespace eng::nrbf {
@@ -100,9 +101,6 @@ class Binder {
   // a name the caller keeps (such as a literal) is found once per metadata.
   const Value* Member(const Node& node, std::string_view name);
 
-  // Member index of each field for a class record, cached per metadata and class.
-  const std::vector<int>& FieldMap(std::uint32_t meta, const ClassInfo& cls) { return Fields(meta, cls).map; }
-
  private:
   struct Key {
     std::int32_t id;
@@ -136,14 +134,20 @@ class Binder {
     const char* prefix = nullptr;
     std::size_t prefixSize = 0;
   };
+  // How the records of one metadata fill an object of one class.
   struct FieldMapEntry {
+    struct Fill {
+      const FieldBase* field;
+      std::uint32_t member;  // the position of its value among the record's
+    };
     const ClassInfo* cls;
-    std::vector<int> map;      // by member: the field it fills, or -1
-    std::vector<int> missing;  // fields no member fills, zeroed before the members are read
+    std::vector<Fill> fills;                // in member order; members without a field are left out
+    std::vector<const FieldBase*> missing;  // fields no member fills, zeroed before the others are read
   };
   // The slot for node `node` made as `tag`: beside the node, or (for a second
   // kind of the same node) in the overflow map.
   std::shared_ptr<void>& SlotFor(const Node& node, const void* tag);
+  // The fills of class `cls` from records of metadata `meta`, made on first use.
   const FieldMapEntry& Fields(std::uint32_t meta, const ClassInfo& cls);
   // The failure of a value that names no `shape` (the checks above, kept out of line).
   [[gnu::noinline]] const Node* NotA(std::string_view shape, std::string_view what);
