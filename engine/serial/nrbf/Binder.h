@@ -21,7 +21,7 @@
 namespace eng {
 class ClassInfo;
 class FieldBase;
-}
+}  // namespace eng
 
 namespace eng::nrbf {
 
@@ -79,6 +79,33 @@ class Binder {
   }
   // Keeps the value read from a holder record, for the next values naming it.
   void KeepType(const Node& holder, const TypeRef& type);
+
+  // The last list of one element type read (`tag` names the type): its values
+  // in the graph and the items made from them. Records of one class carry
+  // lists of the same names and types and are read one after another, so the
+  // next such list is often a copy.
+  struct LastList {
+    const Value* values = nullptr;
+    std::size_t count = 0;
+    const void* items = nullptr;
+  };
+  LastList& LastListOf(const void* tag) {
+    for (auto& slot : lastLists_) {
+      if (slot.tag == tag || slot.tag == nullptr) {
+        slot.tag = tag;
+        return slot.last;
+      }
+    }
+    lastLists_[0] = LastListSlot{tag, {}};  // more element types than slots: the first makes room
+    return lastLists_[0].last;
+  }
+  // Whether two runs of values are the same nulls and references, in order.
+  static bool SameReferences(const Value* a, const Value* b, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (a[i].kind == Value::Kind::Primitive || a[i].kind != b[i].kind || a[i].ref != b[i].ref) return false;
+    }
+    return true;
+  }
 
   // The object made for node `id` as class `cls`, creating and queueing it the
   // first time. Returns the most derived object's pointer or null on failure.
@@ -166,6 +193,11 @@ class Binder {
   std::vector<const ClassInfo*> metaClass_;                // by metadata index: the class it last named
   std::vector<MetaLookups> metaLookups_;                   // by metadata index
   std::vector<Job> jobs_;
+  struct LastListSlot {
+    const void* tag;
+    LastList last;
+  };
+  LastListSlot lastLists_[2] = {};
 };
 
 }  // namespace eng::nrbf

@@ -562,7 +562,20 @@ struct ContainerCodec<std::vector<T>> {
     if (size < 0 || static_cast<std::uint64_t>(size) > array->values.size())
       return b.Fail("List _size " + std::to_string(size) + " is outside its _items (" +
                     std::to_string(array->values.size()) + ")");
-    return ReadItems<T>(b, *array, static_cast<std::size_t>(size), out);
+    const auto count = static_cast<std::size_t>(size);
+    if constexpr (std::is_same_v<T, TypeRef> || std::is_same_v<T, NetString>) {
+      // A list naming the same records as the last one read is a copy of it.
+      Binder::LastList& last = b.LastListOf(&ItemsType());
+      const Value* values = array->values.data();
+      if (last.items && last.count == count && Binder::SameReferences(last.values, values, count)) {
+        out = *static_cast<const X*>(last.items);
+        return true;
+      }
+      if (!ReadItems<T>(b, *array, count, out)) return false;
+      last = Binder::LastList{values, count, &out};
+      return true;
+    }
+    return ReadItems<T>(b, *array, count, out);
   }
   static std::string Head(const X& v) { return "list " + std::to_string(v.size()); }
   static void DumpChildren(Dumper& d, const std::string& path, const X& v) { DumpItems<T>(d, path, v); }

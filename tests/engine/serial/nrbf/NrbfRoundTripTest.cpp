@@ -67,3 +67,30 @@ TEST(NrbfRoundTripTest, DecimalTextKeepsScaleAndRejectsOtherForms) {
                           "0.00000000000000000000000000001"})
     EXPECT_FALSE(eng::Decimal::Parse(bad).has_value()) << bad;
 }
+
+TEST(NrbfRoundTripTest, TypeListsOfSiblingRecordsReadBackAsTheirOwnLists) {
+  // Lands whose type lists name the same types, then one list that differs
+  // only in its last entry, one that is shorter and one with a null type.
+  const eng::TypeRef a{eng::NetString("System.Int32"), eng::NetString(eng::AssemblyFullName("mscorlib"))};
+  const eng::TypeRef b{eng::NetString("System.String"), eng::NetString(eng::AssemblyFullName("mscorlib"))};
+  const std::vector<std::vector<eng::TypeRef>> lists = {{a, b, a}, {a, b, a},  {a, b, b},
+                                                        {a, b},    {a, {}, a}, {a, {}, a}};
+  auto root = std::make_shared<ModelRoot>();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    auto land = std::make_shared<LandData>();
+    land->Id = static_cast<std::int32_t>(i);
+    land->CurrentFieldTypes = std::make_shared<std::vector<eng::TypeRef>>(lists[i]);
+    root->Lands.push_back(land);
+  }
+  auto loaded = eng::nrbf::Deserialize<ModelRoot>(eng::nrbf::Serialize(*root));
+  ASSERT_TRUE(loaded) << loaded.error;
+  const auto& lands = loaded.value->Lands;
+  ASSERT_EQ(lands.size(), lists.size());
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    ASSERT_NE(lands[i]->CurrentFieldTypes, nullptr) << i;
+    EXPECT_EQ(*lands[i]->CurrentFieldTypes, lists[i]) << i;
+  }
+  EXPECT_NE(lands[0]->CurrentFieldTypes, lands[1]->CurrentFieldTypes);  // equal, yet two lists
+  lands[0]->CurrentFieldTypes->push_back(b);
+  EXPECT_EQ(*lands[1]->CurrentFieldTypes, lists[1]);
+}
