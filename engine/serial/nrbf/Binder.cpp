@@ -8,7 +8,7 @@ Binder::Binder(const Graph& graph)
     : graph_(graph),
       made_(graph.nodes.size()),
       texts_(graph.nodes.size()),
-      fieldMaps_(graph.metas.size()),
+      fieldMapOf_(graph.metas.size(), 0),
       metaClass_(graph.metas.size(), nullptr),
       metaLookups_(graph.metas.size()) {
   jobs_.reserve(graph.nodes.size());
@@ -126,37 +126,40 @@ const Value* Binder::Member(const Node& node, std::string_view name) {
   return &node.values[static_cast<std::size_t>(index)];
 }
 
-const Binder::FieldMapEntry& Binder::Fields(std::uint32_t meta, const ClassInfo& cls) {
-  auto& entries = fieldMaps_[meta];
-  for (const auto& e : entries)
-    if (e.cls == &cls) return e;
-  FieldMapEntry& e = entries.emplace_back(FieldMapEntry{&cls, {}, {}});
+Binder::FieldMapEntry Binder::Fields(std::uint32_t meta, const ClassInfo& cls) {
+  for (std::uint32_t at = fieldMapOf_[meta]; at != 0; at = fieldMaps_[at - 1].next)
+    if (fieldMaps_[at - 1].cls == &cls) return fieldMaps_[at - 1];
   const auto& fields = cls.Fields();
   const auto& names = graph_.metas[meta].memberNames;
-  e.fills.reserve(names.size());
-  std::vector<bool> filled(fields.size(), false);
+  FieldMapEntry e{&cls, static_cast<std::uint32_t>(fills_.size()), 0, 0, 0, fieldMapOf_[meta]};
+  filled_.assign(fields.size(), 0);
   // A record written by this game lists the fields in the table's order: each
   // name is tried at its own position before the table is searched.
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int f =
         i < fields.size() && fields[i]->Name() == names[i] ? static_cast<int>(i) : cls.FieldIndex(names[i]);
     if (f < 0) continue;
-    e.fills.push_back(
-        FieldMapEntry::Fill{fields[static_cast<std::size_t>(f)].get(), static_cast<std::uint32_t>(i)});
-    filled[static_cast<std::size_t>(f)] = true;
+    fills_.push_back(Fill{fields[static_cast<std::size_t>(f)].get(), static_cast<std::uint32_t>(i)});
+    filled_[static_cast<std::size_t>(f)] = 1;
   }
+  e.fillCount = static_cast<std::uint32_t>(fills_.size()) - e.firstFill;
+  e.firstMissing = static_cast<std::uint32_t>(missing_.size());
   for (std::size_t f = 0; f < fields.size(); ++f)
-    if (!filled[f]) e.missing.push_back(fields[f].get());
+    if (!filled_[f]) missing_.push_back(fields[f].get());
+  e.missingCount = static_cast<std::uint32_t>(missing_.size()) - e.firstMissing;
+  fieldMaps_.push_back(e);
+  fieldMapOf_[meta] = static_cast<std::uint32_t>(fieldMaps_.size());
   return e;
 }
 
 bool Binder::Drain() {
   for (std::size_t j = 0; j < jobs_.size() && !Failed(); ++j) {
     const Job job = jobs_[j];
-    const FieldMapEntry& entry = Fields(job.node->meta, *job.cls);
-    for (const FieldBase* f : entry.missing) f->Zero(job.object);
+    const FieldMapEntry entry = Fields(job.node->meta, *job.cls);
+    for (std::uint32_t i = 0; i < entry.missingCount; ++i) missing_[entry.firstMissing + i]->Zero(job.object);
     const Value* values = job.node->values.data();
-    for (const FieldMapEntry::Fill& fill : entry.fills) {
+    for (std::uint32_t i = 0; i < entry.fillCount; ++i) {
+      const Fill fill = fills_[entry.firstFill + i];
       if (!fill.field->Read(*this, values[fill.member], job.object)) {
         error_ = job.cls->Name() + "." + fill.field->Name() + ": " + error_;
         return false;

@@ -161,21 +161,24 @@ class Binder {
     const char* prefix = nullptr;
     std::size_t prefixSize = 0;
   };
-  // How the records of one metadata fill an object of one class.
+  struct Fill {
+    const FieldBase* field;
+    std::uint32_t member;  // the position of its value among the record's
+  };
+  // How the records of one metadata fill an object of one class: its fills in
+  // member order (members without a field are left out) and the fields no
+  // member fills, zeroed before the others are read (ranges of the pools below).
   struct FieldMapEntry {
-    struct Fill {
-      const FieldBase* field;
-      std::uint32_t member;  // the position of its value among the record's
-    };
     const ClassInfo* cls;
-    std::vector<Fill> fills;                // in member order; members without a field are left out
-    std::vector<const FieldBase*> missing;  // fields no member fills, zeroed before the others are read
+    std::uint32_t firstFill, fillCount;
+    std::uint32_t firstMissing, missingCount;
+    std::uint32_t next;  // 1 + the next entry of the same metadata, or 0
   };
   // The slot for node `node` made as `tag`: beside the node, or (for a second
   // kind of the same node) in the overflow map.
   std::shared_ptr<void>& SlotFor(const Node& node, const void* tag);
   // The fills of class `cls` from records of metadata `meta`, made on first use.
-  const FieldMapEntry& Fields(std::uint32_t meta, const ClassInfo& cls);
+  FieldMapEntry Fields(std::uint32_t meta, const ClassInfo& cls);
   // The failure of a value that names no `shape` (the checks above, kept out of line).
   [[gnu::noinline]] const Node* NotA(std::string_view shape, std::string_view what);
   // The shared text of string node `n`, made on its first use.
@@ -189,9 +192,13 @@ class Binder {
   std::shared_ptr<std::vector<std::string>> textBlock_;    // what texts_ point into
   std::vector<TypeRef> types_;                             // System.Type values read, in reading order
   std::vector<std::uint32_t> typeAt_;                      // by node position: 1 + index into types_, or 0
-  std::vector<std::vector<FieldMapEntry>> fieldMaps_;      // by metadata index
-  std::vector<const ClassInfo*> metaClass_;                // by metadata index: the class it last named
-  std::vector<MetaLookups> metaLookups_;                   // by metadata index
+  std::vector<FieldMapEntry> fieldMaps_;
+  std::vector<std::uint32_t> fieldMapOf_;  // by metadata index: 1 + its first entry, or 0
+  std::vector<Fill> fills_;
+  std::vector<const FieldBase*> missing_;
+  std::vector<char> filled_;                 // a field map's scratch: which fields a member fills
+  std::vector<const ClassInfo*> metaClass_;  // by metadata index: the class it last named
+  std::vector<MetaLookups> metaLookups_;     // by metadata index
   std::vector<Job> jobs_;
   struct LastListSlot {
     const void* tag;
