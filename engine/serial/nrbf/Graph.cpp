@@ -23,12 +23,13 @@ int ClassMeta::MemberIndex(std::string_view member) const {
   return -1;
 }
 
-bool Graph::AddId(std::int32_t id, std::uint32_t position) {
+bool Graph::AddIdGrowing(std::int32_t id, std::uint32_t position) {
   const std::uint64_t magnitude =
       id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
   if (magnitude < denseLimit_) {
     auto& v = id < 0 ? negative_ : positive_;
-    if (v.size() <= magnitude) v.resize(std::max<std::size_t>(magnitude + 1, v.size() * 2), kNone);
+    if (v.size() <= magnitude)
+      v.resize(std::min<std::size_t>(denseLimit_, std::max<std::size_t>(magnitude + 1, v.size() * 2)), kNone);
     if (v[magnitude] != kNone) return false;
     v[magnitude] = position;
     return true;

@@ -1,5 +1,7 @@
 #include "engine/serial/nrbf/Reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -11,22 +13,56 @@ namespace {
 constexpr int kMaxDepth = 64;
 constexpr const char* kTruncated = "End of Stream encountered before parsing was completed.";
 
+// How a primitive of each type code is read: the bytes of the fixed-width
+// ones and the mask that zero-extends them from a wider load (0 for the
+// texts and the codes that are no primitive).
+struct PrimitiveWidth {
+  std::uint8_t bytes = 0;
+  std::uint64_t mask = 0;
+};
+constexpr std::array<PrimitiveWidth, 256> kWidths = [] {
+  std::array<PrimitiveWidth, 256> w{};
+  auto set = [&w](PrimitiveType p, std::uint8_t bytes) {
+    w[static_cast<std::uint8_t>(p)] = {bytes, bytes == 8 ? ~0ull : (1ull << (8 * bytes)) - 1};
+  };
+  for (PrimitiveType p : {PrimitiveType::Boolean, PrimitiveType::Byte, PrimitiveType::SByte}) set(p, 1);
+  for (PrimitiveType p : {PrimitiveType::Int16, PrimitiveType::UInt16}) set(p, 2);
+  for (PrimitiveType p : {PrimitiveType::Int32, PrimitiveType::UInt32, PrimitiveType::Single}) set(p, 4);
+  for (PrimitiveType p : {PrimitiveType::Int64, PrimitiveType::UInt64, PrimitiveType::Double,
+                          PrimitiveType::TimeSpan, PrimitiveType::DateTime})
+    set(p, 8);
+  return w;
+}();
+
 class Parser {
  public:
-  Parser(std::span<const std::uint8_t> data, Graph& g) : data_(data), g_(g) {
+  Parser(std::span<const std::uint8_t> data, Graph& g)
+      : begin_(data.data()), cur_(data.data()), end_(data.data() + data.size()), g_(g) {
     slotBudget_ = data.size() * 16 + 4096;  // null runs may fill many slots with few bytes
     g.SetDenseIdLimit(data.size() + 1024);
     g.nodes.reserve(data.size() / 24 + 16);
     g.pool.reserve(data.size() / 4 + 16);
+    g.memberNamePool.reserve(data.size() / 128 + 256);
+    g.memberTypePool.reserve(data.size() / 128 + 256);
+    // Each record with an id takes at least five bytes, so a stream's ids
+    // mostly stay below this; the few beyond it are looked up at the end.
+    idLimit_ = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() / 4 + 64, 0x7FFFFFFF));
+    idWords_ = idLimit_ / 64 + 1;
+    idBits_.assign(2 * idWords_, 0);
+    referenced_ = idBits_.data();
+    defined_ = idBits_.data() + idWords_;
+    poolCapacity_ = g.pool.capacity();
+    namesCapacity_ = g.memberNamePool.capacity();
+    typesCapacity_ = g.memberTypePool.capacity();
   }
 
   bool Run() {
-    if (data_.empty()) return Fail("Attempting to deserialize an empty stream.");
+    if (begin_ == end_) return Fail("Attempting to deserialize an empty stream.");
     std::uint8_t type = 0;
     if (!U8(type)) return false;
     if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
-      return Fail("The input stream is not a valid binary format (record " + std::to_string(type) +
-                  " where the header was expected).");
+      return FailWith("The input stream is not a valid binary format (record ", type,
+                      " where the header was expected).");
     std::int32_t headerId = 0, major = 0, minor = 0;
     if (!I32(g_.rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
     if (major != 1 || minor != 0)
@@ -39,7 +75,7 @@ class Parser {
       std::int64_t nulls = 0;
       if (!Record(type, v, nulls, 0)) return false;
       if (v.kind != Value::Kind::Reference || nulls != 0 || !topLevelObject_)
-        return Fail("record " + std::to_string(type) + " is not an object record at the top level");
+        return FailWith("record ", type, " is not an object record at the top level");
     }
     return Resolve();
   }
@@ -47,56 +83,58 @@ class Parser {
   std::string error;
 
  private:
-  bool Fail(std::string message) {
+  // The failures are kept out of line, away from the reads they end.
+  [[gnu::cold, gnu::noinline]] bool Fail(std::string message) {
     if (error.empty()) error = std::move(message);
     return false;
   }
-  std::size_t Left() const { return data_.size() - pos_; }
+  [[gnu::cold, gnu::noinline]] bool Fail(const char* message) { return Fail(std::string(message)); }
+  [[gnu::cold, gnu::noinline]] bool FailWith(const char* before, std::int64_t number, const char* after) {
+    return Fail(before + std::to_string(number) + after);
+  }
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - cur_); }
   // Kept out of line, so that the checks of every read stay small enough to inline.
   [[gnu::noinline]] bool Truncated() { return Fail(kTruncated); }
   bool Need(std::size_t n) { return n <= Left() ? true : Truncated(); }
   bool U8(std::uint8_t& out) {
-    if (pos_ >= data_.size()) return Truncated();
-    out = data_[pos_++];
+    if (cur_ == end_) return Truncated();
+    out = *cur_++;
     return true;
   }
   template <class T>
   bool Fixed(T& out) {
     if (sizeof(T) > Left()) return Truncated();
-    std::memcpy(&out, data_.data() + pos_, sizeof(T));
-    pos_ += sizeof(T);
-    return true;
-  }
-  // Reads a narrow unsigned field and zero-extends it into a primitive's bits.
-  template <class T>
-  bool FixedBits(std::uint64_t& bits) {
-    T x = 0;
-    if (!Fixed(x)) return false;
-    bits = x;
+    std::memcpy(&out, cur_, sizeof(T));
+    cur_ += sizeof(T);
     return true;
   }
   bool I32(std::int32_t& out) { return Fixed(out); }
   bool Count(std::int32_t& out, std::size_t minBytesEach, const char* what) {
     if (!I32(out)) return false;
-    if (out < 0) return Fail(std::string("negative ") + what + " " + std::to_string(out));
-    if (static_cast<std::uint64_t>(out) * minBytesEach > Left())
-      return Fail(std::string(what) + " " + std::to_string(out) + " is larger than the bytes left");
+    if (out < 0 || static_cast<std::uint64_t>(out) * minBytesEach > Left()) return BadCount(out, what);
     return true;
+  }
+  [[gnu::cold, gnu::noinline]] bool BadCount(std::int32_t count, const char* what) {
+    if (count < 0) return Fail(std::string("negative ") + what + " " + std::to_string(count));
+    return Fail(std::string(what) + " " + std::to_string(count) + " is larger than the bytes left");
   }
   // A length-prefixed UTF-8 text, as a view into the stream.
   bool Text(std::string_view& out) {
     std::uint32_t length = 0;
-    for (int i = 0;; ++i) {
-      std::uint8_t b = 0;
-      if (!U8(b)) return false;
-      if (i == 4 && (b & 0xF8) != 0) return Fail("bad 7-bit encoded string length");
-      length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
-      if ((b & 0x80) == 0) break;
+    if (cur_ != end_ && *cur_ < 0x80) {  // a length under 128 takes one byte
+      length = *cur_++;
+    } else {
+      for (int i = 0;; ++i) {
+        std::uint8_t b = 0;
+        if (!U8(b)) return false;
+        if (i == 4 && (b & 0xF8) != 0) return Fail("bad 7-bit encoded string length");
+        length |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+        if ((b & 0x80) == 0) break;
+      }
     }
-    if (length > Left())
-      return Fail("string length " + std::to_string(length) + " is beyond the end of the stream");
-    out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), length);
-    pos_ += length;
+    if (length > Left()) return FailWith("string length ", length, " is beyond the end of the stream");
+    out = std::string_view(reinterpret_cast<const char*>(cur_), length);
+    cur_ += length;
     if (!IsValidUtf8(out)) return Fail("string is not valid UTF-8");
     return true;
   }
@@ -110,7 +148,9 @@ class Parser {
   // Registers a new node; false on a duplicate id.
   bool NewNode(std::int32_t id, Node::Kind kind, std::uint32_t& index) {
     index = static_cast<std::uint32_t>(g_.nodes.size());
-    if (!g_.AddId(id, index)) return Fail("duplicate object id " + std::to_string(id));
+    if (!g_.AddId(id, index)) return FailWith("duplicate object id ", id, "");
+    if (const auto bit = static_cast<std::uint32_t>(id); bit < idLimit_)
+      defined_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     Node& n = g_.nodes.emplace_back();
     n.id = id;
     n.kind = kind;
@@ -121,24 +161,14 @@ class Parser {
     v.kind = Value::Kind::Primitive;
     v.prim = p;
     v.bits = 0;
+    const PrimitiveWidth width = kWidths[static_cast<std::uint8_t>(p)];
+    if (width.bytes != 0) {
+      if (width.bytes > Left()) return Truncated();
+      std::memcpy(&v.bits, cur_, width.bytes);  // little-endian: the low bytes, zero-extended
+      cur_ += width.bytes;
+      return true;
+    }
     switch (p) {
-      case PrimitiveType::Boolean:
-      case PrimitiveType::Byte:
-      case PrimitiveType::SByte:
-        return FixedBits<std::uint8_t>(v.bits);
-      case PrimitiveType::Int16:
-      case PrimitiveType::UInt16:
-        return FixedBits<std::uint16_t>(v.bits);
-      case PrimitiveType::Int32:
-      case PrimitiveType::UInt32:
-      case PrimitiveType::Single:
-        return FixedBits<std::uint32_t>(v.bits);
-      case PrimitiveType::Int64:
-      case PrimitiveType::UInt64:
-      case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan:
-      case PrimitiveType::DateTime:
-        return Fixed(v.bits);
       case PrimitiveType::Decimal: {
         std::string_view text;
         if (!Text(text)) return false;
@@ -149,18 +179,18 @@ class Parser {
       case PrimitiveType::Char: {
         std::uint8_t lead = 0;
         if (!Need(1)) return false;
-        lead = data_[pos_];
+        lead = *cur_;
         std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         if (!Need(n)) return false;
-        std::string_view text(reinterpret_cast<const char*>(data_.data() + pos_), n);
-        pos_ += n;
+        std::string_view text(reinterpret_cast<const char*>(cur_), n);
+        cur_ += n;
         if (!IsValidUtf8(text)) return Fail("char is not valid UTF-8");
         v.bits = g_.texts.size();
         g_.texts.push_back(text);
         return true;
       }
       default:
-        return Fail("invalid primitive type " + std::to_string(static_cast<int>(p)));
+        return FailWith("invalid primitive type ", static_cast<int>(p), "");
     }
   }
 
@@ -172,14 +202,14 @@ class Parser {
       case PrimitiveType::None:
       case PrimitiveType::Null:
       case PrimitiveType::String:
-        return Fail("invalid primitive type " + std::to_string(b));
+        return FailWith("invalid primitive type ", b, "");
       default:
-        return b <= 18 && b != 4 ? true : Fail("invalid primitive type " + std::to_string(b));
+        return b <= 18 && b != 4 ? true : FailWith("invalid primitive type ", b, "");
     }
   }
 
   bool LibraryKnown(std::int32_t id) {
-    return g_.libraries.count(id) ? true : Fail("undeclared library id " + std::to_string(id));
+    return g_.libraries.count(id) ? true : FailWith("undeclared library id ", id, "");
   }
 
   // The extra type info of a member or element; class names are checked, not kept.
@@ -201,28 +231,45 @@ class Parser {
   bool BinaryTypeCode(SlotType& t) {
     std::uint8_t b = 0;
     if (!U8(b)) return false;
-    if (b > 7) return Fail("invalid binary type " + std::to_string(b));
+    if (b > 7) return FailWith("invalid binary type ", b, "");
     t.binaryType = static_cast<BinaryType>(b);
     return true;
   }
 
-  // Reads one value of declared type `t` (a member or array slot) into pool
-  // position `at`, which is null. `t` is a copy: nested records may grow the
-  // pools it came from (and so a nested record's value goes through a copy).
-  bool Slot(SlotType t, std::size_t at, std::int64_t& nulls, int depth) {
-    nulls = 0;
-    if (t.binaryType == BinaryType::Primitive) return Primitive(t.prim, g_.pool[at]);  // grows no pool
-    // The most common slot, a reference to an object written elsewhere: the
-    // same reads and checks as Record's, without its set-up.
-    if (Left() >= 5 && data_[pos_] == static_cast<std::uint8_t>(RecordType::MemberReference) &&
-        depth + 1 <= kMaxDepth) {
-      topLevelObject_ = false;
-      Value& v = g_.pool[at];
+  // Marks the id a reference names, for the check of dangling references.
+  void NoteReference(std::int32_t id, std::uint64_t* referenced, std::uint32_t limit) {
+    if (const auto bit = static_cast<std::uint32_t>(id); bit < limit)
+      referenced[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    else
+      unmarked_ = true;
+  }
+
+  // The two most common records in a slot, read in place without Record's
+  // set-up (the same reads and checks): a reference to an object written
+  // elsewhere, and a null. False, reading nothing, for any other record or
+  // too few bytes; the caller then takes the general path.
+  bool QuickSlot(const std::uint8_t*& p, const std::uint8_t* end, Value& v, std::uint64_t* referenced,
+                 std::uint32_t limit) {
+    if (end - p >= 5 && *p == static_cast<std::uint8_t>(RecordType::MemberReference)) {
+      std::int32_t id = 0;
+      std::memcpy(&id, p + 1, 4);
+      p += 5;
       v.kind = Value::Kind::Reference;
-      std::memcpy(&v.ref, data_.data() + pos_ + 1, 4);
-      pos_ += 5;
+      v.ref = id;
+      NoteReference(id, referenced, limit);
       return true;
     }
+    if (p != end && *p == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
+      ++p;
+      return true;
+    }
+    return false;
+  }
+
+  // Reads one record of a member or array slot into pool position `at`,
+  // which is null. Nested records may grow the pools.
+  bool SlotRecord(std::size_t at, std::int64_t& nulls, int depth) {
+    nulls = 0;
     std::uint8_t type = 0;
     if (!U8(type)) return false;
     Value v;
@@ -231,15 +278,52 @@ class Parser {
     return true;
   }
 
+  // The members of a class node, in the order of its metadata. The cursor is
+  // kept in a local between the records that need the general path.
   bool Members(std::uint32_t node, std::uint32_t meta, int depth) {
     const std::size_t count = g_.metas[meta].memberCount;
-    const std::size_t types = g_.metas[meta].firstMember;
-    std::size_t first = Reserve(node, count);
+    const std::size_t typesAt = g_.metas[meta].firstMember;
+    const std::size_t first = Reserve(node, count);
+    // At the deepest level every record in a slot is refused, by the general path.
+    return depth + 1 <= kMaxDepth ? MemberValues<true>(first, count, typesAt, depth)
+                                  : MemberValues<false>(first, count, typesAt, depth);
+  }
+  template <bool kQuick>
+  bool MemberValues(std::size_t first, std::size_t count, std::size_t typesAt, int depth) {
+    const std::uint8_t* p = cur_;
+    const std::uint8_t* const end = end_;
+    Value* values = g_.pool.data() + first;
+    const SlotType* types = g_.memberTypePool.data() + typesAt;
+    std::uint64_t* const referenced = referenced_;
+    const std::uint32_t limit = idLimit_;
     for (std::size_t i = 0; i < count; ++i) {
+      const SlotType t = types[i];
+      if (t.binaryType == BinaryType::Primitive) {
+        const PrimitiveWidth width = kWidths[static_cast<std::uint8_t>(t.prim)];
+        if (width.bytes != 0 && end - p >= 8) {
+          std::uint64_t bits = 0;
+          std::memcpy(&bits, p, 8);  // little-endian: masked to the value's own bytes
+          p += width.bytes;
+          values[i].kind = Value::Kind::Primitive;
+          values[i].prim = t.prim;
+          values[i].bits = bits & width.mask;
+          continue;
+        }
+        cur_ = p;
+        if (!Primitive(t.prim, values[i])) return false;  // grows no pool
+        p = cur_;
+        continue;
+      }
+      if (kQuick && QuickSlot(p, end, values[i], referenced, limit)) continue;
+      cur_ = p;
       std::int64_t nulls = 0;
-      if (!Slot(g_.memberTypePool[types + i], first + i, nulls, depth)) return false;
+      if (!SlotRecord(first + i, nulls, depth)) return false;
       if (nulls != 0) return Fail("null run in a class member");
+      p = cur_;
+      values = g_.pool.data() + first;
+      types = g_.memberTypePool.data() + typesAt;
     }
+    cur_ = p;
     return true;
   }
 
@@ -247,8 +331,11 @@ class Parser {
   std::size_t Reserve(std::uint32_t node, std::size_t count) {
     std::size_t first = g_.pool.size();
     g_.pool.resize(first + count);
-    g_.nodes[node].first = static_cast<std::uint32_t>(first);
-    g_.nodes[node].count = static_cast<std::uint32_t>(count);
+    Node& n = g_.nodes[node];
+    n.first = static_cast<std::uint32_t>(first);
+    n.count = static_cast<std::uint32_t>(count);
+    // Valid while the pool keeps its room; Resolve seals the graph again when it moved.
+    n.values = std::span<const Value>(g_.pool.data() + first, count);
     return first;
   }
 
@@ -271,6 +358,9 @@ class Parser {
     for (std::size_t i = 0; i < meta.memberCount; ++i)
       if (!TypeInfo(g_.memberTypePool[first + i])) return false;
     if (!meta.system && (!I32(meta.libraryId) || !LibraryKnown(meta.libraryId))) return false;
+    // Valid while the pools keep their room; Resolve seals the graph again when they moved.
+    meta.memberNames = std::span<const std::string_view>(g_.memberNamePool.data() + first, meta.memberCount);
+    meta.memberTypes = std::span<const SlotType>(g_.memberTypePool.data() + first, meta.memberCount);
     auto metaIndex = static_cast<std::uint32_t>(g_.metas.size());
     g_.metas.push_back(std::move(meta));
     std::uint32_t node = 0;
@@ -281,26 +371,85 @@ class Parser {
     return Members(node, metaIndex, depth);
   }
 
+  // The slots of an array of fixed-width primitives, whose bytes were checked.
+  template <class T>
+  static void FixedElements(const std::uint8_t* p, Value* values, std::size_t count, PrimitiveType prim) {
+    for (std::size_t i = 0; i < count; ++i, p += sizeof(T)) {
+      T x = 0;
+      std::memcpy(&x, p, sizeof(T));
+      values[i].kind = Value::Kind::Primitive;
+      values[i].prim = prim;
+      values[i].bits = x;
+    }
+  }
+
+  bool PrimitiveElements(std::size_t first, std::size_t count, PrimitiveType prim) {
+    const std::size_t width = kWidths[static_cast<std::uint8_t>(prim)].bytes;
+    if (width == 0) {  // texts: one at a time
+      for (std::size_t i = 0; i < count; ++i)
+        if (!Primitive(prim, g_.pool[first + i])) return false;  // grows no pool
+      return true;
+    }
+    // Read one by one, the first slot beyond the end would fail the same way.
+    if (count * width > Left()) return Truncated();
+    Value* values = g_.pool.data() + first;
+    switch (width) {
+      case 1:
+        FixedElements<std::uint8_t>(cur_, values, count, prim);
+        break;
+      case 2:
+        FixedElements<std::uint16_t>(cur_, values, count, prim);
+        break;
+      case 4:
+        FixedElements<std::uint32_t>(cur_, values, count, prim);
+        break;
+      default:
+        FixedElements<std::uint64_t>(cur_, values, count, prim);
+        break;
+    }
+    cur_ += count * width;
+    return true;
+  }
+
   bool ArrayElements(std::uint32_t node, SlotType element, std::int32_t length, int depth) {
     if (static_cast<std::uint64_t>(length) > slotBudget_)
-      return Fail("array length " + std::to_string(length) + " is too large for the stream");
+      return FailWith("array length ", length, " is too large for the stream");
     slotBudget_ -= static_cast<std::size_t>(length);
     if (element.binaryType == BinaryType::Primitive &&
         static_cast<std::uint64_t>(length) > Left())  // every primitive takes at least one byte
-      return Fail("array length " + std::to_string(length) + " is beyond the end of the stream");
+      return FailWith("array length ", length, " is beyond the end of the stream");
     auto count = static_cast<std::size_t>(length);
-    std::size_t first = Reserve(node, count);
+    const std::size_t first = Reserve(node, count);
+    if (element.binaryType == BinaryType::Primitive) return PrimitiveElements(first, count, element.prim);
+    return depth + 1 <= kMaxDepth ? RecordElements<true>(first, count, depth)
+                                  : RecordElements<false>(first, count, depth);
+  }
+  template <bool kQuick>
+  bool RecordElements(std::size_t first, std::size_t count, int depth) {
+    const std::uint8_t* p = cur_;
+    const std::uint8_t* const end = end_;
+    Value* values = g_.pool.data() + first;
+    std::uint64_t* const referenced = referenced_;
+    const std::uint32_t limit = idLimit_;
     for (std::size_t i = 0; i < count;) {
+      if (kQuick && QuickSlot(p, end, values[i], referenced, limit)) {
+        ++i;
+        continue;
+      }
+      cur_ = p;
       std::int64_t nulls = 0;
-      if (!Slot(element, first + i, nulls, depth)) return false;
+      if (!SlotRecord(first + i, nulls, depth)) return false;
+      p = cur_;
+      values = g_.pool.data() + first;
       if (nulls == 0) {
         ++i;
         continue;
       }
       if (nulls < 0 || static_cast<std::uint64_t>(nulls) > count - i)
-        return Fail("null run of " + std::to_string(nulls) + " goes beyond the array's end");
+        return FailWith("null run of ", nulls, " goes beyond the array's end");
       i += static_cast<std::size_t>(nulls);  // slots are already null
     }
+    cur_ = p;
     return true;
   }
 
@@ -314,7 +463,7 @@ class Parser {
         std::int32_t id = 0;
         std::string_view name;
         if (!I32(id) || !Text(name)) return false;
-        if (!g_.libraries.emplace(id, name).second) return Fail("duplicate library id " + std::to_string(id));
+        if (!g_.libraries.emplace(id, name).second) return FailWith("duplicate library id ", id, "");
         std::uint8_t next = 0;
         if (!U8(next)) return false;
         return Record(next, v, nulls, depth);
@@ -329,9 +478,7 @@ class Parser {
         if (!I32(id) || !I32(metaId)) return false;
         // Only a record that declared its members (and types) lends its metadata.
         const Node* declaring = g_.Find(metaId);
-        if (!declaring || !declaring->definesMeta)
-          return Fail("class record " + std::to_string(id) + " reuses unknown metadata id " +
-                      std::to_string(metaId));
+        if (!declaring || !declaring->definesMeta) return UnknownMetadata(id, metaId);
         const std::uint32_t meta = declaring->meta;
         std::uint32_t node = 0;
         if (!NewNode(id, Node::Kind::Class, node)) return false;
@@ -359,9 +506,7 @@ class Parser {
         std::int32_t id = 0, rank = 0, length = 0;
         std::uint8_t arrayType = 0;
         if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
-        if ((arrayType != 0 && arrayType != 1) || rank != 1)
-          return Fail("unsupported array shape (type " + std::to_string(arrayType) + ", rank " +
-                      std::to_string(rank) + ")");
+        if ((arrayType != 0 && arrayType != 1) || rank != 1) return BadArrayShape(arrayType, rank);
         if (!Count(length, 0, "array length")) return false;
         SlotType element;
         if (!BinaryTypeCode(element) || !TypeInfo(element)) return false;
@@ -403,6 +548,7 @@ class Parser {
         std::int32_t id = 0;
         if (!I32(id)) return false;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+        NoteReference(id, referenced_, idLimit_);
         return true;
       }
       case RecordType::ObjectNull:
@@ -417,37 +563,97 @@ class Parser {
         std::int32_t n = 0;
         if (!I32(n)) return false;
         nulls = n;
-        return n > 0 ? true : Fail("null run of " + std::to_string(n));
+        return n > 0 ? true : FailWith("null run of ", n, "");
       }
       case RecordType::MessageEnd:
         return Fail("end record where a value was expected");
       default:
-        return Fail("Binary stream '" + std::to_string(typeByte) + "' does not contain a valid record type");
+        return FailWith("Binary stream '", typeByte, "' does not contain a valid record type");
     }
+  }
+
+  [[gnu::cold, gnu::noinline]] bool UnknownMetadata(std::int32_t id, std::int32_t metaId) {
+    return Fail("class record " + std::to_string(id) + " reuses unknown metadata id " +
+                std::to_string(metaId));
+  }
+  [[gnu::cold, gnu::noinline]] bool BadArrayShape(std::uint8_t arrayType, std::int32_t rank) {
+    return Fail("unsupported array shape (type " + std::to_string(arrayType) + ", rank " +
+                std::to_string(rank) + ")");
   }
 
   bool Resolve() {
-    for (const Value& v : g_.pool) {
-      if (v.kind == Value::Kind::Reference && !g_.Find(v.ref))
-        return Fail("dangling reference to object id " + std::to_string(v.ref));
+    // Every reference resolves when each id it names is one of an object read;
+    // otherwise (or for ids beyond the bits) the pool is searched for the first
+    // that does not, in pool order.
+    bool everyReferenceResolves = !unmarked_;
+    for (std::size_t w = 0; w < idWords_ && everyReferenceResolves; ++w)
+      everyReferenceResolves = (referenced_[w] & ~defined_[w]) == 0;
+    if (!everyReferenceResolves) {
+      for (const Value& v : g_.pool) {
+        if (v.kind == Value::Kind::Reference && !g_.Find(v.ref))
+          return FailWith("dangling reference to object id ", v.ref, "");
+      }
     }
-    g_.Seal();
-    if (!g_.Find(g_.rootId)) return Fail("the root object " + std::to_string(g_.rootId) + " is missing");
+    // The spans set while reading point into the pools unless these moved.
+    if (g_.pool.capacity() != poolCapacity_ || g_.memberNamePool.capacity() != namesCapacity_ ||
+        g_.memberTypePool.capacity() != typesCapacity_)
+      g_.Seal();
+    if (!g_.Find(g_.rootId)) return FailWith("the root object ", g_.rootId, " is missing");
     return true;
   }
 
-  std::span<const std::uint8_t> data_;
+  const std::uint8_t* begin_;
+  const std::uint8_t* cur_;
+  const std::uint8_t* end_;
   Graph& g_;
-  std::size_t pos_ = 0;
   std::size_t slotBudget_ = 0;
+  std::size_t poolCapacity_ = 0;
+  std::size_t namesCapacity_ = 0;
+  std::size_t typesCapacity_ = 0;
+  // One bit per id below idLimit_: the ids references name, and those of the objects read.
+  std::vector<std::uint64_t> idBits_;
+  std::uint64_t* referenced_ = nullptr;
+  std::uint64_t* defined_ = nullptr;
+  std::size_t idWords_ = 0;
+  std::uint32_t idLimit_ = 0;
+  bool unmarked_ = false;  // a reference named an id beyond the bits
   bool topLevelObject_ = false;
 };
 
 }  // namespace
 
+namespace {
+std::uint64_t Load64(const unsigned char* p) {
+  std::uint64_t x = 0;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+std::uint32_t Load32(const unsigned char* p) {
+  std::uint32_t x = 0;
+  std::memcpy(&x, p, 4);
+  return x;
+}
+// True when no byte of the text has its high bit set.
+bool IsAscii(const unsigned char* p, std::size_t n) {
+  std::uint64_t bits = 0;
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) bits |= Load64(p + i) | Load64(p + i + 8);
+    if (i + 8 <= n) bits |= Load64(p + i);
+    bits |= Load64(p + n - 8);  // the tail, overlapping what was read
+  } else if (n >= 4) {
+    bits = Load32(p) | Load32(p + n - 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) bits |= p[i];
+  }
+  return (bits & 0x8080808080808080ull) == 0;
+}
+}  // namespace
+
 bool IsValidUtf8(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   std::size_t n = s.size();
+  if (IsAscii(p, n)) return true;  // the common case, a word at a time
   for (std::size_t i = 0; i < n;) {
     // Eight ASCII bytes at a time.
     if (i + 8 <= n) {
