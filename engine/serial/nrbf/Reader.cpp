@@ -46,11 +46,9 @@ class Parser {
     g.memberTypePool.reserve(data.size() / 128 + 256);
     // Each record with an id takes at least five bytes, so a stream's ids
     // mostly stay below this; the few beyond it are looked up at the end.
-    idLimit_ = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() / 4 + 64, 0x7FFFFFFF));
-    idWords_ = idLimit_ / 64 + 1;
-    idBits_.assign(2 * idWords_, 0);
-    referenced_ = idBits_.data();
-    defined_ = idBits_.data() + idWords_;
+    idLimit_ = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() / 5 + 64, 0x7FFFFFFF));
+    idMarks_.assign(idLimit_ + 8, 0);  // whole words for the check
+    marks_ = idMarks_.data();
     poolCapacity_ = g.pool.capacity();
     namesCapacity_ = g.memberNamePool.capacity();
     typesCapacity_ = g.memberTypePool.capacity();
@@ -149,8 +147,7 @@ class Parser {
   bool NewNode(std::int32_t id, Node::Kind kind, std::uint32_t& index) {
     index = static_cast<std::uint32_t>(g_.nodes.size());
     if (!g_.AddId(id, index)) return FailWith("duplicate object id ", id, "");
-    if (const auto bit = static_cast<std::uint32_t>(id); bit < idLimit_)
-      defined_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    if (const auto mark = static_cast<std::uint32_t>(id); mark < idLimit_) marks_[mark] |= kDefined;
     Node& n = g_.nodes.emplace_back();
     n.id = id;
     n.kind = kind;
@@ -237,9 +234,9 @@ class Parser {
   }
 
   // Marks the id a reference names, for the check of dangling references.
-  void NoteReference(std::int32_t id, std::uint64_t* referenced, std::uint32_t limit) {
-    if (const auto bit = static_cast<std::uint32_t>(id); bit < limit)
-      referenced[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  void NoteReference(std::int32_t id, std::uint8_t* marks, std::uint32_t limit) {
+    if (const auto mark = static_cast<std::uint32_t>(id); mark < limit)
+      marks[mark] |= kReferenced;
     else
       unmarked_ = true;
   }
@@ -248,7 +245,7 @@ class Parser {
   // set-up (the same reads and checks): a reference to an object written
   // elsewhere, and a null. False, reading nothing, for any other record or
   // too few bytes; the caller then takes the general path.
-  bool QuickSlot(const std::uint8_t*& p, const std::uint8_t* end, Value& v, std::uint64_t* referenced,
+  bool QuickSlot(const std::uint8_t*& p, const std::uint8_t* end, Value& v, std::uint8_t* marks,
                  std::uint32_t limit) {
     if (end - p >= 5 && *p == static_cast<std::uint8_t>(RecordType::MemberReference)) {
       std::int32_t id = 0;
@@ -256,7 +253,7 @@ class Parser {
       p += 5;
       v.kind = Value::Kind::Reference;
       v.ref = id;
-      NoteReference(id, referenced, limit);
+      NoteReference(id, marks, limit);
       return true;
     }
     if (p != end && *p == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
@@ -294,7 +291,7 @@ class Parser {
     const std::uint8_t* const end = end_;
     Value* values = g_.pool.data() + first;
     const SlotType* types = g_.memberTypePool.data() + typesAt;
-    std::uint64_t* const referenced = referenced_;
+    std::uint8_t* const marks = marks_;
     const std::uint32_t limit = idLimit_;
     for (std::size_t i = 0; i < count; ++i) {
       const SlotType t = types[i];
@@ -314,7 +311,7 @@ class Parser {
         p = cur_;
         continue;
       }
-      if (kQuick && QuickSlot(p, end, values[i], referenced, limit)) continue;
+      if (kQuick && QuickSlot(p, end, values[i], marks, limit)) continue;
       cur_ = p;
       std::int64_t nulls = 0;
       if (!SlotRecord(first + i, nulls, depth)) return false;
@@ -329,14 +326,21 @@ class Parser {
 
   // Takes `count` null slots in the pool for a node's values.
   std::size_t Reserve(std::uint32_t node, std::size_t count) {
-    std::size_t first = g_.pool.size();
-    g_.pool.resize(first + count);
+    const std::size_t first = poolUsed_;
+    poolUsed_ += count;
+    if (poolUsed_ > g_.pool.size()) GrowPool();
     Node& n = g_.nodes[node];
     n.first = static_cast<std::uint32_t>(first);
     n.count = static_cast<std::uint32_t>(count);
     // Valid while the pool keeps its room; Resolve seals the graph again when it moved.
     n.values = std::span<const Value>(g_.pool.data() + first, count);
     return first;
+  }
+
+  // The pool grows by whole chunks of null values, in its room where it has
+  // some, and is cut to the values taken once the stream is read.
+  [[gnu::noinline]] void GrowPool() {
+    g_.pool.resize(std::max(poolUsed_, std::min(g_.pool.capacity(), g_.pool.size() + 4096)));
   }
 
   bool ClassRecord(RecordType type, Value& v, int depth) {
@@ -429,10 +433,10 @@ class Parser {
     const std::uint8_t* p = cur_;
     const std::uint8_t* const end = end_;
     Value* values = g_.pool.data() + first;
-    std::uint64_t* const referenced = referenced_;
+    std::uint8_t* const marks = marks_;
     const std::uint32_t limit = idLimit_;
     for (std::size_t i = 0; i < count;) {
-      if (kQuick && QuickSlot(p, end, values[i], referenced, limit)) {
+      if (kQuick && QuickSlot(p, end, values[i], marks, limit)) {
         ++i;
         continue;
       }
@@ -548,7 +552,7 @@ class Parser {
         std::int32_t id = 0;
         if (!I32(id)) return false;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        NoteReference(id, referenced_, idLimit_);
+        NoteReference(id, marks_, idLimit_);
         return true;
       }
       case RecordType::ObjectNull:
@@ -582,12 +586,18 @@ class Parser {
   }
 
   bool Resolve() {
+    g_.pool.resize(poolUsed_);
     // Every reference resolves when each id it names is one of an object read;
     // otherwise (or for ids beyond the bits) the pool is searched for the first
     // that does not, in pool order.
     bool everyReferenceResolves = !unmarked_;
-    for (std::size_t w = 0; w < idWords_ && everyReferenceResolves; ++w)
-      everyReferenceResolves = (referenced_[w] & ~defined_[w]) == 0;
+    std::uint64_t dangling = 0;  // a word's marks that were referenced but not defined
+    for (std::size_t i = 0; i < idLimit_; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, marks_ + i, 8);
+      dangling |= word & ~(word >> 1);
+    }
+    if ((dangling & 0x0101010101010101ull) != 0) everyReferenceResolves = false;
     if (!everyReferenceResolves) {
       for (const Value& v : g_.pool) {
         if (v.kind == Value::Kind::Reference && !g_.Find(v.ref))
@@ -607,14 +617,15 @@ class Parser {
   const std::uint8_t* end_;
   Graph& g_;
   std::size_t slotBudget_ = 0;
+  std::size_t poolUsed_ = 0;  // values taken from the pool; those after them are null
   std::size_t poolCapacity_ = 0;
   std::size_t namesCapacity_ = 0;
   std::size_t typesCapacity_ = 0;
-  // One bit per id below idLimit_: the ids references name, and those of the objects read.
-  std::vector<std::uint64_t> idBits_;
-  std::uint64_t* referenced_ = nullptr;
-  std::uint64_t* defined_ = nullptr;
-  std::size_t idWords_ = 0;
+  // One byte per id below idLimit_: whether a reference named it, whether an object has it.
+  static constexpr std::uint8_t kReferenced = 1;
+  static constexpr std::uint8_t kDefined = 2;
+  std::vector<std::uint8_t> idMarks_;
+  std::uint8_t* marks_ = nullptr;
   std::uint32_t idLimit_ = 0;
   bool unmarked_ = false;  // a reference named an id beyond the bits
   bool topLevelObject_ = false;
