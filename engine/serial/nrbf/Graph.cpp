@@ -51,6 +51,12 @@ void Graph::Seal() {
 }
 
 void Graph::Clear() {
+  for (const Node& n : nodes) {
+    const std::uint32_t magnitude =
+        n.id < 0 ? 0u - static_cast<std::uint32_t>(n.id) : static_cast<std::uint32_t>(n.id);
+    auto& v = n.id < 0 ? negative_ : positive_;
+    if (magnitude < v.size()) v[magnitude] = kNone;
+  }
   rootId = 0;
   nodes.clear();
   metas.clear();
@@ -60,8 +66,6 @@ void Graph::Clear() {
   memberNamePool.clear();
   memberTypePool.clear();
   denseLimit_ = 0;
-  positive_.clear();
-  negative_.clear();
   sparse_.clear();
 }
 

@@ -117,10 +117,15 @@ class Graph {
     return AddIdGrowing(id, position);
   }
   // Ids below this magnitude are indexed by vector (set from the stream size, on an empty graph).
-  void SetDenseIdLimit(std::size_t limit) { denseLimit_ = limit; }
+  void SetDenseIdLimit(std::size_t limit) {
+    denseLimit_ = limit;
+    if (positive_.size() > limit) positive_.resize(limit);
+    if (negative_.size() > limit) negative_.resize(limit);
+  }
   // Points every node's values and every class's members into the pools (after reading).
   void Seal();
-  // Empties the graph, keeping the room of its tables for the next stream.
+  // Empties the graph, keeping the room of its tables for the next stream
+  // (and the dense id tables' size, with only its nodes' entries reset).
   void Clear();
 
   std::vector<Value> pool;

@@ -144,14 +144,18 @@ class Parser {
   }
 
   // Registers a new node; false on a duplicate id.
-  bool NewNode(std::int32_t id, Node::Kind kind, std::uint32_t& index) {
-    index = static_cast<std::uint32_t>(g_.nodes.size());
-    if (!g_.AddId(id, index)) return FailWith("duplicate object id ", id, "");
+  // Registers a new node; nullptr on a duplicate id. The node stays in place
+  // until the next one is registered.
+  Node* NewNode(std::int32_t id, Node::Kind kind) {
+    if (!g_.AddId(id, static_cast<std::uint32_t>(g_.nodes.size()))) {
+      FailWith("duplicate object id ", id, "");
+      return nullptr;
+    }
     if (const auto mark = static_cast<std::uint32_t>(id); mark < idLimit_) marks_[mark] |= kDefined;
     Node& n = g_.nodes.emplace_back();
     n.id = id;
     n.kind = kind;
-    return true;
+    return &n;
   }
 
   bool Primitive(PrimitiveType p, Value& v) {
@@ -277,7 +281,7 @@ class Parser {
 
   // The members of a class node, in the order of its metadata. The cursor is
   // kept in a local between the records that need the general path.
-  bool Members(std::uint32_t node, std::uint32_t meta, int depth) {
+  bool Members(Node& node, std::uint32_t meta, int depth) {
     const std::size_t count = g_.metas[meta].memberCount;
     const std::size_t typesAt = g_.metas[meta].firstMember;
     const std::size_t first = Reserve(node, count);
@@ -325,11 +329,10 @@ class Parser {
   }
 
   // Takes `count` null slots in the pool for a node's values.
-  std::size_t Reserve(std::uint32_t node, std::size_t count) {
+  std::size_t Reserve(Node& n, std::size_t count) {
     const std::size_t first = poolUsed_;
     poolUsed_ += count;
     if (poolUsed_ > g_.pool.size()) GrowPool();
-    Node& n = g_.nodes[node];
     n.first = static_cast<std::uint32_t>(first);
     n.count = static_cast<std::uint32_t>(count);
     // Valid while the pool keeps its room; Resolve seals the graph again when it moved.
@@ -340,7 +343,7 @@ class Parser {
   // The pool grows by whole chunks of null values, in its room where it has
   // some, and is cut to the values taken once the stream is read.
   [[gnu::noinline]] void GrowPool() {
-    g_.pool.resize(std::max(poolUsed_, std::min(g_.pool.capacity(), g_.pool.size() + 4096)));
+    g_.pool.resize(std::max(poolUsed_, std::min(g_.pool.capacity(), g_.pool.size() + 1024)));
   }
 
   bool ClassRecord(RecordType type, Value& v, int depth) {
@@ -367,12 +370,12 @@ class Parser {
     meta.memberTypes = std::span<const SlotType>(g_.memberTypePool.data() + first, meta.memberCount);
     auto metaIndex = static_cast<std::uint32_t>(g_.metas.size());
     g_.metas.push_back(std::move(meta));
-    std::uint32_t node = 0;
-    if (!NewNode(id, Node::Kind::Class, node)) return false;
-    g_.nodes[node].meta = metaIndex;
-    g_.nodes[node].definesMeta = true;
+    Node* node = NewNode(id, Node::Kind::Class);
+    if (!node) return false;
+    node->meta = metaIndex;
+    node->definesMeta = true;
     v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-    return Members(node, metaIndex, depth);
+    return Members(*node, metaIndex, depth);
   }
 
   // The slots of an array of fixed-width primitives, whose bytes were checked.
@@ -415,7 +418,7 @@ class Parser {
     return true;
   }
 
-  bool ArrayElements(std::uint32_t node, SlotType element, std::int32_t length, int depth) {
+  bool ArrayElements(Node& node, SlotType element, std::int32_t length, int depth) {
     if (static_cast<std::uint64_t>(length) > slotBudget_)
       return FailWith("array length ", length, " is too large for the stream");
     slotBudget_ -= static_cast<std::size_t>(length);
@@ -484,11 +487,11 @@ class Parser {
         const Node* declaring = g_.Find(metaId);
         if (!declaring || !declaring->definesMeta) return UnknownMetadata(id, metaId);
         const std::uint32_t meta = declaring->meta;
-        std::uint32_t node = 0;
-        if (!NewNode(id, Node::Kind::Class, node)) return false;
-        g_.nodes[node].meta = meta;
+        Node* node = NewNode(id, Node::Kind::Class);
+        if (!node) return false;
+        node->meta = meta;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        if (!Members(node, meta, depth)) return false;
+        if (!Members(*node, meta, depth)) return false;
         topLevelObject_ = true;
         return true;
       }
@@ -499,9 +502,9 @@ class Parser {
         std::int32_t id = 0;
         std::string_view text;
         if (!I32(id) || !Text(text)) return false;
-        std::uint32_t node = 0;
-        if (!NewNode(id, Node::Kind::String, node)) return false;
-        g_.nodes[node].text = text;
+        Node* node = NewNode(id, Node::Kind::String);
+        if (!node) return false;
+        node->text = text;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
         topLevelObject_ = true;
         return true;
@@ -514,11 +517,11 @@ class Parser {
         if (!Count(length, 0, "array length")) return false;
         SlotType element;
         if (!BinaryTypeCode(element) || !TypeInfo(element)) return false;
-        std::uint32_t node = 0;
-        if (!NewNode(id, Node::Kind::Array, node)) return false;
-        g_.nodes[node].element = element;
+        Node* node = NewNode(id, Node::Kind::Array);
+        if (!node) return false;
+        node->element = element;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        if (!ArrayElements(node, element, length, depth)) return false;
+        if (!ArrayElements(*node, element, length, depth)) return false;
         topLevelObject_ = true;
         return true;
       }
@@ -536,11 +539,11 @@ class Parser {
                                    ? BinaryType::String
                                    : BinaryType::Object;
         }
-        std::uint32_t node = 0;
-        if (!NewNode(id, Node::Kind::Array, node)) return false;
-        g_.nodes[node].element = element;
+        Node* node = NewNode(id, Node::Kind::Array);
+        if (!node) return false;
+        node->element = element;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        if (!ArrayElements(node, element, length, depth)) return false;
+        if (!ArrayElements(*node, element, length, depth)) return false;
         topLevelObject_ = true;
         return true;
       }
