@@ -34,6 +34,32 @@ constexpr std::array<PrimitiveWidth, 256> kWidths = [] {
   return w;
 }();
 
+std::uint64_t Load64(const unsigned char* p) {
+  std::uint64_t x = 0;
+  std::memcpy(&x, p, 8);
+  return x;
+}
+std::uint32_t Load32(const unsigned char* p) {
+  std::uint32_t x = 0;
+  std::memcpy(&x, p, 4);
+  return x;
+}
+// True when no byte of the text has its high bit set.
+bool IsAscii(const unsigned char* p, std::size_t n) {
+  std::uint64_t bits = 0;
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) bits |= Load64(p + i) | Load64(p + i + 8);
+    if (i + 8 <= n) bits |= Load64(p + i);
+    bits |= Load64(p + n - 8);  // the tail, overlapping what was read
+  } else if (n >= 4) {
+    bits = Load32(p) | Load32(p + n - 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) bits |= p[i];
+  }
+  return (bits & 0x8080808080808080ull) == 0;
+}
+
 class Parser {
  public:
   Parser(std::span<const std::uint8_t> data, Graph& g)
@@ -44,9 +70,9 @@ class Parser {
     g.pool.reserve(data.size() / 4 + 16);
     g.memberNamePool.reserve(data.size() / 128 + 256);
     g.memberTypePool.reserve(data.size() / 128 + 256);
-    // Each record with an id takes at least five bytes, so a stream's ids
-    // mostly stay below this; the few beyond it are looked up at the end.
-    idLimit_ = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() / 5 + 64, 0x7FFFFFFF));
+    // A saved game takes some 35 bytes per object id, so its ids stay below
+    // this; a stream with ids beyond it has its references looked up at the end.
+    idLimit_ = static_cast<std::uint32_t>(std::min<std::size_t>(data.size() / 16 + 256, 0x7FFFFFFF));
     idMarks_.assign(idLimit_ + 8, 0);  // whole words for the check
     marks_ = idMarks_.data();
     poolCapacity_ = g.pool.capacity();
@@ -133,7 +159,7 @@ class Parser {
     if (length > Left()) return FailWith("string length ", length, " is beyond the end of the stream");
     out = std::string_view(reinterpret_cast<const char*>(cur_), length);
     cur_ += length;
-    if (!IsValidUtf8(out)) return Fail("string is not valid UTF-8");
+    if (!IsAscii(cur_ - length, length) && !IsValidUtf8(out)) return Fail("string is not valid UTF-8");
     return true;
   }
   bool Text(std::string& out) {
@@ -634,34 +660,6 @@ class Parser {
   bool topLevelObject_ = false;
 };
 
-}  // namespace
-
-namespace {
-std::uint64_t Load64(const unsigned char* p) {
-  std::uint64_t x = 0;
-  std::memcpy(&x, p, 8);
-  return x;
-}
-std::uint32_t Load32(const unsigned char* p) {
-  std::uint32_t x = 0;
-  std::memcpy(&x, p, 4);
-  return x;
-}
-// True when no byte of the text has its high bit set.
-bool IsAscii(const unsigned char* p, std::size_t n) {
-  std::uint64_t bits = 0;
-  if (n >= 8) {
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) bits |= Load64(p + i) | Load64(p + i + 8);
-    if (i + 8 <= n) bits |= Load64(p + i);
-    bits |= Load64(p + n - 8);  // the tail, overlapping what was read
-  } else if (n >= 4) {
-    bits = Load32(p) | Load32(p + n - 4);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) bits |= p[i];
-  }
-  return (bits & 0x8080808080808080ull) == 0;
-}
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
