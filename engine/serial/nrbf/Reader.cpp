@@ -264,26 +264,26 @@ class Parser {
   }
 
   // Marks the id a reference names, for the check of dangling references.
-  void NoteReference(std::int32_t id, std::uint8_t* marks, std::uint32_t limit) {
+  static void NoteReference(std::int32_t id, std::uint8_t* marks, std::uint32_t limit, bool& unmarked) {
     if (const auto mark = static_cast<std::uint32_t>(id); mark < limit)
       marks[mark] |= kReferenced;
     else
-      unmarked_ = true;
+      unmarked = true;
   }
 
   // The two most common records in a slot, read in place without Record's
   // set-up (the same reads and checks): a reference to an object written
   // elsewhere, and a null. False, reading nothing, for any other record or
   // too few bytes; the caller then takes the general path.
-  bool QuickSlot(const std::uint8_t*& p, const std::uint8_t* end, Value& v, std::uint8_t* marks,
-                 std::uint32_t limit) {
+  static bool QuickSlot(const std::uint8_t*& p, const std::uint8_t* end, Value& v, std::uint8_t* marks,
+                        std::uint32_t limit, bool& unmarked) {
     if (end - p >= 5 && *p == static_cast<std::uint8_t>(RecordType::MemberReference)) {
       std::int32_t id = 0;
       std::memcpy(&id, p + 1, 4);
       p += 5;
       v.kind = Value::Kind::Reference;
       v.ref = id;
-      NoteReference(id, marks, limit);
+      NoteReference(id, marks, limit, unmarked);
       return true;
     }
     if (p != end && *p == static_cast<std::uint8_t>(RecordType::ObjectNull)) {
@@ -315,43 +315,52 @@ class Parser {
     return depth + 1 <= kMaxDepth ? MemberValues<true>(first, count, typesAt, depth)
                                   : MemberValues<false>(first, count, typesAt, depth);
   }
+  // Reads the member slots from `i` on that need no record set-up (fixed-width
+  // primitives; with kQuick also references and nulls, see QuickSlot), up to
+  // the first that does; returns its index, `count` when there is none. All
+  // its state is in its arguments, so that it stays in registers.
   template <bool kQuick>
-  bool MemberValues(std::size_t first, std::size_t count, std::size_t typesAt, int depth) {
-    const std::uint8_t* p = cur_;
-    const std::uint8_t* const end = end_;
-    Value* values = g_.pool.data() + first;
-    const SlotType* types = g_.memberTypePool.data() + typesAt;
-    std::uint8_t* const marks = marks_;
-    const std::uint32_t limit = idLimit_;
-    for (std::size_t i = 0; i < count; ++i) {
+  static std::size_t QuickMembers(const SlotType* types, Value* values, std::size_t i, std::size_t count,
+                                  const std::uint8_t*& cursor, const std::uint8_t* end, std::uint8_t* marks,
+                                  std::uint32_t limit, bool& unmarked) {
+    const std::uint8_t* p = cursor;
+    for (; i < count; ++i) {
       const SlotType t = types[i];
+      Value& v = values[i];
       if (t.binaryType == BinaryType::Primitive) {
         const PrimitiveWidth width = kWidths[static_cast<std::uint8_t>(t.prim)];
-        if (width.bytes != 0 && end - p >= 8) {
-          std::uint64_t bits = 0;
-          std::memcpy(&bits, p, 8);  // little-endian: masked to the value's own bytes
-          p += width.bytes;
-          values[i].kind = Value::Kind::Primitive;
-          values[i].prim = t.prim;
-          values[i].bits = bits & width.mask;
-          continue;
-        }
-        cur_ = p;
-        if (!Primitive(t.prim, values[i])) return false;  // grows no pool
-        p = cur_;
+        if (width.bytes == 0 || end - p < 8) break;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, p, 8);  // little-endian: masked to the value's own bytes
+        p += width.bytes;
+        v.kind = Value::Kind::Primitive;
+        v.prim = t.prim;
+        v.bits = bits & width.mask;
         continue;
       }
-      if (kQuick && QuickSlot(p, end, values[i], marks, limit)) continue;
-      cur_ = p;
+      if (!kQuick || !QuickSlot(p, end, v, marks, limit, unmarked)) break;
+    }
+    cursor = p;
+    return i;
+  }
+
+  template <bool kQuick>
+  bool MemberValues(std::size_t first, std::size_t count, std::size_t typesAt, int depth) {
+    for (std::size_t i = 0;; ++i) {
+      Value* values = g_.pool.data() + first;
+      i = QuickMembers<kQuick>(g_.memberTypePool.data() + typesAt, values, i, count, cur_, end_, marks_,
+                               idLimit_, unmarked_);
+      if (i == count) return true;
+      // The slot that needs the general path.
+      const SlotType t = g_.memberTypePool[typesAt + i];
+      if (t.binaryType == BinaryType::Primitive) {
+        if (!Primitive(t.prim, values[i])) return false;  // grows no pool
+        continue;
+      }
       std::int64_t nulls = 0;
       if (!SlotRecord(first + i, nulls, depth)) return false;
       if (nulls != 0) return Fail("null run in a class member");
-      p = cur_;
-      values = g_.pool.data() + first;
-      types = g_.memberTypePool.data() + typesAt;
     }
-    cur_ = p;
-    return true;
   }
 
   // Takes `count` null slots in the pool for a node's values.
@@ -457,23 +466,25 @@ class Parser {
     return depth + 1 <= kMaxDepth ? RecordElements<true>(first, count, depth)
                                   : RecordElements<false>(first, count, depth);
   }
+  // The array slots from `i` on that QuickSlot reads, up to the first it
+  // does not; returns its index, `count` when there is none.
+  static std::size_t QuickElements(Value* values, std::size_t i, std::size_t count,
+                                   const std::uint8_t*& cursor, const std::uint8_t* end, std::uint8_t* marks,
+                                   std::uint32_t limit, bool& unmarked) {
+    const std::uint8_t* p = cursor;
+    while (i < count && QuickSlot(p, end, values[i], marks, limit, unmarked)) ++i;
+    cursor = p;
+    return i;
+  }
+
   template <bool kQuick>
   bool RecordElements(std::size_t first, std::size_t count, int depth) {
-    const std::uint8_t* p = cur_;
-    const std::uint8_t* const end = end_;
-    Value* values = g_.pool.data() + first;
-    std::uint8_t* const marks = marks_;
-    const std::uint32_t limit = idLimit_;
-    for (std::size_t i = 0; i < count;) {
-      if (kQuick && QuickSlot(p, end, values[i], marks, limit)) {
-        ++i;
-        continue;
-      }
-      cur_ = p;
+    for (std::size_t i = 0;;) {
+      if (kQuick)
+        i = QuickElements(g_.pool.data() + first, i, count, cur_, end_, marks_, idLimit_, unmarked_);
+      if (i == count) return true;
       std::int64_t nulls = 0;
       if (!SlotRecord(first + i, nulls, depth)) return false;
-      p = cur_;
-      values = g_.pool.data() + first;
       if (nulls == 0) {
         ++i;
         continue;
@@ -482,8 +493,6 @@ class Parser {
         return FailWith("null run of ", nulls, " goes beyond the array's end");
       i += static_cast<std::size_t>(nulls);  // slots are already null
     }
-    cur_ = p;
-    return true;
   }
 
   bool Record(std::uint8_t typeByte, Value& v, std::int64_t& nulls, int depth) {
@@ -581,7 +590,7 @@ class Parser {
         std::int32_t id = 0;
         if (!I32(id)) return false;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        NoteReference(id, marks_, idLimit_);
+        NoteReference(id, marks_, idLimit_, unmarked_);
         return true;
       }
       case RecordType::ObjectNull:
