@@ -299,6 +299,18 @@ class Parser {
     nulls = 0;
     std::uint8_t type = 0;
     if (!U8(type)) return false;
+    // The objects most often written in place, without Record's set-up.
+    std::int32_t id = 0;
+    if (depth + 1 <= kMaxDepth && type == static_cast<std::uint8_t>(RecordType::ClassWithId)) {
+      if (!ClassWithIdRecord(id, depth + 1)) return false;
+      g_.pool[at] = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+      return true;
+    }
+    if (depth + 1 <= kMaxDepth && type == static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+      if (!StringRecord(id)) return false;
+      g_.pool[at] = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
+      return true;
+    }
     Value v;
     if (!Record(type, v, nulls, depth + 1)) return false;
     if (nulls == 0) g_.pool[at] = v;
@@ -495,6 +507,29 @@ class Parser {
     }
   }
 
+  // An object of a class whose metadata an earlier record declared.
+  bool ClassWithIdRecord(std::int32_t& id, int depth) {
+    std::int32_t metaId = 0;
+    if (!I32(id) || !I32(metaId)) return false;
+    // Only a record that declared its members (and types) lends its metadata.
+    const Node* declaring = g_.Find(metaId);
+    if (!declaring || !declaring->definesMeta) return UnknownMetadata(id, metaId);
+    const std::uint32_t meta = declaring->meta;
+    Node* node = NewNode(id, Node::Kind::Class);
+    if (!node) return false;
+    node->meta = meta;
+    return Members(*node, meta, depth);
+  }
+
+  bool StringRecord(std::int32_t& id) {
+    std::string_view text;
+    if (!I32(id) || !Text(text)) return false;
+    Node* node = NewNode(id, Node::Kind::String);
+    if (!node) return false;
+    node->text = text;
+    return true;
+  }
+
   bool Record(std::uint8_t typeByte, Value& v, std::int64_t& nulls, int depth) {
     if (depth > kMaxDepth) return Fail("records are nested too deeply");
     topLevelObject_ = false;
@@ -516,17 +551,9 @@ class Parser {
         topLevelObject_ = true;
         return true;
       case RecordType::ClassWithId: {
-        std::int32_t id = 0, metaId = 0;
-        if (!I32(id) || !I32(metaId)) return false;
-        // Only a record that declared its members (and types) lends its metadata.
-        const Node* declaring = g_.Find(metaId);
-        if (!declaring || !declaring->definesMeta) return UnknownMetadata(id, metaId);
-        const std::uint32_t meta = declaring->meta;
-        Node* node = NewNode(id, Node::Kind::Class);
-        if (!node) return false;
-        node->meta = meta;
+        std::int32_t id = 0;
+        if (!ClassWithIdRecord(id, depth)) return false;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
-        if (!Members(*node, meta, depth)) return false;
         topLevelObject_ = true;
         return true;
       }
@@ -535,11 +562,7 @@ class Parser {
         return Fail("class records without member types are not supported");
       case RecordType::BinaryObjectString: {
         std::int32_t id = 0;
-        std::string_view text;
-        if (!I32(id) || !Text(text)) return false;
-        Node* node = NewNode(id, Node::Kind::String);
-        if (!node) return false;
-        node->text = text;
+        if (!StringRecord(id)) return false;
         v = Value{Value::Kind::Reference, PrimitiveType::None, id, 0};
         topLevelObject_ = true;
         return true;
