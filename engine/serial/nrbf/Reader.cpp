@@ -169,7 +169,6 @@ class Parser {
     return true;
   }
 
-  // Registers a new node; false on a duplicate id.
   // Registers a new node; nullptr on a duplicate id. The node stays in place
   // until the next one is registered.
   Node* NewNode(std::int32_t id, Node::Kind kind) {
