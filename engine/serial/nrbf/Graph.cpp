@@ -23,12 +23,13 @@ int ClassMeta::MemberIndex(std::string_view member) const {
   return -1;
 }
 
-bool Graph::AddId(std::int32_t id, std::uint32_t position) {
+bool Graph::AddIdGrowing(std::int32_t id, std::uint32_t position) {
   const std::uint64_t magnitude =
       id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
   if (magnitude < denseLimit_) {
     auto& v = id < 0 ? negative_ : positive_;
-    if (v.size() <= magnitude) v.resize(std::max<std::size_t>(magnitude + 1, v.size() * 2), kNone);
+    if (v.size() <= magnitude)
+      v.resize(std::min<std::size_t>(denseLimit_, std::max<std::size_t>(magnitude + 1, v.size() * 2)), kNone);
     if (v[magnitude] != kNone) return false;
     v[magnitude] = position;
     return true;
@@ -41,6 +42,18 @@ const Node* Graph::FindSparse(std::int32_t id) const {
   return it == sparse_.end() ? nullptr : &nodes[it->second];
 }
 
+void Graph::LinkReferences() {
+  for (Value& v : pool) {
+    if (v.kind != Value::Kind::Reference) continue;
+    const auto id = static_cast<std::uint32_t>(v.ref);
+    if (v.ref >= 0 && id < positive_.size() && positive_[id] != kNone) {
+      v.bits = std::uint64_t{positive_[id]} + 1;
+    } else if (const Node* n = Find(v.ref)) {
+      v.bits = IndexOf(*n) + 1;
+    }
+  }
+}
+
 void Graph::Seal() {
   for (Node& n : nodes) n.values = std::span<const Value>(pool.data() + n.first, n.count);
   for (ClassMeta& m : metas) {
@@ -50,6 +63,12 @@ void Graph::Seal() {
 }
 
 void Graph::Clear() {
+  for (const Node& n : nodes) {
+    const std::uint32_t magnitude =
+        n.id < 0 ? 0u - static_cast<std::uint32_t>(n.id) : static_cast<std::uint32_t>(n.id);
+    auto& v = n.id < 0 ? negative_ : positive_;
+    if (magnitude < v.size()) v[magnitude] = kNone;
+  }
   rootId = 0;
   nodes.clear();
   metas.clear();
@@ -59,8 +78,6 @@ void Graph::Clear() {
   memberNamePool.clear();
   memberTypePool.clear();
   denseLimit_ = 0;
-  positive_.clear();
-  negative_.clear();
   sparse_.clear();
 }
 

@@ -109,12 +109,31 @@ class Graph {
   }
 
   // Registers node `position` under `id`; false when the id is taken.
-  bool AddId(std::int32_t id, std::uint32_t position);
-  // Ids below this magnitude are indexed by vector (set from the stream size).
-  void SetDenseIdLimit(std::size_t limit) { denseLimit_ = limit; }
+  bool AddId(std::int32_t id, std::uint32_t position) {
+    // The common case, an id within the dense tables as sized so far.
+    const std::uint32_t magnitude =
+        id < 0 ? 0u - static_cast<std::uint32_t>(id) : static_cast<std::uint32_t>(id);
+    auto& v = id < 0 ? negative_ : positive_;
+    if (magnitude < v.size()) {
+      if (v[magnitude] != kNone) return false;
+      v[magnitude] = position;
+      return true;
+    }
+    return AddIdGrowing(id, position);
+  }
+  // Ids below this magnitude are indexed by vector (set from the stream size, on an empty graph).
+  void SetDenseIdLimit(std::size_t limit) {
+    denseLimit_ = limit;
+    if (positive_.size() > limit) positive_.resize(limit);
+    if (negative_.size() > limit) negative_.resize(limit);
+  }
+  // Gives every reference in the pool the position of the node it names (once
+  // the reader has checked that each one names a node).
+  void LinkReferences();
   // Points every node's values and every class's members into the pools (after reading).
   void Seal();
-  // Empties the graph, keeping the room of its tables for the next stream.
+  // Empties the graph, keeping the room of its tables for the next stream
+  // (and the dense id tables' size, with only its nodes' entries reset).
   void Clear();
 
   std::vector<Value> pool;
@@ -124,6 +143,9 @@ class Graph {
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   const Node* FindSparse(std::int32_t id) const;
+  bool AddIdGrowing(std::int32_t id, std::uint32_t position);
+  // The dense tables never grow past denseLimit_, so that an id within their
+  // size is always a dense one.
   std::size_t denseLimit_ = 0;
   std::vector<std::uint32_t> positive_;
   std::vector<std::uint32_t> negative_;
