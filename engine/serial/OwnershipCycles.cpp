@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -220,11 +219,11 @@ class OwnershipWalk {
       // The objects of the member just walked are done with: the frames above
       // this one are gone, so its pending objects are the last ones.
       pending_.resize(top.firstPending);
-      if (top.stepIndex < top.steps.size()) {
-        const OwnershipPlan::Step& step = top.steps[top.stepIndex++];
-        top.field = step.field;
+      if (top.step != top.end) {
+        const bool allWalked = top.step->allWalked;
+        ++top.step;
         top.cutMarked = false;
-        List(top, step.allWalked);
+        List(top, allWalked);
         continue;
       }
       state_[static_cast<std::size_t>(top.id)] = kDone;
@@ -254,16 +253,16 @@ class OwnershipWalk {
   // One object on the path: the member being walked and where its pending
   // objects start in `pending_` (they follow the owning frame's own ones).
   struct Frame {
-    std::span<const OwnershipPlan::Step> steps;  // the members the plan follows
+    const OwnershipPlan::Step* step;  // the next of the members the plan follows
+    const OwnershipPlan::Step* end;
     void* object;
     Share share;  // how its owner holds it (null for the root)
     const void* holder;
-    std::size_t firstPending;
-    std::size_t next;
+    std::uint32_t firstPending;
+    std::uint32_t next;
     std::int32_t id;
-    std::size_t stepIndex = 0;
-    const FieldBase* field = nullptr;
     bool cutMarked = false;
+    const FieldBase* Field() const { return step[-1].field; }  // the member being walked
   };
 
   const OwnershipPlan::Class& ClassPlan(const ClassInfo& cls) {
@@ -292,8 +291,10 @@ class OwnershipWalk {
   }
 
   void Push(const ClassInfo& cls, void* object, Share share, const void* holder, std::int32_t id) {
-    const std::size_t first = pending_.size();
-    stack_.push_back(Frame{ClassPlan(cls).steps, object, share, holder, first, first, id});
+    const auto first = static_cast<std::uint32_t>(pending_.size());
+    const std::vector<OwnershipPlan::Step>& steps = ClassPlan(cls).steps;
+    stack_.push_back(
+        Frame{steps.data(), steps.data() + steps.size(), object, share, holder, first, first, id});
   }
 
   // Lists the objects of the member now walked and keeps those to walk: an
@@ -302,8 +303,8 @@ class OwnershipWalk {
   // stays done) and is settled at once.
   void List(Frame& top, bool allWalked) {
     listed_.clear();
-    top.field->AppendOwned(top.object, listed_);
-    top.next = pending_.size();
+    top.Field()->AppendOwned(top.object, listed_);
+    top.next = static_cast<std::uint32_t>(pending_.size());
     for (const OwnedObject& o : listed_) {
       if (!allWalked && !ClassPlan(*o.cls).walked) continue;
       auto [id, added] = ids_.Insert(o.object);
@@ -321,7 +322,7 @@ class OwnershipWalk {
   // The member being walked refers back to an object on the path.
   void MarkCut(Frame& frame) {
     if (frame.cutMarked) return;
-    cuts_.push_back(Cut{frame.field, frame.object,
+    cuts_.push_back(Cut{frame.Field(), frame.object,
                         frame.share ? frame.share(frame.holder, frame.object) : std::shared_ptr<void>()});
     frame.cutMarked = true;
   }
