@@ -64,4 +64,22 @@ void AddressTable::Grow() {
   }
 }
 
+AddressIndex::AddressIndex(std::size_t expected)
+    : entries_(OpenTableCapacityFor(expected), Entry{}),
+      mask_(entries_.size() - 1),
+      shift_(64 - static_cast<unsigned>(std::countr_zero(entries_.size()))) {}
+
+void AddressIndex::Grow() {
+  std::vector<Entry> old(entries_.size() * 2, Entry{});
+  old.swap(entries_);
+  mask_ = entries_.size() - 1;
+  --shift_;
+  for (const Entry& e : old) {
+    if (e.key == nullptr) continue;
+    std::size_t i = Home(e.key);
+    while (entries_[i].key != nullptr) i = (i + 1) & mask_;
+    entries_[i] = e;
+  }
+}
+
 }  // namespace eng

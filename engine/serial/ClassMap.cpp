@@ -82,8 +82,8 @@ class RebasedField final : public FieldBase {
   std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const override {
     return inner_.HeldObject(Base(owner));
   }
-  void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const override {
-    inner_.VisitOwned(Base(owner), visit);
+  void AppendOwned(const void* owner, std::vector<OwnedObject>& out) const override {
+    inner_.AppendOwned(Base(owner), out);
   }
   const NetTypeInfo& InnerType() const { return inner_.Type(); }
 

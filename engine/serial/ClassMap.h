@@ -106,10 +106,21 @@ struct NetTypeInfo {
   TypeRef AsTypeRef() const { return TypeRef{FullName(), AssemblyFullName(Library())}; }
 };
 
-// Called with each described object a member owns (directly, or as an item of
-// a list, array or dictionary it holds): the object's runtime class and a
-// shared pointer to it as that class.
-using OwnedObjectVisitor = std::function<void(const ClassInfo& cls, const std::shared_ptr<void>& object)>;
+// A described object that a member owns (directly, or as an item of a list,
+// array or dictionary it holds): its runtime class, the object as that class,
+// and the shared pointer in the member that holds it.
+struct OwnedObject {
+  const ClassInfo* cls;
+  void* object;
+  const void* holder;
+  std::shared_ptr<void> (*share)(const void* holder, void* object);
+  // A shared pointer to `object` that shares the holder's ownership.
+  std::shared_ptr<void> Share() const { return share(holder, object); }
+};
+
+// What the walks over saved graphs (engine/serial/OwnershipCycles.h) find out
+// once about the classes that can be reached from a class.
+struct OwnershipPlan;
 
 // One described instance field of a class. `owner` pointers point at the
 // class the table belongs to (base fields are adapted on Base<B>()).
@@ -132,8 +143,8 @@ class FieldBase {
   // object it holds (its runtime class) and a pointer to it; {nullptr, nullptr}
   // otherwise or when null.
   virtual std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const = 0;
-  // Every described object the member owns (weak pointers own nothing).
-  virtual void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const = 0;
+  // Appends every described object the member owns (weak pointers own nothing).
+  virtual void AppendOwned(const void* owner, std::vector<OwnedObject>& out) const = 0;
 
  private:
   std::string name_;
@@ -193,6 +204,14 @@ class ClassInfo {
   bool IsInterface() const { return !create_; }
   std::type_index CppType() const { return cppType_; }
 
+  // Where the walks over saved graphs keep their plan for graphs rooted at
+  // this class (one per kind of walk): made once, it lives as long as the table.
+  struct OwnershipPlanSlot {
+    std::once_flag made;
+    std::shared_ptr<const OwnershipPlan> plan;
+  };
+  OwnershipPlanSlot& OwnershipPlans(std::size_t kind) const { return ownershipPlans_[kind]; }
+
  private:
   template <class T>
   friend class ClassMap;
@@ -213,6 +232,7 @@ class ClassInfo {
   std::shared_ptr<void> (*create_)() = nullptr;
   bool parameterless_ = true;
   std::type_index cppType_;
+  mutable OwnershipPlanSlot ownershipPlans_[2];
 };
 
 // How a C++ member type is written, read and dumped. Specialized in
@@ -245,10 +265,10 @@ class FieldOf final : public FieldBase {
   std::pair<const ClassInfo*, void*> HeldObject(const void* owner) const override {
     return ValueCodec<V>::Held(static_cast<const T*>(owner)->*member_);
   }
-  void VisitOwned(const void* owner, const OwnedObjectVisitor& visit) const override {
+  void AppendOwned(const void* owner, std::vector<OwnedObject>& out) const override {
     // Only pointer and container codecs own objects; the others have no Owned.
-    if constexpr (requires { ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit); })
-      ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, visit);
+    if constexpr (requires { ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, out); })
+      ValueCodec<V>::Owned(static_cast<const T*>(owner)->*member_, out);
   }
 
  private:

@@ -22,6 +22,8 @@ std::vector<std::shared_ptr<void>> OwnedObjects(const ClassInfo& cls, const void
 // to an object on the path from the root (the whole member: a pointer, or the
 // list or dictionary that holds the back reference). What is left holds no
 // cycle, so the graph is freed with its root. Returns the members reset.
+// Objects of a class that can reach no class closing a cycle (found once per
+// root class from the field tables) cannot lie on one and are not walked.
 int CutOwnershipCycles(const ClassInfo& cls, void* root);
 
 }  // namespace eng

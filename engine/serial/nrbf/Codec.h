@@ -373,11 +373,20 @@ struct ValueCodec<std::shared_ptr<T>, std::enable_if_t<!nrbf::kIsContainer<std::
     auto [cls, object] = nrbf::RuntimeClass(Declared(), v.get());
     return {cls, const_cast<void*>(object)};
   }
-  static void Owned(const std::shared_ptr<T>& v, const OwnedObjectVisitor& visit) {
+  static void Owned(const std::shared_ptr<T>& v, std::vector<OwnedObject>& out) {
     if (!v) return;
-    auto [cls, object] = nrbf::RuntimeClass(Declared(), v.get());
-    // Shares v's ownership, pointing at the object as its runtime class.
-    visit(*cls, std::shared_ptr<void>(v, const_cast<void*>(object)));
+    const ClassInfo& declared = Declared();
+    if (declared.Derived().empty()) {  // the common case: no other class to look for
+      out.push_back(OwnedObject{&declared, const_cast<void*>(static_cast<const void*>(v.get())), &v, &Share});
+      return;
+    }
+    auto [cls, object] = nrbf::RuntimeClass(declared, v.get());
+    out.push_back(OwnedObject{cls, const_cast<void*>(object), &v, &Share});
+  }
+  // Shares the ownership of the pointer at `holder`, pointing at `object` (the
+  // same object as its runtime class).
+  static std::shared_ptr<void> Share(const void* holder, void* object) {
+    return std::shared_ptr<void>(*static_cast<const std::shared_ptr<T>*>(holder), object);
   }
 };
 
@@ -507,14 +516,14 @@ constexpr bool kIsPair<std::pair<K, V>> = true;
 
 // The objects a list, an array or a dictionary's values own.
 template <class X>
-void OwnedItems(const X& items, const OwnedObjectVisitor& visit) {
+void OwnedItems(const X& items, std::vector<OwnedObject>& out) {
   using Item = typename X::value_type;
   if constexpr (kIsPair<Item>) {
     using V = typename Item::second_type;
     if constexpr (kMayOwn<V>)
-      for (const auto& entry : items) ValueCodec<V>::Owned(entry.second, visit);
+      for (const auto& entry : items) ValueCodec<V>::Owned(entry.second, out);
   } else if constexpr (kMayOwn<Item>) {
-    for (const auto& item : items) ValueCodec<Item>::Owned(item, visit);
+    for (const auto& item : items) ValueCodec<Item>::Owned(item, out);
   }
 }
 
@@ -772,7 +781,7 @@ struct ValueCodec<X, std::enable_if_t<nrbf::kIsContainer<X>>> {
     C::DumpChildren(d, path, v);
   }
   static std::pair<const ClassInfo*, void*> Held(const X&) { return {nullptr, nullptr}; }
-  static void Owned(const X& v, const OwnedObjectVisitor& visit) { nrbf::OwnedItems(v, visit); }
+  static void Owned(const X& v, std::vector<OwnedObject>& out) { nrbf::OwnedItems(v, out); }
 };
 
 // A container held by shared pointer: may be null, and two members may hold the same one.
@@ -815,8 +824,8 @@ struct ValueCodec<std::shared_ptr<X>, std::enable_if_t<nrbf::kIsContainer<X>>> {
     C::DumpChildren(d, path, *v);
   }
   static std::pair<const ClassInfo*, void*> Held(const std::shared_ptr<X>&) { return {nullptr, nullptr}; }
-  static void Owned(const std::shared_ptr<X>& v, const OwnedObjectVisitor& visit) {
-    if (v) nrbf::OwnedItems(*v, visit);
+  static void Owned(const std::shared_ptr<X>& v, std::vector<OwnedObject>& out) {
+    if (v) nrbf::OwnedItems(*v, out);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/serial/nrbf/Codec.h"
@@ -26,6 +27,15 @@ struct Hall : Room {
 struct House {
   std::shared_ptr<Room> Entry;
   std::vector<std::shared_ptr<Room>> Rooms;
+};
+// Holds rooms but can close no cycle itself: the walk passes through it to
+// the rooms below.
+struct Wing {
+  std::vector<std::string> Names;
+  std::shared_ptr<House> Home;
+};
+struct Estate {
+  std::shared_ptr<std::vector<std::shared_ptr<Wing>>> Wings;
 };
 
 std::shared_ptr<Room> NewRoom(int id) {
@@ -61,6 +71,22 @@ struct eng::ClassMapOf<House> {
     m.Type("House");
     m.Field("Entry", &House::Entry);
     m.Field("Rooms", &House::Rooms);
+  }
+};
+
+template <>
+struct eng::ClassMapOf<Wing> {
+  static void Describe(eng::ClassMap<Wing>& m) {
+    m.Type("Wing");
+    m.Field("Names", &Wing::Names);
+    m.Field("Home", &Wing::Home);
+  }
+};
+template <>
+struct eng::ClassMapOf<Estate> {
+  static void Describe(eng::ClassMap<Estate>& m) {
+    m.Type("Estate");
+    m.Field("Wings", &Estate::Wings);
   }
 };
 
@@ -144,6 +170,34 @@ TEST(OwnershipCycles, CyclesThroughEveryKindOfMemberAreCutAndTheGraphIsFreed) {
     }
     EXPECT_EQ(Alive(watched), 0) << k.what << ": freed with the house";
   }
+}
+
+TEST(OwnershipCycles, CyclesBelowClassesThatCloseNoneAreCut) {
+  std::vector<std::weak_ptr<void>> watched;
+  {
+    auto estate = std::make_unique<Estate>();
+    estate->Wings = std::make_shared<std::vector<std::shared_ptr<Wing>>>();
+    auto a = NewRoom(1), b = NewRoom(2);
+    auto hall = std::make_shared<Hall>();
+    hall->Annex = a;  // back to the first room through a derived class's own member
+    a->Next = b;
+    b->Doors->push_back(hall);
+    for (int i = 0; i < 2; ++i) {  // two wings share one house
+      auto wing = std::make_shared<Wing>();
+      wing->Names = {"north", "south"};
+      estate->Wings->push_back(wing);
+    }
+    auto house = std::make_shared<House>();
+    house->Entry = a;
+    (*estate->Wings)[0]->Home = house;
+    (*estate->Wings)[1]->Home = house;
+    for (const auto& o : eng::OwnedObjects(eng::ClassMap<Estate>::Info(), estate.get())) watched.push_back(o);
+    EXPECT_EQ(watched.size(), 6u) << "two wings, the house, two rooms and the hall";
+    EXPECT_EQ(eng::CutOwnershipCycles(eng::ClassMap<Estate>::Info(), estate.get()), 1);
+    EXPECT_EQ(Alive(watched), 6);
+    EXPECT_EQ(a->Next, b) << "only the member that closes the cycle is reset";
+  }
+  EXPECT_EQ(Alive(watched), 0) << "freed with the estate";
 }
 
 }  // namespace
