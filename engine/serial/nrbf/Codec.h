@@ -440,27 +440,24 @@ void WriteArray(Writer& w, std::int32_t id, const std::vector<T>& v) {
   }
 }
 
+// What a list item read before gives again as it stands: the type of a
+// holder record, the text of a string record (nullptr when not read yet).
+inline const TypeRef* KnownItem(Binder& b, const Value& v, const TypeRef*) {
+  return b.KnownType(v);
+}
+inline const std::shared_ptr<const std::string>* KnownItem(Binder& b, const Value& v, const NetString*) {
+  return b.KnownText(v);
+}
+
 template <class T>
 bool ReadItems(Binder& b, const Node& array, std::size_t count, std::vector<T>& out) {
-  if constexpr (std::is_same_v<T, TypeRef>) {
-    // Type lists name a few types many times: a type read before is copied as it stands.
+  if constexpr (std::is_same_v<T, TypeRef> || std::is_same_v<T, NetString>) {
+    // Type and name lists name a few types and texts many times: one read
+    // before is copied as it stands.
     out.clear();
     out.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-      if (const TypeRef* known = b.KnownType(array.values[i])) {
-        out.push_back(*known);
-      } else if (!ValueCodec<T>::Read(b, array.values[i], out.emplace_back())) {
-        return false;
-      }
-    }
-    return true;
-  }
-  if constexpr (std::is_same_v<T, NetString>) {
-    // Name lists hold a few texts many times: a text made before is shared as it stands.
-    out.clear();
-    out.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (const auto* known = b.KnownText(array.values[i])) {
+      if (const auto* known = KnownItem(b, array.values[i], static_cast<const T*>(nullptr))) {
         out.emplace_back(*known);
       } else if (!ValueCodec<T>::Read(b, array.values[i], out.emplace_back())) {
         return false;
