@@ -66,10 +66,10 @@ std::shared_ptr<void>& Binder::SlotFor(const Node& node, const void* tag) {
   return madeAgain_[Key{node.id, tag}];
 }
 
-std::shared_ptr<void>& Binder::Shared(std::int32_t id, const void* tag) {
-  // Callers pass the id of a value that the reader checked: the node exists.
-  const Node* node = graph_.Find(id);
-  if (!node) return madeAgain_[Key{id, tag}];
+std::shared_ptr<void>& Binder::Shared(const Value& v, const void* tag) {
+  // Callers pass a reference that the reader checked: the node exists.
+  const Node* node = graph_.Deref(v);
+  if (!node) return madeAgain_[Key{v.ref, tag}];
   return SlotFor(*node, tag);
 }
 

@@ -110,9 +110,9 @@ class Binder {
   // The object made for node `id` as class `cls`, creating and queueing it the
   // first time. Returns the most derived object's pointer or null on failure.
   std::shared_ptr<void> Object(const Node& node, const ClassInfo& cls);
-  // Cache of other shared things (lists, arrays, dictionaries, type values) by
-  // node id and C++ type.
-  std::shared_ptr<void>& Shared(std::int32_t id, const void* tag);
+  // Cache of other shared things (lists, arrays, dictionaries) by the node a
+  // reference names and C++ type.
+  std::shared_ptr<void>& Shared(const Value& v, const void* tag);
   // The same for a node of the graph.
   std::shared_ptr<void>& Shared(const Node& node, const void* tag) { return SlotFor(node, tag); }
 

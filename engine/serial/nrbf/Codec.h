@@ -299,10 +299,6 @@ struct ValueCodec<TypeRef> {
   }
   static void Write(nrbf::Writer& w, const TypeRef& v) { nrbf::WriteTypeRef(w, v); }
   static bool Read(nrbf::Binder& b, const nrbf::Value& v, TypeRef& out) {
-    if (const TypeRef* known = b.KnownType(v)) {
-      out = *known;
-      return true;
-    }
     return nrbf::ReadTypeRef(b, v, out);
   }
   static void Dump(nrbf::Dumper& d, const std::string& path, const TypeRef& v) {
@@ -799,8 +795,7 @@ struct ValueCodec<std::shared_ptr<X>, std::enable_if_t<nrbf::kIsContainer<X>>> {
       return true;
     }
     if (v.kind != nrbf::Value::Kind::Reference) return b.Fail("wrong shape: expected a collection");
-    const nrbf::Node* node = b.G().Deref(v);
-    std::shared_ptr<void>& cached = node ? b.Shared(*node, &C::Type()) : b.Shared(v.ref, &C::Type());
+    std::shared_ptr<void>& cached = b.Shared(v, &C::Type());
     if (cached) {
       out = std::static_pointer_cast<X>(cached);
       return true;
