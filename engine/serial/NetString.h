@@ -8,6 +8,10 @@
 //   if (s) Use(*s);          // const std::string&
 //   s = std::nullopt;        // null again
 //   bool same = s == "Deradur";
+//
+// A saved game lives on the frame thread, and so do its texts: the count of a
+// text's holders is a plain counter, not an atomic one (a read save copies and
+// drops some ten thousand of them). Hand another thread bytes, not NetStrings.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -21,16 +25,24 @@ namespace eng {
 
 class NetString {
  public:
+  // A shared text, counted on one thread.
+  using Text = std::__shared_ptr<const std::string, __gnu_cxx::_S_single>;
+  // Makes a text to share.
+  template <class... A>
+  static Text MakeText(A&&... args) {
+    return std::__make_shared<const std::string, __gnu_cxx::_S_single>(std::forward<A>(args)...);
+  }
+
   NetString() = default;
   NetString(std::nullopt_t) {}
-  NetString(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  NetString(std::string text) : text_(MakeText(std::move(text))) {}
   NetString(const char* text) : NetString(std::string(text)) {}
   NetString(std::string_view text) : NetString(std::string(text)) {}
   NetString(const std::optional<std::string>& text) {
-    if (text) text_ = std::make_shared<const std::string>(*text);
+    if (text) text_ = MakeText(*text);
   }
   // Shares a text that is already held (the reader's one text per string record).
-  explicit NetString(std::shared_ptr<const std::string> text) : text_(std::move(text)) {}
+  explicit NetString(Text text) : text_(std::move(text)) {}
 
   NetString& operator=(std::nullopt_t) {
     text_.reset();
@@ -51,7 +63,7 @@ class NetString {
 
   // Identity of the shared text (null for a null string), for caches keyed by it.
   const std::string* Identity() const { return text_.get(); }
-  const std::shared_ptr<const std::string>& Shared() const { return text_; }
+  const Text& Shared() const { return text_; }
 
   // Equal when both are null or both hold the same text.
   friend bool operator==(const NetString& a, const NetString& b) {
@@ -76,7 +88,7 @@ class NetString {
   }
 
  private:
-  std::shared_ptr<const std::string> text_;
+  Text text_;
 };
 
 }  // namespace eng

@@ -31,19 +31,19 @@ bool Binder::StringOf(const Value& v, std::string_view& out) {
   return true;
 }
 
-void Binder::MakeText(const Node& n, std::shared_ptr<const std::string>& text) {
+void Binder::MakeText(const Node& n, NetString::Text& text) {
   // The texts of one read live in one block that every string read shares.
   if (!textBlock_) {
-    textBlock_ = std::make_shared<std::vector<std::string>>();
+    textBlock_ = std::__make_shared<std::vector<std::string>, __gnu_cxx::_S_single>();
     std::size_t strings = 0;
     for (const Node& node : graph_.nodes) strings += node.kind == Node::Kind::String ? 1 : 0;
     textBlock_->reserve(strings);
   }
   if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
     textBlock_->emplace_back(n.text);
-    text = std::shared_ptr<const std::string>(textBlock_, &textBlock_->back());
+    text = NetString::Text(textBlock_, &textBlock_->back());
   } else {
-    text = std::make_shared<const std::string>(n.text);
+    text = NetString::MakeText(n.text);
   }
 }
 

@@ -64,7 +64,7 @@ class Binder {
 
   // The shared text already made for the string record a value refers to, or
   // nullptr (not made yet, or not a resolved reference to a string).
-  const std::shared_ptr<const std::string>* KnownText(const Value& v) const {
+  const NetString::Text* KnownText(const Value& v) const {
     if (v.kind != Value::Kind::Reference || v.bits == 0) return nullptr;
     const auto& text = texts_[v.bits - 1];
     return text ? &text : nullptr;
@@ -182,16 +182,16 @@ class Binder {
   // The failure of a value that names no `shape` (the checks above, kept out of line).
   [[gnu::noinline]] const Node* NotA(std::string_view shape, std::string_view what);
   // The shared text of string node `n`, made on its first use.
-  void MakeText(const Node& n, std::shared_ptr<const std::string>& text);
+  void MakeText(const Node& n, NetString::Text& text);
 
   const Graph& graph_;
   std::string error_;
   std::vector<Made> made_;  // by node position
   std::unordered_map<Key, std::shared_ptr<void>, KeyHash> madeAgain_;
-  std::vector<std::shared_ptr<const std::string>> texts_;  // by node position, made on first use
-  std::shared_ptr<std::vector<std::string>> textBlock_;    // what texts_ point into
-  std::vector<TypeRef> types_;                             // System.Type values read, in reading order
-  std::vector<std::uint32_t> typeAt_;                      // by node position: 1 + index into types_, or 0
+  std::vector<NetString::Text> texts_;  // by node position, made on first use
+  std::__shared_ptr<std::vector<std::string>, __gnu_cxx::_S_single> textBlock_;  // what texts_ point into
+  std::vector<TypeRef> types_;         // System.Type values read, in reading order
+  std::vector<std::uint32_t> typeAt_;  // by node position: 1 + index into types_, or 0
   std::vector<FieldMapEntry> fieldMaps_;
   std::vector<std::uint32_t> fieldMapOf_;  // by metadata index: 1 + its first entry, or 0
   std::vector<Fill> fills_;
