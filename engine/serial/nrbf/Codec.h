@@ -3,7 +3,9 @@
 // (see the member kinds listed in engine/serial/ClassMap.h). Included where a
 // field table is described and where a graph is written, read or dumped.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -723,13 +725,31 @@ struct ContainerCodec<std::vector<std::pair<K, V>>> {
       if (!ValueCodec<K>::Read(b, *key, entry.first) || !ValueCodec<V>::Read(b, *value, entry.second))
         return false;
     }
-    std::vector<const K*> keys;
-    keys.reserve(out.size());
-    for (const auto& e : out) keys.push_back(&e.first);
-    std::sort(keys.begin(), keys.end(), [](const K* a, const K* c) { return *a < *c; });
-    for (std::size_t i = 1; i < keys.size(); ++i)
-      if (*keys[i - 1] == *keys[i]) return b.Fail("An item with the same key has already been added.");
+    if (HasRepeatedKey(out)) return b.Fail("An item with the same key has already been added.");
     return true;
+  }
+  // Whether two pairs share a key: one pass that files each pair's position in
+  // an open-addressing table by its key's hash, so that a dictionary of any
+  // size is checked in time linear in its size.
+  static bool HasRepeatedKey(const X& pairs) {
+    if (pairs.size() < 2) return false;
+    unsigned bits = 4;
+    while ((std::size_t{1} << bits) < pairs.size() * 2) ++bits;
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    std::vector<std::uint32_t> slots(mask + 1, 0);  // a pair's position + 1; 0 is empty
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const K& key = pairs[i].first;
+      const std::uint64_t hash = std::hash<K>{}(key);
+      for (std::size_t at = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));;
+           at = (at + 1) & mask) {
+        if (slots[at] == 0) {
+          slots[at] = static_cast<std::uint32_t>(i + 1);
+          break;
+        }
+        if (pairs[slots[at] - 1].first == key) return true;
+      }
+    }
+    return false;
   }
   static std::string Head(const X& v) { return "dict " + std::to_string(v.size()); }
   static void DumpChildren(Dumper& d, const std::string& path, const X& v) {

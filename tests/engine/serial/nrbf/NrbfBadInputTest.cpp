@@ -372,6 +372,16 @@ TEST(NrbfBadInputTest, WrongShapesAreRejected) {
   EXPECT_NE(ReadError(noPairs).find("Member 'KeyValuePairs' was not found."), std::string::npos);
 
   EXPECT_NE(ReadError(*DictWith(7, {"a", "b", "a"})).find("same key"), std::string::npos);
+  // Enough keys that some share a first slot in the key check: a repeat
+  // anywhere is found, and distinct keys are accepted.
+  std::vector<std::optional<std::string>> many;
+  for (int i = 0; i < 300; ++i) many.emplace_back("key" + std::to_string(i));
+  EXPECT_EQ(ReadError(*DictWith(7, many)), "(accepted)");
+  for (const std::size_t at : {std::size_t{1}, std::size_t{150}, std::size_t{299}}) {
+    auto repeated = many;
+    repeated.push_back(many[at]);
+    EXPECT_NE(ReadError(*DictWith(7, repeated)).find("same key"), std::string::npos) << at;
+  }
   EXPECT_NE(ReadError(*DictWith(7, {"a", std::nullopt})).find("key is null"), std::string::npos);
 }
 
