@@ -35,9 +35,7 @@ void Binder::MakeText(const Node& n, NetString::Text& text) {
   // The texts of one read live in one block that every string read shares.
   if (!textBlock_) {
     textBlock_ = std::__make_shared<std::vector<std::string>, __gnu_cxx::_S_single>();
-    std::size_t strings = 0;
-    for (const Node& node : graph_.nodes) strings += node.kind == Node::Kind::String ? 1 : 0;
-    textBlock_->reserve(strings);
+    textBlock_->reserve(graph_.strings);
   }
   if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
     textBlock_->emplace_back(n.text);

@@ -32,6 +32,8 @@ bool Graph::AddIdGrowing(std::int32_t id, std::uint32_t position) {
       v.resize(std::min<std::size_t>(denseLimit_, std::max<std::size_t>(magnitude + 1, v.size() * 2)), kNone);
     if (v[magnitude] != kNone) return false;
     v[magnitude] = position;
+    auto& high = id < 0 ? negativeHigh_ : positiveHigh_;
+    if (magnitude >= high) high = static_cast<std::uint32_t>(magnitude + 1);
     return true;
   }
   return sparse_.emplace(id, position).second;
@@ -63,17 +65,27 @@ void Graph::Seal() {
 }
 
 void Graph::Clear() {
-  for (const Node& n : nodes) {
-    const std::uint32_t magnitude =
-        n.id < 0 ? 0u - static_cast<std::uint32_t>(n.id) : static_cast<std::uint32_t>(n.id);
-    auto& v = n.id < 0 ? negative_ : positive_;
-    if (magnitude < v.size()) v[magnitude] = kNone;
+  // A stream's ids are mostly dense: resetting the tables up to the largest id
+  // set touches far less memory than visiting every node, unless the ids lie
+  // far apart.
+  if (std::size_t{positiveHigh_} + negativeHigh_ <= nodes.size() * 8) {
+    std::fill_n(positive_.begin(), positiveHigh_, kNone);
+    std::fill_n(negative_.begin(), negativeHigh_, kNone);
+  } else {
+    for (const Node& n : nodes) {
+      const std::uint32_t magnitude =
+          n.id < 0 ? 0u - static_cast<std::uint32_t>(n.id) : static_cast<std::uint32_t>(n.id);
+      auto& v = n.id < 0 ? negative_ : positive_;
+      if (magnitude < v.size()) v[magnitude] = kNone;
+    }
   }
+  positiveHigh_ = negativeHigh_ = 0;
   rootId = 0;
   nodes.clear();
   metas.clear();
   libraries.clear();
   texts.clear();
+  strings = 0;
   pool.clear();
   memberNamePool.clear();
   memberTypePool.clear();

@@ -85,6 +85,7 @@ class Graph {
   std::vector<ClassMeta> metas;
   std::unordered_map<std::int32_t, std::string_view> libraries;
   std::vector<std::string_view> texts;  // decimal and char primitive texts
+  std::uint32_t strings = 0;            // how many of the nodes are strings
 
   const Node* Find(std::int32_t id) const {
     const std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id))
@@ -117,6 +118,8 @@ class Graph {
     if (magnitude < v.size()) {
       if (v[magnitude] != kNone) return false;
       v[magnitude] = position;
+      auto& high = id < 0 ? negativeHigh_ : positiveHigh_;
+      if (magnitude >= high) high = magnitude + 1;
       return true;
     }
     return AddIdGrowing(id, position);
@@ -149,6 +152,9 @@ class Graph {
   std::size_t denseLimit_ = 0;
   std::vector<std::uint32_t> positive_;
   std::vector<std::uint32_t> negative_;
+  // One past the largest magnitude set in each table since it was last reset.
+  std::uint32_t positiveHigh_ = 0;
+  std::uint32_t negativeHigh_ = 0;
   std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
 

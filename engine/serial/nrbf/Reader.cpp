@@ -526,6 +526,7 @@ class Parser {
     Node* node = NewNode(id, Node::Kind::String);
     if (!node) return false;
     node->text = text;
+    ++g_.strings;
     return true;
   }
 

@@ -128,6 +128,19 @@ TEST(NrbfBadInputTest, MalformedStreamsAreRejectedWithAMessage) {
   }
 }
 
+TEST(NrbfBadInputTest, AGraphReadAgainForgetsTheIdsOfTheStreamBefore) {
+  // Ids close together, far apart within the indexed range, and beyond it.
+  for (const std::int32_t id : {2, 500, 50000}) {
+    eng::nrbf::Graph g;
+    std::string error;
+    const Bytes defines = Stream().Header().SystemClass(1, 1).U8(6).I32(id).Text("x").End().b;
+    ASSERT_TRUE(eng::nrbf::ReadGraph(defines, g, error)) << id << ": " << error;
+    const Bytes refers = Stream().Header().SystemClass(1, 1).U8(9).I32(id).End().b;
+    EXPECT_FALSE(eng::nrbf::ReadGraph(refers, g, error)) << id;
+    EXPECT_NE(error.find("dangling reference"), std::string::npos) << id << ": " << error;
+  }
+}
+
 TEST(NrbfBadInputTest, EveryTruncationOfAWrittenFixtureIsRejected) {
   Bytes bytes = eng::nrbf::Serialize(*MakeFixture());
   for (std::size_t n = 0; n < bytes.size(); ++n) {
