@@ -57,7 +57,9 @@ void Graph::LinkReferences() {
 }
 
 void Graph::Seal() {
-  for (Node& n : nodes) n.values = std::span<const Value>(pool.data() + n.first, n.count);
+  for (Node& n : nodes)
+    if (n.kind != Node::Kind::String)
+      n.values = std::span<const Value>(pool.data() + n.first, n.values.size());
   for (ClassMeta& m : metas) {
     m.memberNames = std::span<const std::string_view>(memberNamePool.data() + m.firstMember, m.memberCount);
     m.memberTypes = std::span<const SlotType>(memberTypePool.data() + m.firstMember, m.memberCount);

@@ -5,6 +5,7 @@
 // Its texts (strings, names, decimal and char values) are views into the bytes
 // it was read from, which must outlive it.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,17 +60,22 @@ struct ClassMeta {
   int MemberIndex(std::string_view member) const;
 };
 
+// 32 bytes in a 64-bit build: a large save has some hundred thousand of them.
 struct Node {
   enum class Kind : std::uint8_t { Class, String, Array };
   Kind kind = Kind::Class;
   bool definesMeta = false;  // Class: the record that declared its metadata
   SlotType element;          // Array: declared element type
   std::int32_t id = 0;
-  std::uint32_t meta = 0;         // Class: index into Graph::metas
-  std::string_view text;          // String
-  std::span<const Value> values;  // Class: members in metadata order; Array: every slot
-  std::uint32_t first = 0;        // position of the values in Graph::pool
-  std::uint32_t count = 0;
+  std::uint32_t meta = 0;   // Class: index into Graph::metas
+  std::uint32_t first = 0;  // Class, Array: position of the values in Graph::pool
+  union {
+    std::span<const Value> values;  // Class: members in metadata order; Array: every slot
+    std::string_view text;          // String (set with SetText)
+  };
+
+  Node() : values() {}
+  void SetText(std::string_view t) { std::construct_at(&text, t); }
 };
 
 class Graph {

@@ -380,7 +380,6 @@ class Parser {
     poolUsed_ += count;
     if (poolUsed_ > g_.pool.size()) GrowPool();
     n.first = static_cast<std::uint32_t>(first);
-    n.count = static_cast<std::uint32_t>(count);
     // Valid while the pool keeps its room; Resolve seals the graph again when it moved.
     n.values = std::span<const Value>(g_.pool.data() + first, count);
     return first;
@@ -525,7 +524,7 @@ class Parser {
     if (!I32(id) || !Text(text)) return false;
     Node* node = NewNode(id, Node::Kind::String);
     if (!node) return false;
-    node->text = text;
+    node->SetText(text);
     ++g_.strings;
     return true;
   }
