@@ -50,12 +50,14 @@ const std::int32_t* AddressTable::Find(const void* a, const void* b) const {
 }
 
 void AddressTable::Clear() {
-  if (secondCount_ != 0) {
+  // The numbers of the second addresses stay from use to use (the kinds of
+  // record are mostly the same each time) unless they became many.
+  if (secondCount_ > kKeptSeconds) {
     seconds_ = AddressIndex(16);
     secondCount_ = 0;
+    lastSecond_ = nullptr;
+    lastNumber_ = 0;
   }
-  lastSecond_ = nullptr;
-  lastNumber_ = 0;
   if (size_ == 0) return;
   const std::size_t needed = std::max(minCapacity_, OpenTableCapacityFor(size_));
   if (entries_.size() > needed * 4) {

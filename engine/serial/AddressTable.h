@@ -91,6 +91,8 @@ class AddressTable {
     std::uint32_t b;  // the second address's number (0 for null)
     std::int32_t value;
   };
+  // How many numbered second addresses are kept when the table is emptied.
+  static constexpr std::uint32_t kKeptSeconds = 1024;
   // Addresses that lie within one grain share a home slot.
   static constexpr unsigned kGrainBits = 5;
   // The address in grains, plus an odd multiple of how many times the table's
