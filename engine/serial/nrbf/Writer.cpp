@@ -44,7 +44,7 @@ void TextTable::Grow() {
 }
 
 Writer::Writer()
-    : bytes_(std::size_t{1} << 18),
+    : bytes_(kFirstBuffer),
       shapeIndex_(64),
       objects_(4096),
       strings_(1024),
@@ -56,6 +56,8 @@ Writer::Writer()
 
 void Writer::Reset() {
   size_ = 0;
+  // A buffer handed over: room for a stream like the last one, and some more.
+  if (bytes_.empty()) bytes_.resize(std::max(kFirstBuffer, lastSize_ + lastSize_ / 8));
   lastId_ = 0;
   libraryId_ = 0;
   shapes_.clear();
@@ -85,7 +87,16 @@ std::vector<std::uint8_t> Writer::WriteStream(const void* identity, const void* 
   } guard(busy);
   kept.Reset();
   kept.WriteGraph(identity, tag, fn, object, extra);
-  return kept.Take();
+  return kept.HandOver();
+}
+
+std::vector<std::uint8_t> Writer::HandOver() {
+  bytes_.resize(size_);
+  std::vector<std::uint8_t> out;
+  out.swap(bytes_);
+  lastSize_ = size_;
+  size_ = 0;
+  return out;
 }
 
 void Writer::Grow(std::size_t n) {

@@ -149,6 +149,9 @@ class Writer {
     const void* object;
     const void* extra;
   };
+  static constexpr std::size_t kFirstBuffer = std::size_t{1} << 18;
+  // The bytes written, moving the buffer out (the next stream starts a new one).
+  std::vector<std::uint8_t> HandOver();
   void Reserve(std::size_t n) {
     if (size_ + n > bytes_.size()) Grow(n);
   }
@@ -160,6 +163,7 @@ class Writer {
 
   std::vector<std::uint8_t> bytes_;
   std::size_t size_ = 0;
+  std::size_t lastSize_ = 0;  // of the last buffer handed over
   std::int32_t lastId_ = 0;
   std::int32_t libraryId_ = 0;
   std::vector<ShapeEntry> shapes_;
