@@ -9,37 +9,42 @@
 namespace eng::nrbf {
 
 TextTable::TextTable(std::size_t expected)
-    : entries_(OpenTableCapacityFor(expected)), mask_(entries_.size() - 1) {}
+    : checks_(OpenTableCapacityFor(expected), 0), slots_(checks_.size()), mask_(checks_.size() - 1) {}
 
 std::pair<std::int32_t*, bool> TextTable::Insert(std::string_view key) {
-  if ((size_ + 1) * 2 > entries_.size()) Grow();
+  if ((size_ + 1) * 2 > checks_.size()) Grow();
   const std::size_t hash = std::hash<std::string_view>()(key);
+  const std::uint32_t check = CheckOf(hash);
   for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-    Entry& e = entries_[i];
-    if (!e.used) {
-      e = Entry{key, hash, 0, true};
+    const std::uint32_t c = checks_[i];
+    if (c == 0) {
+      checks_[i] = check;
+      slots_[i] = Slot{key, 0};
       ++size_;
-      return {&e.value, true};
+      return {&slots_[i].value, true};
     }
-    if (e.hash == hash && e.key == key) return {&e.value, false};
+    if (c == check && slots_[i].key == key) return {&slots_[i].value, false};
   }
 }
 
 void TextTable::Clear() {
   if (size_ == 0) return;
-  std::fill(entries_.begin(), entries_.end(), Entry{});
+  std::fill(checks_.begin(), checks_.end(), 0);
   size_ = 0;
 }
 
 void TextTable::Grow() {
-  std::vector<Entry> old(entries_.size() * 2);
-  old.swap(entries_);
-  mask_ = entries_.size() - 1;
-  for (const Entry& e : old) {
-    if (!e.used) continue;
-    std::size_t i = e.hash & mask_;
-    while (entries_[i].used) i = (i + 1) & mask_;
-    entries_[i] = e;
+  std::vector<std::uint32_t> oldChecks(checks_.size() * 2, 0);
+  std::vector<Slot> oldSlots(oldChecks.size());
+  oldChecks.swap(checks_);
+  oldSlots.swap(slots_);
+  mask_ = checks_.size() - 1;
+  for (std::size_t j = 0; j < oldChecks.size(); ++j) {
+    if (oldChecks[j] == 0) continue;
+    std::size_t i = std::hash<std::string_view>()(oldSlots[j].key) & mask_;
+    while (checks_[i] != 0) i = (i + 1) & mask_;
+    checks_[i] = oldChecks[j];
+    slots_[i] = oldSlots[j];
   }
 }
 
@@ -205,6 +210,9 @@ void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, cons
   *objects_.Insert(identity, tag).first = rootId;
   fn(*this, rootId, object, extra);
   for (std::size_t i = 0; i < queue_.size(); ++i) {
+    // The objects queued a few places further on are fetched into the cache
+    // while this one is written: in a large save they are seldom there yet.
+    if (i + kFetchAhead < queue_.size()) __builtin_prefetch(queue_[i + kFetchAhead].object);
     Pending p = queue_[i];
     p.fn(*this, p.id, p.object, p.extra);
   }
