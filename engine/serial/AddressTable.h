@@ -93,8 +93,10 @@ class AddressTable {
   };
   // How many numbered second addresses are kept when the table is emptied.
   static constexpr std::uint32_t kKeptSeconds = 1024;
-  // Addresses that lie within one grain share a home slot.
-  static constexpr unsigned kGrainBits = 5;
+  // Addresses that lie within one grain share a home slot: a third of the
+  // smallest container, so that even a run of containers side by side, each
+  // with a second key for its items, fills no more than two slots in three.
+  static constexpr unsigned kGrainBits = 3;
   // The address in grains, plus an odd multiple of how many times the table's
   // span of addresses fits below it: neighbouring addresses keep neighbouring
   // slots, and regions of memory a multiple of that span apart (which would
