@@ -96,10 +96,13 @@ std::vector<std::uint8_t> Writer::WriteStream(const void* identity, const void* 
 }
 
 std::vector<std::uint8_t> Writer::HandOver() {
+  lastSize_ = size_;
+  // A stream far smaller than the buffer (a small one after a large one) is
+  // copied out, so that its bytes do not come with the large buffer's room.
+  if (bytes_.size() > 2 * size_ + kFirstBuffer) return Take();
   bytes_.resize(size_);
   std::vector<std::uint8_t> out;
   out.swap(bytes_);
-  lastSize_ = size_;
   size_ = 0;
   return out;
 }

@@ -157,7 +157,8 @@ class Writer {
   static constexpr std::size_t kFirstBuffer = std::size_t{1} << 18;
   // How many queued objects ahead of the one written are fetched into the cache.
   static constexpr std::size_t kFetchAhead = 4;
-  // The bytes written, moving the buffer out (the next stream starts a new one).
+  // The bytes written, moving the buffer out (the next stream starts a new
+  // one) unless it is far larger than they are.
   std::vector<std::uint8_t> HandOver();
   void Reserve(std::size_t n) {
     if (size_ + n > bytes_.size()) Grow(n);
