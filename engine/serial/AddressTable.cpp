@@ -17,48 +17,65 @@ std::size_t MixAddressBits(std::uintptr_t x) {
 }
 
 AddressTable::AddressTable(std::size_t expected)
-    : entries_(OpenTableCapacityFor(expected)), mask_(entries_.size() - 1) {}
-
-std::size_t AddressTable::Home(const void* a, const void* b) const {
-  return MixAddressBits(reinterpret_cast<std::uintptr_t>(a) * 31 + reinterpret_cast<std::uintptr_t>(b)) &
-         mask_;
+    : minCapacity_(OpenTableCapacityFor(expected)), seconds_(16) {
+  Resize(minCapacity_);
 }
 
-std::pair<std::int32_t*, bool> AddressTable::Insert(const void* a, const void* b) {
-  if ((size_ + 1) * 2 > entries_.size()) Grow();
-  for (std::size_t i = Home(a, b);; i = (i + 1) & mask_) {
-    Entry& e = entries_[i];
-    if (e.a == a && e.b == b) return {&e.value, false};
-    if (e.a == nullptr) {
-      e.a = a;
-      e.b = b;
-      ++size_;
-      return {&e.value, true};
-    }
-  }
+void AddressTable::Resize(std::size_t capacity) {
+  entries_.assign(capacity, Entry{});
+  mask_ = capacity - 1;
+  shift_ = static_cast<unsigned>(std::countr_zero(capacity));
+}
+
+std::uint32_t AddressTable::NumberNewSecond(const void* b) {
+  auto [number, fresh] = seconds_.Insert(b);
+  if (fresh) *number = static_cast<std::int32_t>(++secondCount_);
+  lastSecond_ = b;
+  lastNumber_ = static_cast<std::uint32_t>(*number);
+  return lastNumber_;
 }
 
 const std::int32_t* AddressTable::Find(const void* a, const void* b) const {
-  for (std::size_t i = Home(a, b);; i = (i + 1) & mask_) {
+  std::uint32_t second = 0;
+  if (b != nullptr) {
+    const std::int32_t* number = seconds_.Find(b);
+    if (number == nullptr) return nullptr;  // no key has this second address
+    second = static_cast<std::uint32_t>(*number);
+  }
+  for (std::size_t i = Home(a);; i = (i + 1) & mask_) {
     const Entry& e = entries_[i];
-    if (e.a == a && e.b == b) return &e.value;
+    if (e.a == a && e.b == second) return &e.value;
     if (e.a == nullptr) return nullptr;
   }
 }
 
 void AddressTable::Clear() {
+  // The numbers of the second addresses stay from use to use (the kinds of
+  // record are mostly the same each time) unless they became many.
+  if (secondCount_ > kKeptSeconds) {
+    seconds_ = AddressIndex(16);
+    secondCount_ = 0;
+    lastSecond_ = nullptr;
+    lastNumber_ = 0;
+  }
   if (size_ == 0) return;
-  std::fill(entries_.begin(), entries_.end(), Entry{});
+  const std::size_t needed = std::max(minCapacity_, OpenTableCapacityFor(size_));
+  if (entries_.size() > needed * 4) {
+    Resize(needed);
+  } else {
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+  }
   size_ = 0;
 }
 
 void AddressTable::Grow() {
-  std::vector<Entry> old(entries_.size() * 2);
+  std::vector<Entry> old(entries_.size() * 2, Entry{});
   old.swap(entries_);
   mask_ = entries_.size() - 1;
+  ++shift_;
   for (const Entry& e : old) {
     if (e.a == nullptr) continue;
-    std::size_t i = Home(e.a, e.b);
+    std::size_t i = Home(e.a);
     while (entries_[i].a != nullptr) i = (i + 1) & mask_;
     entries_[i] = e;
   }

@@ -9,42 +9,47 @@
 namespace eng::nrbf {
 
 TextTable::TextTable(std::size_t expected)
-    : entries_(OpenTableCapacityFor(expected)), mask_(entries_.size() - 1) {}
+    : checks_(OpenTableCapacityFor(expected), 0), slots_(checks_.size()), mask_(checks_.size() - 1) {}
 
 std::pair<std::int32_t*, bool> TextTable::Insert(std::string_view key) {
-  if ((size_ + 1) * 2 > entries_.size()) Grow();
+  if ((size_ + 1) * 2 > checks_.size()) Grow();
   const std::size_t hash = std::hash<std::string_view>()(key);
+  const std::uint32_t check = CheckOf(hash);
   for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-    Entry& e = entries_[i];
-    if (!e.used) {
-      e = Entry{key, hash, 0, true};
+    const std::uint32_t c = checks_[i];
+    if (c == 0) {
+      checks_[i] = check;
+      slots_[i] = Slot{key, 0};
       ++size_;
-      return {&e.value, true};
+      return {&slots_[i].value, true};
     }
-    if (e.hash == hash && e.key == key) return {&e.value, false};
+    if (c == check && slots_[i].key == key) return {&slots_[i].value, false};
   }
 }
 
 void TextTable::Clear() {
   if (size_ == 0) return;
-  std::fill(entries_.begin(), entries_.end(), Entry{});
+  std::fill(checks_.begin(), checks_.end(), 0);
   size_ = 0;
 }
 
 void TextTable::Grow() {
-  std::vector<Entry> old(entries_.size() * 2);
-  old.swap(entries_);
-  mask_ = entries_.size() - 1;
-  for (const Entry& e : old) {
-    if (!e.used) continue;
-    std::size_t i = e.hash & mask_;
-    while (entries_[i].used) i = (i + 1) & mask_;
-    entries_[i] = e;
+  std::vector<std::uint32_t> oldChecks(checks_.size() * 2, 0);
+  std::vector<Slot> oldSlots(oldChecks.size());
+  oldChecks.swap(checks_);
+  oldSlots.swap(slots_);
+  mask_ = checks_.size() - 1;
+  for (std::size_t j = 0; j < oldChecks.size(); ++j) {
+    if (oldChecks[j] == 0) continue;
+    std::size_t i = std::hash<std::string_view>()(oldSlots[j].key) & mask_;
+    while (checks_[i] != 0) i = (i + 1) & mask_;
+    checks_[i] = oldChecks[j];
+    slots_[i] = oldSlots[j];
   }
 }
 
 Writer::Writer()
-    : bytes_(std::size_t{1} << 18),
+    : bytes_(kFirstBuffer),
       shapeIndex_(64),
       objects_(4096),
       strings_(1024),
@@ -56,6 +61,8 @@ Writer::Writer()
 
 void Writer::Reset() {
   size_ = 0;
+  // A buffer handed over: room for a stream like the last one, and some more.
+  if (bytes_.empty()) bytes_.resize(std::max(kFirstBuffer, lastSize_ + lastSize_ / 8));
   lastId_ = 0;
   libraryId_ = 0;
   shapes_.clear();
@@ -85,7 +92,19 @@ std::vector<std::uint8_t> Writer::WriteStream(const void* identity, const void* 
   } guard(busy);
   kept.Reset();
   kept.WriteGraph(identity, tag, fn, object, extra);
-  return kept.Take();
+  return kept.HandOver();
+}
+
+std::vector<std::uint8_t> Writer::HandOver() {
+  lastSize_ = size_;
+  // A stream far smaller than the buffer (a small one after a large one) is
+  // copied out, so that its bytes do not come with the large buffer's room.
+  if (bytes_.size() > 2 * size_ + kFirstBuffer) return Take();
+  bytes_.resize(size_);
+  std::vector<std::uint8_t> out;
+  out.swap(bytes_);
+  size_ = 0;
+  return out;
 }
 
 void Writer::Grow(std::size_t n) {
@@ -194,6 +213,9 @@ void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, cons
   *objects_.Insert(identity, tag).first = rootId;
   fn(*this, rootId, object, extra);
   for (std::size_t i = 0; i < queue_.size(); ++i) {
+    // The objects queued a few places further on are fetched into the cache
+    // while this one is written: in a large save they are seldom there yet.
+    if (i + kFetchAhead < queue_.size()) __builtin_prefetch(queue_[i + kFetchAhead].object);
     Pending p = queue_[i];
     p.fn(*this, p.id, p.object, p.extra);
   }

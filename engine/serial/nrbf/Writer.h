@@ -36,6 +36,8 @@ struct ClassShape {
 };
 
 // Open-addressing table from a text (a view that outlives the table) to an int.
+// The probes read only a 4-byte check per slot (bits of the text's hash, 0 for
+// an empty slot); the text and its value, kept apart, are read on a match.
 class TextTable {
  public:
   explicit TextTable(std::size_t expected);
@@ -43,14 +45,17 @@ class TextTable {
   void Clear();
 
  private:
-  struct Entry {
+  struct Slot {
     std::string_view key;
-    std::size_t hash = 0;
     std::int32_t value = 0;
-    bool used = false;
   };
+  static std::uint32_t CheckOf(std::size_t hash) {
+    const auto check = static_cast<std::uint32_t>(std::uint64_t{hash} >> 32);
+    return check == 0 ? 1 : check;
+  }
   void Grow();
-  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> checks_;
+  std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   std::size_t size_ = 0;
 };
@@ -149,6 +154,12 @@ class Writer {
     const void* object;
     const void* extra;
   };
+  static constexpr std::size_t kFirstBuffer = std::size_t{1} << 18;
+  // How many queued objects ahead of the one written are fetched into the cache.
+  static constexpr std::size_t kFetchAhead = 4;
+  // The bytes written, moving the buffer out (the next stream starts a new
+  // one) unless it is far larger than they are.
+  std::vector<std::uint8_t> HandOver();
   void Reserve(std::size_t n) {
     if (size_ + n > bytes_.size()) Grow(n);
   }
@@ -160,6 +171,7 @@ class Writer {
 
   std::vector<std::uint8_t> bytes_;
   std::size_t size_ = 0;
+  std::size_t lastSize_ = 0;  // of the last buffer handed over
   std::int32_t lastId_ = 0;
   std::int32_t libraryId_ = 0;
   std::vector<ShapeEntry> shapes_;
