@@ -9,13 +9,6 @@ std::size_t OpenTableCapacityFor(std::size_t expected) {
   return std::bit_ceil(expected * 2 < 16 ? std::size_t{16} : expected * 2);
 }
 
-std::size_t MixAddressBits(std::uintptr_t x) {
-  x ^= x >> 33;
-  x *= 0xFF51AFD7ED558CCDull;
-  x ^= x >> 33;
-  return static_cast<std::size_t>(x);
-}
-
 AddressTable::AddressTable(std::size_t expected)
     : minCapacity_(OpenTableCapacityFor(expected)), seconds_(16) {
   Resize(minCapacity_);

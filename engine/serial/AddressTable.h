@@ -126,7 +126,5 @@ class AddressTable {
 
 // Room for `expected` entries at most half full: a power of two, 16 at least.
 std::size_t OpenTableCapacityFor(std::size_t expected);
-// Spreads the bits of an address over the table's low bits.
-std::size_t MixAddressBits(std::uintptr_t x);
 
 }  // namespace eng
