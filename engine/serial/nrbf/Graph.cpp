@@ -24,17 +24,13 @@ int ClassMeta::MemberIndex(std::string_view member) const {
 }
 
 bool Graph::AddIdGrowing(std::int32_t id, std::uint32_t position) {
-  const std::uint64_t magnitude =
-      id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
+  const std::uint32_t magnitude = Magnitude(id);
   if (magnitude < denseLimit_) {
     auto& v = id < 0 ? negative_ : positive_;
-    if (v.size() <= magnitude)
-      v.resize(std::min<std::size_t>(denseLimit_, std::max<std::size_t>(magnitude + 1, v.size() * 2)), kNone);
-    if (v[magnitude] != kNone) return false;
-    v[magnitude] = position;
-    auto& high = id < 0 ? negativeHigh_ : positiveHigh_;
-    if (magnitude >= high) high = static_cast<std::uint32_t>(magnitude + 1);
-    return true;
+    v.resize(
+        std::min<std::size_t>(denseLimit_, std::max<std::size_t>(std::size_t{magnitude} + 1, v.size() * 2)),
+        kNone);
+    return AddId(id, position);  // within the table now
   }
   return sparse_.emplace(id, position).second;
 }
@@ -75,8 +71,7 @@ void Graph::Clear() {
     std::fill_n(negative_.begin(), negativeHigh_, kNone);
   } else {
     for (const Node& n : nodes) {
-      const std::uint32_t magnitude =
-          n.id < 0 ? 0u - static_cast<std::uint32_t>(n.id) : static_cast<std::uint32_t>(n.id);
+      const std::uint32_t magnitude = Magnitude(n.id);
       auto& v = n.id < 0 ? negative_ : positive_;
       if (magnitude < v.size()) v[magnitude] = kNone;
     }

@@ -94,8 +94,7 @@ class Graph {
   std::uint32_t strings = 0;            // how many of the nodes are strings
 
   const Node* Find(std::int32_t id) const {
-    const std::uint64_t magnitude = id < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(id))
-                                           : static_cast<std::uint64_t>(id);
+    const std::uint32_t magnitude = Magnitude(id);
     if (magnitude < denseLimit_) {
       const auto& v = id < 0 ? negative_ : positive_;
       if (magnitude >= v.size() || v[magnitude] == kNone) return nullptr;
@@ -118,8 +117,7 @@ class Graph {
   // Registers node `position` under `id`; false when the id is taken.
   bool AddId(std::int32_t id, std::uint32_t position) {
     // The common case, an id within the dense tables as sized so far.
-    const std::uint32_t magnitude =
-        id < 0 ? 0u - static_cast<std::uint32_t>(id) : static_cast<std::uint32_t>(id);
+    const std::uint32_t magnitude = Magnitude(id);
     auto& v = id < 0 ? negative_ : positive_;
     if (magnitude < v.size()) {
       if (v[magnitude] != kNone) return false;
@@ -151,6 +149,10 @@ class Graph {
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // The index of an id in its table (the positive or the negative one).
+  static std::uint32_t Magnitude(std::int32_t id) {
+    return id < 0 ? 0u - static_cast<std::uint32_t>(id) : static_cast<std::uint32_t>(id);
+  }
   const Node* FindSparse(std::int32_t id) const;
   bool AddIdGrowing(std::int32_t id, std::uint32_t position);
   // The dense tables never grow past denseLimit_, so that an id within their

@@ -63,7 +63,7 @@ bool IsAscii(const unsigned char* p, std::size_t n) {
 class Parser {
  public:
   Parser(std::span<const std::uint8_t> data, Graph& g)
-      : begin_(data.data()), cur_(data.data()), end_(data.data() + data.size()), g_(g) {
+      : cur_(data.data()), end_(data.data() + data.size()), g_(g) {
     slotBudget_ = data.size() * 16 + 4096;  // null runs may fill many slots with few bytes
     g.SetDenseIdLimit(data.size() + 1024);
     g.nodes.reserve(data.size() / 24 + 16);
@@ -81,7 +81,7 @@ class Parser {
   }
 
   bool Run() {
-    if (begin_ == end_) return Fail("Attempting to deserialize an empty stream.");
+    if (cur_ == end_) return Fail("Attempting to deserialize an empty stream.");
     std::uint8_t type = 0;
     if (!U8(type)) return false;
     if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
@@ -159,7 +159,7 @@ class Parser {
     if (length > Left()) return FailWith("string length ", length, " is beyond the end of the stream");
     out = std::string_view(reinterpret_cast<const char*>(cur_), length);
     cur_ += length;
-    if (!IsAscii(cur_ - length, length) && !IsValidUtf8(out)) return Fail("string is not valid UTF-8");
+    if (!IsValidUtf8(out)) return Fail("string is not valid UTF-8");
     return true;
   }
   bool Text(std::string& out) {
@@ -673,7 +673,6 @@ class Parser {
     return true;
   }
 
-  const std::uint8_t* begin_;
   const std::uint8_t* cur_;
   const std::uint8_t* end_;
   Graph& g_;
