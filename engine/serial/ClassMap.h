@@ -113,9 +113,8 @@ struct OwnedObject {
   const ClassInfo* cls;
   void* object;
   const void* holder;
+  // Makes a shared pointer to `object` that shares the holder's ownership.
   std::shared_ptr<void> (*share)(const void* holder, void* object);
-  // A shared pointer to `object` that shares the holder's ownership.
-  std::shared_ptr<void> Share() const { return share(holder, object); }
 };
 
 // What the walks over saved graphs (engine/serial/OwnershipCycles.h) find out
