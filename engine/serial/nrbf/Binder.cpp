@@ -31,18 +31,10 @@ bool Binder::StringOf(const Value& v, std::string_view& out) {
   return true;
 }
 
-void Binder::MakeText(const Node& n, NetString::Text& text) {
-  // The texts of one read live in one block that every string read shares.
-  if (!textBlock_) {
-    textBlock_ = std::__make_shared<std::vector<std::string>, __gnu_cxx::_S_single>();
-    textBlock_->reserve(graph_.strings);
-  }
-  if (textBlock_->size() < textBlock_->capacity()) {  // never moves: one text per string record
-    textBlock_->emplace_back(n.text);
-    text = NetString::Text(textBlock_, &textBlock_->back());
-  } else {
-    text = NetString::MakeText(n.text);
-  }
+void Binder::MakeText(const Node& n, NetString& text) {
+  // The texts of one read live in one pool, one text per string record.
+  if (!textPool_) textPool_.emplace(graph_.strings);
+  text = textPool_->Add(n.text);
 }
 
 void Binder::KeepType(const Node& holder, const TypeRef& type) {

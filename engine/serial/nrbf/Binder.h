@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,17 +57,17 @@ class Binder {
     const Node* n = graph_.Deref(v);
     if (!n || n->kind != Node::Kind::String) [[unlikely]]
       return Fail("wrong shape: expected a string");
-    auto& text = texts_[graph_.IndexOf(*n)];
+    NetString& text = texts_[graph_.IndexOf(*n)];
     if (!text) MakeText(*n, text);
-    out = NetString(text);
+    out = text;
     return true;
   }
 
   // The shared text already made for the string record a value refers to, or
   // nullptr (not made yet, or not a resolved reference to a string).
-  const NetString::Text* KnownText(const Value& v) const {
+  const NetString* KnownText(const Value& v) const {
     if (v.kind != Value::Kind::Reference || v.bits == 0) return nullptr;
-    const auto& text = texts_[v.bits - 1];
+    const NetString& text = texts_[v.bits - 1];
     return text ? &text : nullptr;
   }
 
@@ -182,16 +183,16 @@ class Binder {
   // The failure of a value that names no `shape` (the checks above, kept out of line).
   [[gnu::noinline]] const Node* NotA(std::string_view shape, std::string_view what);
   // The shared text of string node `n`, made on its first use.
-  void MakeText(const Node& n, NetString::Text& text);
+  void MakeText(const Node& n, NetString& text);
 
   const Graph& graph_;
   std::string error_;
   std::vector<Made> made_;  // by node position
   std::unordered_map<Key, std::shared_ptr<void>, KeyHash> madeAgain_;
-  std::vector<NetString::Text> texts_;  // by node position, made on first use
-  std::__shared_ptr<std::vector<std::string>, __gnu_cxx::_S_single> textBlock_;  // what texts_ point into
-  std::vector<TypeRef> types_;         // System.Type values read, in reading order
-  std::vector<std::uint32_t> typeAt_;  // by node position: 1 + index into types_, or 0
+  std::vector<NetString> texts_;           // by node position, made on first use
+  std::optional<NetStringPool> textPool_;  // what texts_ hold: one text per string record
+  std::vector<TypeRef> types_;             // System.Type values read, in reading order
+  std::vector<std::uint32_t> typeAt_;      // by node position: 1 + index into types_, or 0
   std::vector<FieldMapEntry> fieldMaps_;
   std::vector<std::uint32_t> fieldMapOf_;  // by metadata index: 1 + its first entry, or 0
   std::vector<Fill> fills_;

@@ -443,7 +443,7 @@ void WriteArray(Writer& w, std::int32_t id, const std::vector<T>& v) {
 inline const TypeRef* KnownItem(Binder& b, const Value& v, const TypeRef*) {
   return b.KnownType(v);
 }
-inline const NetString::Text* KnownItem(Binder& b, const Value& v, const NetString*) {
+inline const NetString* KnownItem(Binder& b, const Value& v, const NetString*) {
   return b.KnownText(v);
 }
 
