@@ -66,16 +66,16 @@ class Binder {
   // The shared text already made for the string record a value refers to, or
   // nullptr (not made yet, or not a resolved reference to a string).
   const NetString* KnownText(const Value& v) const {
-    if (v.kind != Value::Kind::Reference || v.bits == 0) return nullptr;
-    const NetString& text = texts_[v.bits - 1];
+    if (v.kind != Value::Kind::Reference || v.link == 0) return nullptr;
+    const NetString& text = texts_[v.link - 1];
     return text ? &text : nullptr;
   }
 
   // The System.Type value already read from the holder record a value refers
   // to, or nullptr (not read yet, or not a resolved reference).
   const TypeRef* KnownType(const Value& v) const {
-    if (v.kind != Value::Kind::Reference || v.bits == 0 || v.bits > typeAt_.size()) return nullptr;
-    const std::uint32_t at = typeAt_[v.bits - 1];
+    if (v.kind != Value::Kind::Reference || v.link == 0 || v.link > typeAt_.size()) return nullptr;
+    const std::uint32_t at = typeAt_[v.link - 1];
     return at != 0 ? &types_[at - 1] : nullptr;
   }
   // Keeps the value read from a holder record, for the next values naming it.

@@ -167,7 +167,7 @@ bool ReadInteger(Binder& b, const Value& v, std::int64_t& out, std::string_view 
 
 bool ReadDecimal(Binder& b, const Value& v, Decimal& out) {
   if (!v.IsPrimitive(PrimitiveType::Decimal)) return b.Fail("wrong shape: expected a decimal value");
-  const std::string_view text = b.G().texts[v.bits];
+  const std::string_view text = b.G().texts[v.Bits()];
   auto d = Decimal::Parse(text);
   if (!d) return b.Fail("decimal text '" + std::string(text) + "' is not a valid decimal");
   out = *d;
@@ -176,7 +176,7 @@ bool ReadDecimal(Binder& b, const Value& v, Decimal& out) {
 
 bool ReadDateTimeRaw(Binder& b, const Value& v, std::int64_t& out) {
   if (!v.IsPrimitive(PrimitiveType::DateTime)) return b.Fail("wrong shape: expected a DateTime value");
-  out = static_cast<std::int64_t>(v.bits);
+  out = static_cast<std::int64_t>(v.Bits());
   return true;
 }
 

@@ -76,9 +76,10 @@ struct PrimitiveCodec {
   static bool Read(nrbf::Binder& b, const nrbf::Value& v, V& out) {
     if (!v.IsPrimitive(P)) return b.Fail("wrong shape: expected a " + std::string(Name()) + " value");
     if constexpr (std::is_same_v<V, bool>) {
-      out = v.bits != 0;
+      out = v.Bits() != 0;
     } else {
-      std::memcpy(&out, &v.bits, sizeof(V));
+      const std::uint64_t bits = v.Bits();
+      std::memcpy(&out, &bits, sizeof(V));
     }
     return true;
   }

@@ -172,42 +172,43 @@ class GraphDumper {
   std::string PrimitiveText(const Value& v) const {
     switch (v.prim) {
       case PrimitiveType::Boolean:
-        return v.bits ? "bool true" : "bool false";
+        return v.Bits() ? "bool true" : "bool false";
       case PrimitiveType::Byte:
-        return "byte " + std::to_string(v.bits);
+        return "byte " + std::to_string(v.Bits());
       case PrimitiveType::SByte:
         return "sbyte " + std::to_string(v.Signed());
       case PrimitiveType::Int16:
         return "short " + std::to_string(v.Signed());
       case PrimitiveType::UInt16:
-        return "ushort " + std::to_string(v.bits);
+        return "ushort " + std::to_string(v.Bits());
       case PrimitiveType::Int32:
         return "int " + std::to_string(v.Signed());
       case PrimitiveType::UInt32:
-        return "uint " + std::to_string(v.bits);
+        return "uint " + std::to_string(v.Bits());
       case PrimitiveType::Int64:
         return "long " + std::to_string(v.Signed());
       case PrimitiveType::UInt64:
-        return "ulong " + std::to_string(v.bits);
+        return "ulong " + std::to_string(v.Bits());
       case PrimitiveType::TimeSpan:
         return "timespan " + std::to_string(v.Signed());
       case PrimitiveType::Single: {
         float f = 0;
-        auto b = static_cast<std::uint32_t>(v.bits);
+        auto b = static_cast<std::uint32_t>(v.Bits());
         std::memcpy(&f, &b, 4);
         return Dumper::FloatText(f);
       }
       case PrimitiveType::Double: {
         double x = 0;
-        std::memcpy(&x, &v.bits, 8);
+        const std::uint64_t bits = v.Bits();
+        std::memcpy(&x, &bits, 8);
         return Dumper::DoubleText(x);
       }
       case PrimitiveType::DateTime:
-        return Dumper::DateTimeText(static_cast<std::int64_t>(v.bits));
+        return Dumper::DateTimeText(static_cast<std::int64_t>(v.Bits()));
       case PrimitiveType::Decimal:
-        return "decimal " + std::string(g_.texts[v.bits]);
+        return "decimal " + std::string(g_.texts[v.Bits()]);
       case PrimitiveType::Char:
-        return "char " + Dumper::Quote(g_.texts[v.bits]);
+        return "char " + Dumper::Quote(g_.texts[v.Bits()]);
       default:
         return "?";
     }

@@ -7,13 +7,13 @@ namespace eng::nrbf {
 std::int64_t Value::Signed() const {
   switch (prim) {
     case PrimitiveType::SByte:
-      return static_cast<std::int8_t>(bits);
+      return static_cast<std::int8_t>(Bits());
     case PrimitiveType::Int16:
-      return static_cast<std::int16_t>(bits);
+      return static_cast<std::int16_t>(Bits());
     case PrimitiveType::Int32:
-      return static_cast<std::int32_t>(bits);
+      return static_cast<std::int32_t>(Bits());
     default:
-      return static_cast<std::int64_t>(bits);
+      return static_cast<std::int64_t>(Bits());
   }
 }
 
@@ -45,9 +45,9 @@ void Graph::LinkReferences() {
     if (v.kind != Value::Kind::Reference) continue;
     const auto id = static_cast<std::uint32_t>(v.ref);
     if (v.ref >= 0 && id < positive_.size() && positive_[id] != kNone) {
-      v.bits = std::uint64_t{positive_[id]} + 1;
+      v.link = positive_[id] + 1;
     } else if (const Node* n = Find(v.ref)) {
-      v.bits = IndexOf(*n) + 1;
+      v.link = static_cast<std::uint32_t>(IndexOf(*n) + 1);
     }
   }
 }

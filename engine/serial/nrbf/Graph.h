@@ -16,22 +16,32 @@
 
 namespace eng::nrbf {
 
-// A member value or array slot.
+// A member value or array slot, 12 bytes: a large save has over a million.
 struct Value {
   enum class Kind : std::uint8_t { Null, Primitive, Reference };
   Kind kind = Kind::Null;
   PrimitiveType prim = PrimitiveType::None;
-  std::int32_t ref = 0;  // Reference: object id
-  // Primitive: the value's bits (little-endian, zero-extended); Decimal/Char: text index.
+  // Reference: the object id. Primitive: the low half of its bits.
+  std::int32_t ref = 0;
   // Reference: the position of the node it names plus one, once the reader has
-  // resolved it (0 for a value made by hand, found by id instead).
-  std::uint64_t bits = 0;
+  // resolved it (0 for a value made by hand, found by id instead). Primitive:
+  // the high half of its bits.
+  std::uint32_t link = 0;
 
+  // Primitive: the value's bits (little-endian, zero-extended); Decimal/Char: text index.
+  std::uint64_t Bits() const {
+    return std::uint64_t{static_cast<std::uint32_t>(ref)} | std::uint64_t{link} << 32;
+  }
+  void SetBits(std::uint64_t bits) {
+    ref = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    link = static_cast<std::uint32_t>(bits >> 32);
+  }
   bool IsNull() const { return kind == Kind::Null; }
   bool IsPrimitive(PrimitiveType p) const { return kind == Kind::Primitive && prim == p; }
   // The bits read as a signed integer: sign-extended from an sbyte, short or int, else as they stand.
   std::int64_t Signed() const;
 };
+static_assert(sizeof(Value) == 12);
 
 // Member type info as a class record the writer emits declares it.
 struct MemberType {
@@ -111,7 +121,7 @@ class Graph {
   // The node a value refers to (nullptr for null or non-reference values).
   const Node* Deref(const Value& v) const {
     if (v.kind != Value::Kind::Reference) return nullptr;
-    return v.bits != 0 ? &nodes[v.bits - 1] : Find(v.ref);
+    return v.link != 0 ? &nodes[v.link - 1] : Find(v.ref);
   }
 
   // Registers node `position` under `id`; false when the id is taken.

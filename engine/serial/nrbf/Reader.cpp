@@ -186,11 +186,13 @@ class Parser {
   bool Primitive(PrimitiveType p, Value& v) {
     v.kind = Value::Kind::Primitive;
     v.prim = p;
-    v.bits = 0;
+    v.SetBits(0);
     const PrimitiveWidth width = kWidths[static_cast<std::uint8_t>(p)];
     if (width.bytes != 0) {
       if (width.bytes > Left()) return Truncated();
-      std::memcpy(&v.bits, cur_, width.bytes);  // little-endian: the low bytes, zero-extended
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, cur_, width.bytes);  // little-endian: the low bytes, zero-extended
+      v.SetBits(bits);
       cur_ += width.bytes;
       return true;
     }
@@ -198,7 +200,7 @@ class Parser {
       case PrimitiveType::Decimal: {
         std::string_view text;
         if (!Text(text)) return false;
-        v.bits = g_.texts.size();
+        v.SetBits(g_.texts.size());
         g_.texts.push_back(text);
         return true;
       }
@@ -211,7 +213,7 @@ class Parser {
         std::string_view text(reinterpret_cast<const char*>(cur_), n);
         cur_ += n;
         if (!IsValidUtf8(text)) return Fail("char is not valid UTF-8");
-        v.bits = g_.texts.size();
+        v.SetBits(g_.texts.size());
         g_.texts.push_back(text);
         return true;
       }
@@ -346,7 +348,7 @@ class Parser {
         p += width.bytes;
         v.kind = Value::Kind::Primitive;
         v.prim = t.prim;
-        v.bits = bits & width.mask;
+        v.SetBits(bits & width.mask);
         continue;
       }
       if (!kQuick || !QuickSlot(p, end, v, marks, limit, unmarked)) break;
@@ -431,7 +433,7 @@ class Parser {
       std::memcpy(&x, p, sizeof(T));
       values[i].kind = Value::Kind::Primitive;
       values[i].prim = prim;
-      values[i].bits = x;
+      values[i].SetBits(x);
     }
   }
 
