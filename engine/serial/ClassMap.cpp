@@ -1,6 +1,23 @@
 #include "engine/serial/ClassMap.h"
 
+#include <memory>
+
 namespace eng {
+
+TypeRef::TypeRef(NetString fullName, NetString assemblyName) {
+  // Freed by the last holder (Drop).
+  auto names = std::make_unique<Names>(Names{1, std::move(fullName), std::move(assemblyName)});
+  names_ = names.release();
+}
+
+void TypeRef::Free() noexcept {
+  std::unique_ptr<Names> last(names_);
+}
+
+const NetString& TypeRef::Null() {
+  static const NetString null;
+  return null;
+}
 
 std::string AssemblyFullName(std::string_view simpleName) {
   if (simpleName == kCoreAssembly)

@@ -25,13 +25,59 @@ std::string AssemblyFullName(std::string_view simpleName);
 // FullName of System.Action`1 over one argument type (a static event's type).
 std::string ActionTypeName(std::string_view argumentFullName, std::string_view argumentLibrary);
 
-// A System.Type value: the type's FullName and its assembly's full name. The
-// texts are shared, so the type lists of many records cost one text per type.
-struct TypeRef {
-  NetString fullName;
-  NetString assemblyName;
-  bool IsNull() const { return !fullName || fullName->empty(); }
-  bool operator==(const TypeRef&) const = default;
+// A System.Type value: the type's FullName and its assembly's full name. Its
+// copies share the two names, so that the type lists of many records cost
+// one pointer per entry and one pair of texts per type. Like the texts, the
+// pair counts its holders on the frame thread.
+//
+//   eng::TypeRef t{"LandData", eng::AssemblyFullName(eng::kGameAssembly)};
+//   t.FullName() == "LandData";   // a NetString
+//   eng::TypeRef().IsNull();      // so is one with an empty FullName
+class TypeRef {
+ public:
+  TypeRef() = default;
+  TypeRef(NetString fullName, NetString assemblyName);
+  TypeRef(const TypeRef& o) noexcept : names_(o.names_) {
+    if (names_) ++names_->holders;
+  }
+  TypeRef(TypeRef&& o) noexcept : names_(std::exchange(o.names_, nullptr)) {}
+  TypeRef& operator=(const TypeRef& o) noexcept {
+    if (o.names_) ++o.names_->holders;
+    Drop();
+    names_ = o.names_;
+    return *this;
+  }
+  TypeRef& operator=(TypeRef&& o) noexcept {
+    if (this != &o) {
+      Drop();
+      names_ = std::exchange(o.names_, nullptr);
+    }
+    return *this;
+  }
+  ~TypeRef() { Drop(); }
+
+  // Null strings for a default-made value.
+  const NetString& FullName() const { return names_ ? names_->fullName : Null(); }
+  const NetString& AssemblyName() const { return names_ ? names_->assemblyName : Null(); }
+  bool IsNull() const { return !names_ || !names_->fullName || names_->fullName->empty(); }
+  // Equal when both name the same type the same way.
+  friend bool operator==(const TypeRef& a, const TypeRef& b) {
+    return a.names_ == b.names_ || (a.FullName() == b.FullName() && a.AssemblyName() == b.AssemblyName());
+  }
+
+ private:
+  struct Names {
+    std::size_t holders;
+    NetString fullName;
+    NetString assemblyName;
+  };
+  static const NetString& Null();
+  void Drop() noexcept {
+    if (names_ && --names_->holders == 0) Free();
+  }
+  [[gnu::noinline]] void Free() noexcept;
+
+  Names* names_ = nullptr;
 };
 
 // A .NET array T[] (as opposed to List<T>, which is std::vector<T>).

@@ -59,10 +59,10 @@ void WriteTypeHolder(Writer& w, std::int32_t id, const void* object, const void*
                MemberType{.binaryType = BinaryType::Primitive, .prim = PrimitiveType::Int32},
                MemberType{.binaryType = BinaryType::String}};
   });
-  w.SharedString(t.fullName);
+  w.SharedString(t.FullName());
   w.I32(4);
-  if (t.assemblyName) {
-    w.SharedString(t.assemblyName);
+  if (t.AssemblyName()) {
+    w.SharedString(t.AssemblyName());
   } else {
     w.String(std::string_view());
   }
@@ -198,9 +198,9 @@ bool ReadTypeRef(Binder& b, const Value& v, TypeRef& out) {
   const Value* data = b.Member(*n, "Data");
   const Value* assembly = b.Member(*n, "AssemblyName");
   if (!data || !assembly) return b.Fail("System.Type value without Data or AssemblyName");
-  TypeRef made;
-  if (!b.SharedStringOf(*data, made.fullName) || !b.SharedStringOf(*assembly, made.assemblyName))
-    return false;
+  NetString fullName, assemblyName;
+  if (!b.SharedStringOf(*data, fullName) || !b.SharedStringOf(*assembly, assemblyName)) return false;
+  TypeRef made(std::move(fullName), std::move(assemblyName));
   b.KeepType(*n, made);
   out = std::move(made);
   return true;
@@ -219,9 +219,9 @@ void DumpTypeRef(Dumper& d, const std::string& path, const TypeRef& t) {
     d.Line(path, "null");
     return;
   }
-  const std::string assembly = t.assemblyName.value_or("");
-  if (!d.VisitKey(path, *t.fullName + "\n" + assembly)) return;
-  d.Line(path, Dumper::TypeText(*t.fullName, assembly));
+  const std::string assembly = t.AssemblyName().value_or("");
+  if (!d.VisitKey(path, *t.FullName() + "\n" + assembly)) return;
+  d.Line(path, Dumper::TypeText(*t.FullName(), assembly));
 }
 
 std::string ComparerName(const NetTypeInfo& key) {

@@ -178,12 +178,12 @@ void Writer::KeyedReference(const std::string& key, ObjectFn fn, const void* obj
 
 void Writer::TypeReference(const TypeRef& type, ObjectFn fn) {
   // A type seen before through the same two texts: its holder's id at once.
-  if (const std::int32_t* known = typeIds_.Find(type.fullName.Identity(), type.assemblyName.Identity())) {
+  if (const std::int32_t* known = typeIds_.Find(type.FullName().Identity(), type.AssemblyName().Identity())) {
     Reference(*known);
     return;
   }
-  const std::string_view fullName = *type.fullName;
-  const std::string_view assemblyName = type.assemblyName ? std::string_view(*type.assemblyName) : "";
+  const std::string_view fullName = *type.FullName();
+  const std::string_view assemblyName = type.AssemblyName() ? std::string_view(*type.AssemblyName()) : "";
   std::int32_t id = 0;
   auto it = types_.find(fullName);
   if (it != types_.end() && it->second.first == assemblyName) {
@@ -199,7 +199,7 @@ void Writer::TypeReference(const TypeRef& type, ObjectFn fn) {
     queue_.push_back(Pending{id, fn, &type, nullptr});
     Reference(id);
   }
-  *typeIds_.Insert(type.fullName.Identity(), type.assemblyName.Identity()).first = id;
+  *typeIds_.Insert(type.FullName().Identity(), type.AssemblyName().Identity()).first = id;
 }
 
 void Writer::WriteGraph(const void* identity, const void* tag, ObjectFn fn, const void* object,

@@ -21,7 +21,7 @@
 #include "engine/serial/nrbf/Graph.h"
 
 namespace eng {
-struct TypeRef;
+class TypeRef;
 }
 
 namespace eng::nrbf {

@@ -23,24 +23,24 @@ TEST(ClassMapTest, PublicFieldsIncludeStaticsWithNetTypeNames) {
   auto fields = eng::ClassMap<TimeData>::Info().PublicFields();
   ASSERT_EQ(fields.size(), 8u);
   EXPECT_EQ(fields[0].name, "CurrentDate");
-  EXPECT_EQ(fields[0].type.fullName, "System.DateTime");
+  EXPECT_EQ(fields[0].type.FullName(), "System.DateTime");
   EXPECT_EQ(fields[1].name, "OnNewYear");
   EXPECT_TRUE(fields[1].isStatic);
-  EXPECT_EQ(fields[1].type.fullName, "System.Action");
-  EXPECT_EQ(fields[2].type.fullName, "System.Single");
-  EXPECT_EQ(fields[5].type.fullName,
+  EXPECT_EQ(fields[1].type.FullName(), "System.Action");
+  EXPECT_EQ(fields[2].type.FullName(), "System.Single");
+  EXPECT_EQ(fields[5].type.FullName(),
             "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
             "PublicKeyToken=b77a5c561934e089]]");
-  EXPECT_EQ(fields[7].type.fullName,
+  EXPECT_EQ(fields[7].type.FullName(),
             "System.Collections.Generic.List`1[[System.Type, mscorlib, Version=4.0.0.0, Culture=neutral, "
             "PublicKeyToken=b77a5c561934e089]]");
-  EXPECT_EQ(fields[0].type.assemblyName,
+  EXPECT_EQ(fields[0].type.AssemblyName(),
             "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089");
   auto land = eng::ClassMap<LandData>::Info().PublicFields();
-  EXPECT_EQ(land[1].type.fullName, "LandLevel");
-  EXPECT_EQ(land[1].type.assemblyName,
+  EXPECT_EQ(land[1].type.FullName(), "LandLevel");
+  EXPECT_EQ(land[1].type.AssemblyName(),
             std::string(eng::kGameAssembly) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
-  EXPECT_EQ(land[5].type.fullName, "NodeData");
+  EXPECT_EQ(land[5].type.FullName(), "NodeData");
 }
 
 TEST(ClassMapTest, CopyFieldTakesTheDefaultOfAFreshInstanceAndSharesReferences) {
