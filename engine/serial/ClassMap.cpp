@@ -4,15 +4,9 @@
 
 namespace eng {
 
-TypeRef::TypeRef(NetString fullName, NetString assemblyName) {
-  // Freed by the last holder (Drop).
-  auto names = std::make_unique<Names>(Names{1, std::move(fullName), std::move(assemblyName)});
-  names_ = names.release();
-}
-
-void TypeRef::Free() noexcept {
-  std::unique_ptr<Names> last(names_);
-}
+TypeRef::TypeRef(NetString fullName, NetString assemblyName)
+    // Freed by the last holder of the pair.
+    : names_(std::make_unique<Names>(std::move(fullName), std::move(assemblyName)).release()) {}
 
 const NetString& TypeRef::Null() {
   static const NetString null;

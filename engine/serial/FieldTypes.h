@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/serial/NetString.h"
+#include "engine/serial/SharedBlock.h"
 
 namespace eng {
 
@@ -27,8 +28,8 @@ std::string ActionTypeName(std::string_view argumentFullName, std::string_view a
 
 // A System.Type value: the type's FullName and its assembly's full name. Its
 // copies share the two names, so that the type lists of many records cost
-// one pointer per entry and one pair of texts per type. Like the texts, the
-// pair counts its holders on the frame thread.
+// one pointer per entry and one pair of texts per type (a SharedBlock, like
+// the texts).
 //
 //   eng::TypeRef t{"LandData", eng::AssemblyFullName(eng::kGameAssembly)};
 //   t.FullName() == "LandData";   // a NetString
@@ -37,47 +38,26 @@ class TypeRef {
  public:
   TypeRef() = default;
   TypeRef(NetString fullName, NetString assemblyName);
-  TypeRef(const TypeRef& o) noexcept : names_(o.names_) {
-    if (names_) ++names_->holders;
-  }
-  TypeRef(TypeRef&& o) noexcept : names_(std::exchange(o.names_, nullptr)) {}
-  TypeRef& operator=(const TypeRef& o) noexcept {
-    if (o.names_) ++o.names_->holders;
-    Drop();
-    names_ = o.names_;
-    return *this;
-  }
-  TypeRef& operator=(TypeRef&& o) noexcept {
-    if (this != &o) {
-      Drop();
-      names_ = std::exchange(o.names_, nullptr);
-    }
-    return *this;
-  }
-  ~TypeRef() { Drop(); }
 
   // Null strings for a default-made value.
-  const NetString& FullName() const { return names_ ? names_->fullName : Null(); }
-  const NetString& AssemblyName() const { return names_ ? names_->assemblyName : Null(); }
-  bool IsNull() const { return !names_ || !names_->fullName || names_->fullName->empty(); }
+  const NetString& FullName() const { return names_.get() ? names_.get()->fullName : Null(); }
+  const NetString& AssemblyName() const { return names_.get() ? names_.get()->assemblyName : Null(); }
+  bool IsNull() const { return !FullName() || FullName()->empty(); }
   // Equal when both name the same type the same way.
   friend bool operator==(const TypeRef& a, const TypeRef& b) {
-    return a.names_ == b.names_ || (a.FullName() == b.FullName() && a.AssemblyName() == b.AssemblyName());
+    return a.names_.get() == b.names_.get() ||
+           (a.FullName() == b.FullName() && a.AssemblyName() == b.AssemblyName());
   }
 
  private:
-  struct Names {
-    std::size_t holders;
+  struct Names : SharedBlock {
+    Names(NetString f, NetString a) : fullName(std::move(f)), assemblyName(std::move(a)) {}
     NetString fullName;
     NetString assemblyName;
   };
   static const NetString& Null();
-  void Drop() noexcept {
-    if (names_ && --names_->holders == 0) Free();
-  }
-  [[gnu::noinline]] void Free() noexcept;
 
-  Names* names_ = nullptr;
+  BlockRef<Names> names_;
 };
 
 // A .NET array T[] (as opposed to List<T>, which is std::vector<T>).

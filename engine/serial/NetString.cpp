@@ -4,7 +4,7 @@ namespace eng {
 
 namespace {
 
-class SingleText final : public NetString::Block {
+class SingleText final : public SharedBlock {
  public:
   explicit SingleText(std::string text) : text_{this, std::move(text)} {}
   const NetString::Text* Text() const { return &text_; }
@@ -16,14 +16,11 @@ class SingleText final : public NetString::Block {
 }  // namespace
 
 NetString NetString::Single(std::string text) {
-  // The block is freed by the last holder of its text (Block::Drop).
-  auto block = std::make_unique<SingleText>(std::move(text));
-  NetString s(block->Text());
-  block.release();
-  return s;
+  // Freed by the last holder of its text.
+  return NetString(std::make_unique<SingleText>(std::move(text)).release()->Text());
 }
 
-class NetStringPool::Texts final : public NetString::Block {
+class NetStringPool::Texts final : public SharedBlock {
  public:
   explicit Texts(std::size_t capacity) { texts_.reserve(capacity); }
   // Null when full: the texts never move, since strings point at them.

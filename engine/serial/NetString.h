@@ -11,9 +11,9 @@
 //
 // A saved game lives on the frame thread, and so do its texts: the count of a
 // text's holders is a plain counter, not an atomic one (a read save copies and
-// drops some ten thousand of them). Hand another thread bytes, not NetStrings.
-// A string is one pointer wide: the records' name and type lists hold
-// thousands of them.
+// drops some ten thousand of them; see SharedBlock.h). Hand another thread
+// bytes, not NetStrings. A string is one pointer wide: the records' name and
+// type lists hold thousands of them.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,35 +24,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/SharedBlock.h"
+
 namespace eng {
 
 class NetStringPool;
 
 class NetString {
  public:
-  // Counts the holders of the texts it keeps and frees them with the last
-  // one: a text made on its own is its own block; the texts of one save read
-  // share one block (NetStringPool), so copying any of them counts on the same
-  // counter.
-  class Block {
-   public:
-    Block() = default;
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
-    virtual ~Block() = default;
-    void Hold() noexcept { ++holders_; }
-    void Drop() noexcept {
-      if (--holders_ == 0) Free();
-    }
-
-   private:
-    [[gnu::noinline]] void Free() noexcept { std::unique_ptr<Block> last(this); }
-    std::size_t holders_ = 0;
-  };
-  // A text and the block that counts its holders.
+  // A text and the block that counts its holders: a text made on its own is
+  // its own block; the texts of one save read share one (NetStringPool), so
+  // copying any of them counts on the same counter.
   struct Text {
-    Block* block;
+    const SharedBlock* block;
     std::string text;
+    friend const SharedBlock& BlockOf(const Text& t) { return *t.block; }
   };
 
   NetString() = default;
@@ -63,85 +49,57 @@ class NetString {
   NetString(const std::optional<std::string>& text) {
     if (text) *this = NetString(*text);
   }
-  NetString(const NetString& o) noexcept : text_(o.text_) {
-    if (text_) text_->block->Hold();
-  }
-  NetString(NetString&& o) noexcept : text_(std::exchange(o.text_, nullptr)) {}
-  NetString& operator=(const NetString& o) noexcept {
-    if (o.text_) o.text_->block->Hold();
-    Drop();
-    text_ = o.text_;
-    return *this;
-  }
-  NetString& operator=(NetString&& o) noexcept {
-    if (this != &o) {
-      Drop();
-      text_ = std::exchange(o.text_, nullptr);
-    }
-    return *this;
-  }
-  ~NetString() { Drop(); }
 
   NetString& operator=(std::nullopt_t) {
     reset();
     return *this;
   }
 
-  bool has_value() const { return text_ != nullptr; }
+  bool has_value() const { return text_.get() != nullptr; }
   explicit operator bool() const { return has_value(); }
   // The text; only for a string that is not null.
-  const std::string& operator*() const { return text_->text; }
-  const std::string* operator->() const { return &text_->text; }
+  const std::string& operator*() const { return text_.get()->text; }
+  const std::string* operator->() const { return &text_.get()->text; }
   const std::string& value() const {
-    if (!text_) throw std::bad_optional_access();
-    return text_->text;
+    if (!has_value()) throw std::bad_optional_access();
+    return **this;
   }
   std::string value_or(std::string_view fallback) const {
-    return text_ ? text_->text : std::string(fallback);
+    return has_value() ? **this : std::string(fallback);
   }
-  void reset() noexcept {
-    Drop();
-    text_ = nullptr;
-  }
+  void reset() noexcept { text_.reset(); }
 
   // Identity of the shared text (null for a null string), for caches keyed by it.
-  const std::string* Identity() const { return text_ ? &text_->text : nullptr; }
+  const std::string* Identity() const { return has_value() ? &**this : nullptr; }
 
   // Equal when both are null or both hold the same text.
   friend bool operator==(const NetString& a, const NetString& b) {
-    if (a.text_ == b.text_) return true;
-    return a.text_ && b.text_ && a.text_->text == b.text_->text;
+    if (a.text_.get() == b.text_.get()) return true;
+    return a && b && *a == *b;
   }
-  friend bool operator==(const NetString& a, std::string_view b) { return a.text_ && a.text_->text == b; }
-  friend bool operator==(const NetString& a, const std::string& b) { return a.text_ && a.text_->text == b; }
-  friend bool operator==(const NetString& a, const char* b) { return a.text_ && a.text_->text == b; }
-  friend bool operator==(const NetString& a, std::nullopt_t) { return !a.text_; }
-  friend bool operator==(const NetString& a, const std::optional<std::string>& b) {
-    return b ? a == *b : !a.text_;
-  }
+  friend bool operator==(const NetString& a, std::string_view b) { return a && *a == b; }
+  friend bool operator==(const NetString& a, const std::string& b) { return a && *a == b; }
+  friend bool operator==(const NetString& a, const char* b) { return a && *a == b; }
+  friend bool operator==(const NetString& a, std::nullopt_t) { return !a; }
+  friend bool operator==(const NetString& a, const std::optional<std::string>& b) { return b ? a == *b : !a; }
   // Null first, then by text.
   friend bool operator<(const NetString& a, const NetString& b) {
-    if (!b.text_) return false;
-    if (!a.text_) return true;
-    return a.text_->text < b.text_->text;
+    if (!b) return false;
+    if (!a) return true;
+    return *a < *b;
   }
   friend std::ostream& operator<<(std::ostream& o, const NetString& s) {
-    return s.text_ ? o << '"' << s.text_->text << '"' : o << "null";
+    return s ? o << '"' << *s << '"' : o << "null";
   }
 
  private:
   friend class NetStringPool;
   // One more holder of a text kept by its block.
-  explicit NetString(const Text* text) noexcept : text_(text) {
-    if (text_) text_->block->Hold();
-  }
+  explicit NetString(const Text* text) noexcept : text_(text) {}
   // A text in a block of its own.
   static NetString Single(std::string text);
-  void Drop() noexcept {
-    if (text_) text_->block->Drop();
-  }
 
-  const Text* text_ = nullptr;
+  BlockRef<Text> text_;
 };
 
 // The texts of one save read, made one by one in a block sized up front, so
