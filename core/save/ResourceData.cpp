@@ -1,10 +1,12 @@
 #include "core/save/ResourceData.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/core/CompatMath.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/nrbf/Codec.h"
 
@@ -44,11 +46,21 @@ std::int32_t ResourceData::GetTotalHappiness(KingdomFamily family) {
 
 namespace {
 
-// A land's share of an amount, cut to a 32-bit whole number.
+// A land's share of an amount: (value / sum) x amount, cut toward zero to a
+// 32-bit whole number that saturates at both ends; not-a-number gives 0.
 double Share(double value, double sum, double amount) {
-  const double share = value / sum * amount;
-  if (share >= 2147483647.0) return 2147483647.0;
-  return static_cast<double>(static_cast<std::int64_t>(share));
+  return static_cast<double>(eng::CompatMath::ToInt(value / sum * amount));
+}
+
+// What a deduction of the amount does to lands whose values sum to `sum`.
+enum class Deduction { Nothing, Empty, Shares };
+
+Deduction DeductionFor(double sum, double amount) {
+  // In debt, spending nothing changes nothing (emptying would raise the lands).
+  if (sum < 0 && !(amount > 0)) return Deduction::Nothing;
+  if (amount > sum) return Deduction::Empty;
+  // Not above a sum of 0 or less: there is nothing to share out.
+  return sum > 0 ? Deduction::Shares : Deduction::Nothing;
 }
 
 }  // namespace
@@ -57,10 +69,11 @@ void ResourceData::DeductMoneyAmountProportionally(KingdomFamily family, double 
   const auto lands = LandsOf(family);
   double sum = 0;
   for (const auto& land : lands) sum += land->GetMoney();
+  const Deduction deduction = DeductionFor(sum, amount);
   for (const auto& land : lands) {
-    if (amount > sum)
-      land->MoneyDouble = 0;
-    else if (sum > 0)
+    if (deduction == Deduction::Empty)
+      land->MoneyDouble = sum < 0 ? std::min(land->GetMoney(), 0.0) : 0.0;  // in debt: debts stay
+    else if (deduction == Deduction::Shares)
       land->AddToMoney(-Share(land->GetMoney(), sum, amount));
   }
   LandData::OnMoneyChanged->Raise();
@@ -70,13 +83,18 @@ void ResourceData::DeductPopulationAmountProportionally(KingdomFamily family, do
   const auto lands = LandsOf(family);
   double sum = 0;
   for (const auto& land : lands) sum += land->GetPopulation();
+  const Deduction deduction = DeductionFor(sum, amount);
   for (const auto& land : lands) {
-    if (amount > sum)
-      land->SetPopulation(0);
-    else if (sum > 0)
+    if (deduction == Deduction::Empty)
+      land->SetPopulation(0);  // the land's minimum
+    else if (deduction == Deduction::Shares)
       land->AddToPopulation(-Share(land->GetPopulation(), sum, amount));
   }
   LandData::OnPopulationChanged->Raise();
+}
+
+bool ResourceData::IsAffordable(double price) {
+  return price <= GetTotalMoney(KingdomFamily::DERADUR);
 }
 
 const eng::ClassInfo& ResourceData::RecordClass() const {

@@ -35,11 +35,22 @@ class ResourceData : public BaseData {
   static std::int32_t GetTotalHappiness(KingdomFamily family);
 
   // Takes the amount from the kingdom's lands in proportion to each land's
-  // share (each part cut to a whole number); an amount above the kingdom's
-  // total empties every land. OnMoneyChanged (OnPopulationChanged) is raised
-  // once more at the end. A land keeps at least its minimum population.
+  // share of the kingdom's total, worked out against the total before any
+  // change: share = (value / total) x amount, cut toward zero to a 32-bit whole
+  // number (saturating; not-a-number counts as 0), paid through AddToMoney
+  // (AddToPopulation), so each paying land raises its event. An amount above
+  // the total empties the lands instead, without their events: money to 0,
+  // population to its minimum. OnMoneyChanged (OnPopulationChanged) is raised
+  // once more at the end, whatever happened.
+  // A total of 0 or less never has shares: an amount not above it changes no
+  // land. A kingdom in debt (total below 0) is not raised by spending: an
+  // amount of 0 or less changes no land, and emptying leaves an indebted land
+  // its debt (each land keeps the smaller of its money and 0).
   static void DeductMoneyAmountProportionally(KingdomFamily family, double amount);
   static void DeductPopulationAmountProportionally(KingdomFamily family, double amount);
+
+  // The player's (DERADUR) total money covers the price: price <= total.
+  static bool IsAffordable(double price);
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }
