@@ -15,7 +15,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
-  BuildMapObjects(scene);
+  BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);

@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Paths.h"
+#include "map/scene/BuildLandEconomies.h"
 
-MapObjects BuildMapObjects(eng::Scene& scene, const std::filesystem::path& bordersFile) {
+MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& bordersFile) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
   lands.borders = LandBorders::Load(bordersFile.empty() ? eng::Engine::Current().Paths().contentDir / "map" /
                                                               "LandBorders.json"
                                                         : bordersFile);
-  return MapObjects{lands};
+  LandsEconomyContainer& economies = BuildLandEconomies(scene, data);
+  return MapObjects{lands, economies};
 }

@@ -21,6 +21,7 @@
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/OwnershipCycles.h"
 #include "engine/testing/TestWorld.h"
+#include "map/economy/LandsEconomyContainer.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 
 namespace {
@@ -185,6 +186,29 @@ TEST(GameScene, EveryRecordOfThePlayedGameIsFreedWithIt) {
   int alive = 0;
   for (const auto& r : records) alive += r.expired() ? 0 : 1;
   EXPECT_EQ(alive, 0);
+}
+
+TEST(GameScene, ANewGamesLandsStartFromTheirCastleCurves) {
+  eng::testing::TestWorld w;
+  GameScene g;
+  Load(w, g);
+  w.Frames(2);
+  ASSERT_TRUE(g.data && g.data->updateLandEconomy && g.data->updateLootEconomy) << "the map sets both hooks";
+  const LandsEconomyContainer* curves = LandsEconomyContainer::RegisteredInstance();
+  ASSERT_NE(curves, nullptr);
+  const auto& game = GlobalVariables::GameData.Get();
+  ASSERT_TRUE(game && game->Map && game->Map->LandList);
+  ASSERT_EQ(game->Map->LandList->size(), 88u);
+  ASSERT_EQ(curves->allEconomies.size(), 88u);
+  for (const auto& land : *game->Map->LandList) {
+    const auto& e = curves->allEconomies[static_cast<std::size_t>(land->LandID) - 1];
+    EXPECT_TRUE(land->IsLandInitialized) << land->LandID;
+    EXPECT_TRUE(e->hasAttackUpgrade && e->hasDefenceUpgrade) << land->LandID;
+    EXPECT_EQ(land->Attack, static_cast<float>(e->attackEconomy.Value.baseValue)) << land->LandID;
+    EXPECT_GT(land->Attack, 0) << land->LandID;
+    EXPECT_EQ(land->Defence, static_cast<float>(e->defenceEconomy.Value.baseValue)) << land->LandID;
+  }
+  EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // every key that play reads, for every land level and land group it appends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -135,6 +139,94 @@ TEST(ShippedTables, LandsAndMissionsNameKnownKingdomsAndUniqueIds) {
       if (row->Id.rfind("LandConquerDiceReward_", 0) == 0 || row->Id == "MissionDiceReward") {
         EXPECT_GE(row->Value, 2) << row->Id;
       }
+    }
+  }
+}
+
+TEST(ShippedTables, EveryLandHasTheFourCastleUpgradeRows) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    const auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    const auto& c = container->Content();
+    EXPECT_EQ(c.mapLandData.size(), 352u) << group;
+    std::map<int, std::vector<std::string>> types;
+    for (const auto& row : c.mapLandData) {
+      types[row->Id].push_back(row->upgradeType);
+      EXPECT_GT(row->baseValue, 0.0) << group << " land " << row->Id << " " << row->upgradeType;
+      EXPECT_GE(row->maxValue, row->baseValue) << group << " land " << row->Id << " " << row->upgradeType;
+      EXPECT_GT(row->maxLvl, row->baseLevel) << group << " land " << row->Id << " " << row->upgradeType;
+    }
+    ASSERT_EQ(types.size(), c.LandData.size()) << group;
+    for (const auto& land : c.LandData) {
+      std::vector<std::string> t = types[land->Id];
+      std::sort(t.begin(), t.end());
+      EXPECT_EQ(t, (std::vector<std::string>{"Attack", "Defense", "Earning", "Population"}))
+          << "A/B group " << group << " land " << land->Id;
+    }
+  }
+}
+
+// The loot page as the dice board reads it: each row goes to the first table
+// whose key part it contains, and the n-th row of a table is its row n, so
+// every table must list its land groups (16) or map levels (4) in order.
+TEST(ShippedTables, TheLootPageListsEveryTableInOrder) {
+  enum class Kind { IntPair, FloatPair, Int };
+  struct Table {
+    std::string key;
+    int rows;
+    Kind kind;
+  };
+  const std::vector<Table> tables = {
+      {"RaidLandHealth_", 16, Kind::IntPair},
+      {"RaidLandMoneyMap_", 4, Kind::FloatPair},
+      {"RaidPopulationMap_", 4, Kind::FloatPair},
+      {"RaidRelationDrop_", 16, Kind::Int},
+      {"RaidRelationLandPctg_", 16, Kind::FloatPair},
+      {"StealLandMoneyMap_", 4, Kind::FloatPair},
+      {"StealRelationLandPctg_", 16, Kind::FloatPair},
+      {"StealRelationlDrop", 16, Kind::Int},
+      {"StealBaseReward", 4, Kind::IntPair},
+      {"RaidBaseReward", 4, Kind::IntPair},
+      {"ShieldLand_", 16, Kind::FloatPair},
+      {"ShieldLandMoneyMap_", 16, Kind::FloatPair},
+  };
+  const auto number = [](const std::string& text, bool whole) {
+    std::size_t used = 0;
+    try {
+      const double v = std::stod(text, &used);
+      return used == text.size() && (!whole || v == std::floor(v)) && v >= 0;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    const auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    std::map<std::string, std::vector<std::string>> found;  // table key -> the rows' key endings
+    for (const auto& row : container->Content().lootEconomy) {
+      const auto table = std::find_if(tables.begin(), tables.end(), [&](const Table& t) {
+        return row->Id.find(t.key) != std::string::npos;
+      });
+      ASSERT_NE(table, tables.end()) << "A/B group " << group << ": no table reads " << row->Id;
+      const std::string where = "A/B group " + std::to_string(group) + " " + row->Id + " = " + row->Value;
+      found[table->key].push_back(row->Id.substr(row->Id.rfind('_') + 1));
+      const std::size_t split = row->Value.find(';');
+      if (table->kind == Kind::Int) {
+        EXPECT_TRUE(number(row->Value, true)) << where;
+      } else {
+        ASSERT_NE(split, std::string::npos) << where;
+        const std::string low = row->Value.substr(0, split), high = row->Value.substr(split + 1);
+        const bool whole = table->kind == Kind::IntPair;
+        EXPECT_TRUE(number(low, whole) && number(high, whole)) << where;
+        if (number(low, false) && number(high, false)) {
+          EXPECT_LE(std::stod(low), std::stod(high)) << where;
+        }
+      }
+    }
+    for (const Table& t : tables) {
+      std::vector<std::string> expected;
+      for (int i = 1; i <= t.rows; ++i) expected.push_back(std::to_string(i));
+      EXPECT_EQ(found[t.key], expected) << "A/B group " << group << " " << t.key;
     }
   }
 }
