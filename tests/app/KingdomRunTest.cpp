@@ -9,6 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data/SpreadsheetContainer.h"
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/save/GameData.h"
+#include "core/save/MapData.h"
+#include "engine/serial/ClassMap.h"
 #include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
 
@@ -61,10 +66,31 @@ void ExpectCleanMinute(const Result& r, const std::string& what) {
   EXPECT_EQ(r.output.find("[Exception]"), std::string::npos) << what << "\n" << r.output;
 }
 
+// Every land of the saved new game took its first castle values from the
+// map-upgrade rows of the default group's tables.
+void ExpectLandsSetUpFromTheirCurves(const fs::path& dataDir) {
+  const auto game = DataManagerFacadeAdapter(dataDir).Load<GameData>("GameData");
+  ASSERT_TRUE(game && game->Map && game->Map->LandList);
+  ASSERT_EQ(game->Map->LandList->size(), 88u);
+  const auto tables =
+      SpreadsheetContainer::LoadShipped(fs::path(KINGDOM_SOURCE_DIR) / "content" / "tables", 0);
+  int attackRows = 0;
+  for (const auto& row : tables->Content().mapLandData) {
+    if (row->upgradeType != "Attack") continue;
+    ++attackRows;
+    const auto land = game->Map->GetSelectedLandData(row->Id);
+    ASSERT_TRUE(land) << row->Id;
+    EXPECT_TRUE(land->IsLandInitialized) << row->Id;
+    EXPECT_EQ(land->Attack, static_cast<float>(row->baseValue)) << row->Id;
+  }
+  EXPECT_EQ(attackRows, 88);
+}
+
 TEST_F(KingdomRun, EmptyDataFolderThenItsOwnSave) {
   ExpectCleanMinute(RunProgram(Args(60)), "first launch");
   EXPECT_TRUE(fs::exists(dataDir_ / "GameData.yarv"));
   EXPECT_TRUE(fs::exists(dataDir_ / "Inventory.yarv"));
+  ExpectLandsSetUpFromTheirCurves(dataDir_);
   const Result again = RunProgram(Args(60));
   ExpectCleanMinute(again, "second launch");
   EXPECT_EQ(again.output.find("Game Data Loading Error"), std::string::npos) << "the save was read\n"

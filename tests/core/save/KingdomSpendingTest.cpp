@@ -17,6 +17,16 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// One deduction: the player's lands before, the amount, the lands after and
+// how often the change event was raised (once per paying land, once at the end).
+struct Case {
+  std::string what;
+  std::vector<double> before;
+  double amount;
+  std::vector<double> after;
+  int events;
+};
+
 class KingdomSpendingTest : public SaveRecordsTest {
  protected:
   // The player's lands with these amounts of money (or population), then a
@@ -62,13 +72,6 @@ class KingdomSpendingTest : public SaveRecordsTest {
 };
 
 TEST_F(KingdomSpendingTest, MoneyIsTakenInProportionToEachLandsShare) {
-  struct Case {
-    std::string what;
-    std::vector<double> before;
-    double amount;
-    std::vector<double> after;
-    int events;  // one per paying land, one at the end
-  };
   const double big = 1e10;
   const Case cases[] = {
       {"a quarter and three quarters", {300, 100}, 100, {225, 75}, 3},
@@ -106,13 +109,6 @@ TEST_F(KingdomSpendingTest, MoneyIsTakenInProportionToEachLandsShare) {
 }
 
 TEST_F(KingdomSpendingTest, PopulationIsTakenInProportionAndNeverBelowTheMinimum) {
-  struct Case {
-    std::string what;
-    std::vector<double> before;
-    double amount;
-    std::vector<double> after;
-    int events;
-  };
   const Case cases[] = {
       {"more than the kingdom holds leaves every land at its minimum", {50, 30}, 200, {10, 10}, 1},
       {"five eighths and three eighths", {50, 30}, 40, {25, 15}, 3},
@@ -142,17 +138,17 @@ TEST_F(KingdomSpendingTest, AKingdomWithoutLandsOnlyRaisesTheFinalEvents) {
 }
 
 TEST_F(KingdomSpendingTest, APriceIsAffordableUpToThePlayersTotalMoney) {
-  struct Case {
+  struct PriceCase {
     std::vector<double> money;
     double price;
     bool affordable;
   };
-  const Case cases[] = {
+  const PriceCase cases[] = {
       {{300, 100}, 400, true},  {{300, 100}, 400.5, false},
       {{300, 100}, 0, true},    {{100, -140}, 0, false},  // in debt even nothing is too dear
       {{100, -140}, -40, true}, {{300}, kNaN, false},
   };
-  for (const Case& c : cases) {
+  for (const PriceCase& c : cases) {
     PlayerLands(c.money);
     EXPECT_EQ(ResourceData::IsAffordable(c.price), c.affordable)
         << c.money.size() << " lands, price " << c.price;
