@@ -8,5 +8,7 @@ class House : public UpgradeableBuilding, public IHouse {
   House() { buildingType = BuildingType::House; }
 
   float waterConsumption = 0;
+  // The house lacks water (the watermill supplies less than the houses need).
+  bool IsBlocked = false;
   float GetWaterConsumption() const override { return waterConsumption; }
 };

@@ -1,26 +1,44 @@
 #pragma once
-// A village building as the rest of the game reads it: its kind, whether it
-// is unlocked and its current capacity. The village starts with every
-// building locked and every figure at 0; a building counts as unlocked once
-// the save holds its state Unlocked (1) under its full key followed by
-// "Unlocked" (the full key is the kind's name directly followed by the
-// building's id, "Cookhouse1").
+// The base of every village building kind: the unlock machine of
+// BaseBuilding, announced on the static state events, and the building as
+// the rest of the game reads it (its kind, whether it is unlocked, its
+// capacity, its shown name, its pointing hand and where it stands).
+//
+// At its start step the house, farm, watermill, barracks and royal house
+// kinds leave a restored Locked state at once (they never wait for a tap),
+// and the carriage depot is unlocked at every start.
 #include <string>
 
 #include "core/neighbours/IVillageBuilding.h"
-#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+#include "engine/res/Asset.h"
+#include "presentation/localization/TextSO.h"
+#include "village/buildings/BaseBuilding.h"
 
-class UpgradeableBuilding : public eng::Component, public virtual IVillageBuilding {
+class UpgradeableBuilding : public BaseBuilding, public virtual IVillageBuilding {
  public:
-  static constexpr int kUnlockedState = 1;
+  // Raised on entering Unlocked, Countdown, Collection and Build with the
+  // building; entering Locked raises nothing.
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*>> OnBuildingUnlock{};
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*>> OnBuildingCountdown{};
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*>> OnBuildingCollection{};
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*>> OnBuildingBuild{};
 
-  BuildingType buildingType = BuildingType::House;
-  bool unlocked = false;
+  eng::AssetRef<TextSO> _buildingNameSO;
+  // The storage limit.
   double capacity = 0;
-  // The building's full key in the save; empty: no saved state.
-  std::string fullKey;
+
+  void OnStart() override;
 
   BuildingType Type() const override { return buildingType; }
-  bool IsUnlocked() const override;
+  bool IsUnlocked() const override { return BaseBuilding::IsUnlocked(); }
   double Capacity() const override { return capacity; }
+  void SetHandActivate(bool isActive) override { BaseBuilding::SetHandActivate(isActive); }
+  eng::Vec3 Position() const override;
+  // The shown name; "Unnamed Building" without a name text.
+  std::string GetName() const;
+
+ protected:
+  void OnStateChanged(BuildingState state) override;
 };
