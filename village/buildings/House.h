@@ -1,9 +1,9 @@
 #pragma once
 // A house of the village: the water it needs (none before its first build stage).
 #include "core/neighbours/IVillageBuilding.h"
-#include "village/buildings/UpgradeableBuilding.h"
+#include "village/buildings/SpawnerBuilding.h"
 
-class House : public UpgradeableBuilding, public IHouse {
+class House : public SpawnerBuilding, public IHouse {
  public:
   House() { buildingType = BuildingType::House; }
 

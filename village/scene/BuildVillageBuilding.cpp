@@ -13,6 +13,7 @@
 #include "village/buildings/CountdownStateHandler.h"
 #include "village/buildings/House.h"
 #include "village/buildings/LockStateHandler.h"
+#include "village/buildings/SpawnerBuilding.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/buildings/Watermill.h"
 
@@ -22,6 +23,8 @@ namespace {
 // and are this large.
 constexpr float kMarkerHeight = 14;
 constexpr eng::Vec2 kMarkerSize{40, 12};
+// Hired movers appear this far in front of the building.
+constexpr float kSpawnGap = 6;
 
 UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
   switch (type) {
@@ -32,7 +35,7 @@ UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
     case BuildingType::Watermill:
       return o.AddComponent<Watermill>();
     default: {
-      auto& building = o.AddComponent<UpgradeableBuilding>();
+      auto& building = o.AddComponent<SpawnerBuilding>();
       building.buildingType = type;
       return building;
     }
@@ -88,6 +91,10 @@ UpgradeableBuilding& BuildVillageBuilding(eng::Scene& scene, eng::SceneObject& v
   UpgradeableBuilding& building = AddKind(o, b.type);
   building.Id = b.id;
   building.LayerNames = b.layers;
+  building.IsCapacityActive = b.capacity;
+  building.IsEarningActive = b.earning;
+  building.IsSpeedActive = b.speed;
+  building.IsExpandActive = b.expand;
   if (!b.nameKey.empty())
     building._buildingNameSO = eng::Engine::Current().Resources().Load<TextSO>(
         std::string(InterfaceTexts::kResourcePrefix) + b.nameKey);
@@ -144,5 +151,10 @@ UpgradeableBuilding& BuildVillageBuilding(eng::Scene& scene, eng::SceneObject& v
   hand.GetTransform().SetLocalPosition({0, b.size.y + 2 * kMarkerHeight, 0});
   hand.SetActive(false);
   building.UnlockHand = &hand;
+  if (auto* spawner = dynamic_cast<SpawnerBuilding*>(&building)) {
+    eng::SceneObject& spawn = scene.CreateObject(b.object + "SpawnPoint", &o.GetTransform());
+    spawn.GetTransform().SetLocalPosition({0, 0, -b.size.z / 2 - kSpawnGap});
+    spawner->_spawnPoint = &spawn.GetTransform();
+  }
   return building;
 }

@@ -9,7 +9,8 @@
 // and the rubble heap "Rubble", over the Build object the build button
 // showing the cut-stone price, over the Countdown object the fast-finish
 // button showing the time left and its fill; the pointing hand "<name>Hand"
-// starts hidden. Each marker is a world canvas returned in `canvases`.
+// starts hidden, and hired movers appear at "<name>SpawnPoint" in front of it.
+// Each marker is a world canvas returned in `canvases`.
 #include <vector>
 
 #include "engine/scene/Scene.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/Engine.h"
@@ -82,7 +84,35 @@ std::string ReadBuilding(const json& entry, BuildingTemplate& b) {
       b.layers.push_back(layer);
     }
   }
+  if (entry.contains("hire")) {
+    if (!entry["hire"].is_array()) return "has \"hire\" that is no list";
+    for (const json& h : entry["hire"]) {
+      if (!h.is_string() || h.get<std::string>().empty()) return "hires a mover without a name";
+      b.hire.push_back(h.get<std::string>());
+    }
+  }
   return {};
+}
+
+// The names of a list of building object names that name a building, each once.
+std::vector<std::string> ReadOrder(const json& root, const char* field, const std::set<std::string>& objects,
+                                   const std::function<void(const std::string&)>& error) {
+  std::vector<std::string> out;
+  if (!root.contains(field)) return out;
+  if (!root[field].is_array()) {
+    error(fmt::format("\"{}\" is no list", field));
+    return out;
+  }
+  for (const json& name : root[field]) {
+    const std::string object = name.is_string() ? name.get<std::string>() : name.dump();
+    if (!objects.count(object) || std::find(out.begin(), out.end(), object) != out.end()) {
+      error(fmt::format("\"{}\" names {}, which is no building or listed twice; it is left out", field,
+                        name.dump()));
+      continue;
+    }
+    out.push_back(object);
+  }
+  return out;
 }
 
 }  // namespace
@@ -119,6 +149,14 @@ VillageTemplate VillageTemplate::Parse(std::string_view text, std::string_view s
     ids.insert(b.id);
     out.buildings.push_back(std::move(b));
   }
+  out.arrowOrder = ReadOrder(root, "arrowOrder", objects, error);
+  for (const BuildingTemplate& b : out.buildings)
+    if (std::find(out.arrowOrder.begin(), out.arrowOrder.end(), b.object) == out.arrowOrder.end()) {
+      if (root.contains("arrowOrder"))
+        error(fmt::format("\"arrowOrder\" lacks \"{}\"; it is added at the end", b.object));
+      out.arrowOrder.push_back(b.object);
+    }
+  out.collectionOrder = ReadOrder(root, "collectionOrder", objects, error);
   return out;
 }
 

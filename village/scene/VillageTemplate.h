@@ -5,10 +5,17 @@
 //    "buildings": [{"object": "Cookhouse", "type": "Cookhouse", "id": "Cookhouse",
 //                   "name": "UI_BUILDING_COOKHOUSE", "position": [x, y, z], "size": [w, h, d],
 //                   "statistics": ["Capacity", "Speed"],
-//                   "layers": [{"name": "_Car", "prestigeLevel": 1, "needsBuilding": "Sawmill"}]}, ...]}
+//                   "layers": [{"name": "_Car", "prestigeLevel": 1, "needsBuilding": "Sawmill"}],
+//                   "hire": ["Car"]}, ...],
+//    "arrowOrder": ["Carriage", ...], "collectionOrder": ["House_1", ...]}
 // "object" names the building's scene object (the event bubbles' card lists
 // follow it), "type" its kind, "id" its rows and saved keys, "name" the
-// language key of its shown name; positions are relative to the origin. A
+// language key of its shown name, "hire" the movers it hires (one template
+// per layer); positions are relative to the origin. "arrowOrder" lists the
+// buildings (by object name) in the order of the panel's arrows, every
+// building once; "collectionOrder" the buildings that hold rubble for the
+// rubble carts, in priority order; a name of no building is reported and left
+// out, and a building missing from the arrow order is added at its end. A
 // building that cannot be read (no object name or id, an unknown kind or
 // statistic, a name or id used twice, a bad position, size or layer) is
 // reported and skipped; a missing or broken file is reported and the village
@@ -31,11 +38,14 @@ struct BuildingTemplate {
   eng::Vec3 size{40, 30, 40};
   bool capacity = false, earning = false, speed = false, expand = false;
   std::vector<LayerData> layers;
+  std::vector<std::string> hire;
 };
 
 struct VillageTemplate {
   eng::Vec3 origin;
   std::vector<BuildingTemplate> buildings;
+  std::vector<std::string> arrowOrder;
+  std::vector<std::string> collectionOrder;
 
   static VillageTemplate Load(const std::filesystem::path& file);
   static VillageTemplate Parse(std::string_view text, std::string_view source);

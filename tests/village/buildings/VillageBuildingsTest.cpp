@@ -49,7 +49,7 @@ House& SetHouse(eng::testing::TestWorld& w, Built& b, const char* object, float 
   return house;
 }
 
-TEST(Village, TheGameStartsWithLockedBuildingsWhoseFiguresReadZero) {
+TEST(Village, TheGameStartsWithLockedBuildingsAtTheirFirstLevels) {
   eng::testing::TestWorld w;
   Built b = Build(w);
   IBuildingFinder* finder = IBuildingFinder::Current();
@@ -60,18 +60,21 @@ TEST(Village, TheGameStartsWithLockedBuildingsWhoseFiguresReadZero) {
     ASSERT_NE(building, nullptr) << static_cast<int>(type);
     EXPECT_EQ(building->Type(), type);
     EXPECT_FALSE(building->IsUnlocked());
-    EXPECT_EQ(building->Capacity(), 0);
   }
+  // The capacities of level 0: the Capacity rows (and the watermill's expansion).
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Cookhouse)->Capacity(), 100);
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Watermill)->Capacity(), 111);
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Tavern)->Capacity(), 0) << "no capacity statistic";
   EXPECT_TRUE(finder->GetBuildingByType(BuildingType::Carriage)->IsUnlocked()) << "the depot is always open";
   ASSERT_EQ(finder->Houses().size(), 7u);
   EXPECT_EQ(finder->Houses()[0], &Kind<House>(b, "House_1"));
   EXPECT_EQ(finder->Houses()[6], &Kind<House>(b, "House_7"));
 
-  // The village layout of a new game: food against a capacity of 0, no water panel.
+  // The village layout of a new game: food against the cookhouse's capacity, no water panel.
   b.core.states.ChangeState(S::TYCOON);
   w.Seconds(0.2);
   ResourcePanelTycoonUI& goods = b.view.hud.goods;
-  EXPECT_EQ(goods.FoodText->Text(), "5.0 / 0.0");
+  EXPECT_EQ(goods.FoodText->Text(), "5.0 / 100.0");
   EXPECT_EQ(goods.StoneCutText->Text(), "40");
   EXPECT_FALSE(goods.WaterPanelObject->ActiveSelf());
   EXPECT_EQ(goods.WaterCurrentText->Text(), "0.0");
