@@ -1,12 +1,15 @@
 // The village's buildings in play mode on a saved game whose village is
 // active and whose buildings are all clickable: the village view lists the
 // tappable buildings as world objects, and a tap on the locked cookhouse
-// moves it on to its rubble, whose bar shows the row's count, with "Click".
+// moves it on to its rubble, whose bar shows the row's count, with "Click";
+// and a run with every building unlocked starts their statistics from the
+// shipped rows without a missing-row message.
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "core/save/TutorialData.h"
+#include "engine/testing/DotNetProgram.h"
 #include "tests/app/SavedGamePlay.h"
 
 namespace {
@@ -71,6 +74,21 @@ TEST_F(VillageBuildingsPlay, ATapOnTheLockedCookhouseBringsItsRubbleOut) {
   const std::string sounds = out.substr(out.find("> tap " + cookhouse));
   EXPECT_NE(sounds.find(" Click\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+}
+
+TEST_F(VillageBuildingsPlay, ARunWithEveryBuildingUnlockedStartsTheirCyclesWithoutAMissingRow) {
+  SaveADynasty(46, 45, [](GameData& game) {
+    game.Tutorial->IsTycoonActive = true;
+    game.Tutorial->TycoonStepsCompleted = true;
+    for (const char* key : kFullKeys) game.SetInt(std::string(key) + "Unlocked", 1);
+  });
+  const eng::testing::CommandOutput r =
+      eng::testing::RunShell("'" + eng::testing::GameProgram().string() + "' run --seconds 70 --data '" +
+                                 play_.DataDir().string() + "'",
+                             true);
+  EXPECT_NE(r.out.find(" errors=0"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("has no"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
 }
 
 }  // namespace

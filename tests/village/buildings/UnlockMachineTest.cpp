@@ -317,6 +317,12 @@ TEST_F(UnlockMachine, ATapReachesTheClickBehaviourOnlyForAShortPressOnTheBuildin
   w_.Frames(1);
   handler.OnPointerUpOnCollider();
   EXPECT_EQ(hall.CurrentState(), BuildingState::Locked);
+  // Nor does a release over the interface (the village's zoom slider).
+  handler.OnPointerDownOnCollider();
+  w_.Device().Feed().PointerMove(eng::GestureDriver::CenterOf(rig_->view.camera.tycoonZoomSlider.Owner()));
+  w_.Frames(1);
+  handler.OnPointerUpOnCollider();
+  EXPECT_EQ(hall.CurrentState(), BuildingState::Locked);
 }
 
 TEST_F(UnlockMachine, AnUnlockedTapWaitsForTheTutorialThenOpensThePanelOrTheCourt) {

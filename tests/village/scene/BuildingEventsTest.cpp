@@ -152,4 +152,12 @@ TEST_F(BuildingEvents, ABuildingWithoutCardsIsReportedAndNeverShowsABubble) {
   EXPECT_TRUE(Actions().ActionQueueTycoon.empty());
 }
 
+TEST_F(BuildingEvents, TheDrawTakesOnlyBubblesOnActiveObjects) {
+  Bubble("Watermill").Owner().SetActive(false);
+  Bubble("StoneCutting").Owner().SetActive(false);
+  for (int draw = 0; draw < 20; ++draw) ASSERT_EQ(village_->finder.GetRandomEventHandler(), &Cookhouse());
+  Cookhouse().Owner().SetActive(false);
+  EXPECT_EQ(village_->finder.GetRandomEventHandler(), nullptr);
+}
+
 }  // namespace
