@@ -151,6 +151,7 @@ TEST_F(LevelFormulas, LevelKeysNameTheKindTheLayerAndTheStatistic) {
   EXPECT_EQ(BuildingManager::GetBuildingDataKey(building, "Earning", -1),
             "StoneCutting_StoneCutting_Earning");
   EXPECT_EQ(BuildingUpgradeTypeName(BuildingUpgradeType::Expand), "Expand");
+  EXPECT_EQ(building.GetName(), "Unnamed Building") << "without a name text";
 }
 
 }  // namespace
