@@ -13,6 +13,9 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual void StartMissionActivationStep() = 0;
   // The first sub-step of the village tutorial; null when there is none.
   virtual const ITutorialSubstep* TycoonStartSubStep() const { return nullptr; }
+  // The hand cart's earning sub-step (upgrade prices are 0 while it is the
+  // current sub-step); null when there is none.
+  virtual const ITutorialSubstep* HandCartEarningSubStep() const { return nullptr; }
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
 };

@@ -38,6 +38,22 @@ const std::vector<Entry>& List() {
       {kMapStageBrightwind, "The Brightwind Marches"},
       {kMapStageDreadmire, "The Dreadmire Reaches"},
       {kMapCapitalInfo, "The capital waits at the end of Stage 2. Take it to found your village."},
+      {kBuildingCarriage, "Carriage Depot"},
+      {kBuildingHouse, "House"},
+      {kBuildingFarm, "Farm"},
+      {kBuildingCookhouse, "Cookhouse"},
+      {kBuildingWatermill, "Watermill"},
+      {kBuildingStoneyard, "Stone Yard"},
+      {kBuildingStoneCutting, "Stonecutter's Workshop"},
+      {kBuildingTradePost, "Trade Post"},
+      {kBuildingFoodPost, "Food Post"},
+      {kBuildingTownHall, "Town Hall"},
+      {kBuildingBarracks, "Barracks"},
+      {kBuildingRoyalhouse, "Royal House"},
+      {kBuildingSawmill, "Sawmill"},
+      {kBuildingBlacksmith, "Blacksmith"},
+      {kBuildingRoyalGarden, "Royal Garden"},
+      {kBuildingTavern, "Tavern"},
   };
   return entries;
 }

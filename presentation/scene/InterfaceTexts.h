@@ -46,6 +46,23 @@ inline constexpr const char* kKingdomRename = "UI_KINGDOM_RENAME";
 inline constexpr const char* kMapStageBrightwind = "UI_MAP_STAGE_BRIGHTWIND";
 inline constexpr const char* kMapStageDreadmire = "UI_MAP_STAGE_DREADMIRE";
 inline constexpr const char* kMapCapitalInfo = "UI_MAP_CAPITAL_INFO";
+// The village buildings' shown names, one per kind.
+inline constexpr const char* kBuildingCarriage = "UI_BUILDING_CARRIAGE";
+inline constexpr const char* kBuildingHouse = "UI_BUILDING_HOUSE";
+inline constexpr const char* kBuildingFarm = "UI_BUILDING_FARM";
+inline constexpr const char* kBuildingCookhouse = "UI_BUILDING_COOKHOUSE";
+inline constexpr const char* kBuildingWatermill = "UI_BUILDING_WATERMILL";
+inline constexpr const char* kBuildingStoneyard = "UI_BUILDING_STONEYARD";
+inline constexpr const char* kBuildingStoneCutting = "UI_BUILDING_STONECUTTING";
+inline constexpr const char* kBuildingTradePost = "UI_BUILDING_TRADEPOST";
+inline constexpr const char* kBuildingFoodPost = "UI_BUILDING_FOODPOST";
+inline constexpr const char* kBuildingTownHall = "UI_BUILDING_TOWNHALL";
+inline constexpr const char* kBuildingBarracks = "UI_BUILDING_BARRACKS";
+inline constexpr const char* kBuildingRoyalhouse = "UI_BUILDING_ROYALHOUSE";
+inline constexpr const char* kBuildingSawmill = "UI_BUILDING_SAWMILL";
+inline constexpr const char* kBuildingBlacksmith = "UI_BUILDING_BLACKSMITH";
+inline constexpr const char* kBuildingRoyalGarden = "UI_BUILDING_ROYALGARDEN";
+inline constexpr const char* kBuildingTavern = "UI_BUILDING_TAVERN";
 
 struct Entry {
   std::string key;

@@ -22,7 +22,7 @@ TEST_F(BuildingEventsPlay, ATappedBubbleShowsTheBuildingsCardInTheVillage) {
   SaveADynasty(46, 45, [](GameData& game) {
     game.Tutorial->IsTycoonActive = true;
     game.Tutorial->TycoonStepsCompleted = true;
-    game.SetInt("Cookhouse1Unlocked", 1);
+    game.SetInt("CookhouseCookhouseUnlocked", 1);
   });
   const std::string out = Play(
       "wait 1\nstate TYCOON\nwait 100\nwait 600\ntap \"Join the pig race\"\ntap \"OK\"\n"

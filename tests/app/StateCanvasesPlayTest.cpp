@@ -23,17 +23,18 @@ TEST_F(StateCanvasesPlay, TheVillageViewShowsItsGoodsForGoodAndItsOwnLight) {
   SaveADynasty();
   const std::string out = Play("wait 0.5\nstate TYCOON\ndevice\nstate TREE_VIEW\ndevice\nquit\n");
   const std::string family = After(out, "wait 0.5");
-  EXPECT_EQ(family.find("\"5.0 / 0.0\""), std::string::npos) << "the main layout before the village\n" << out;
+  EXPECT_EQ(family.find("\"5.0 / 100.0\""), std::string::npos) << "the main layout before the village\n"
+                                                               << out;
   const std::string village = After(out, "state TYCOON");
   // Food against the cookhouse's capacity, cut stone and its button, broken stone, soldiers.
-  EXPECT_NE(village.find("  \"70%\"\n  \"0\"\n  \"5.0 / 0.0\"\n  [1] button \"StoneIconButton\"\n"),
+  EXPECT_NE(village.find("  \"70%\"\n  \"0\"\n  \"5.0 / 100.0\"\n  [1] button \"StoneIconButton\"\n"),
             std::string::npos)
       << out;
   EXPECT_NE(village.find("canvas \"TycoonCanvas\""), std::string::npos) << out;
   EXPECT_NE(After(out, "device").find(" light TycoonLight\n"), std::string::npos) << out;
   // Back in the family view: the village layout stays, the tree light returns.
   const std::string back = After(out, "state TREE_VIEW");
-  EXPECT_NE(back.find("\"5.0 / 0.0\""), std::string::npos) << out;
+  EXPECT_NE(back.find("\"5.0 / 100.0\""), std::string::npos) << out;
   EXPECT_NE(back.find("canvas \"GamePlayCanvas\""), std::string::npos) << out;
   const auto secondDevice = out.rfind("> device\n");
   EXPECT_NE(out.find(" light TreeLight\n", secondDevice), std::string::npos) << out;

@@ -2,9 +2,9 @@
 // The village's cookhouse: its capacity is the most food it holds; its full
 // warning shows while capacity and food count differ by at most 1.
 #include "core/neighbours/IVillageBuilding.h"
-#include "village/buildings/UpgradeableBuilding.h"
+#include "village/buildings/SpawnerBuilding.h"
 
-class Cookhouse : public UpgradeableBuilding, public ICookhouse {
+class Cookhouse : public SpawnerBuilding, public ICookhouse {
  public:
   static constexpr const char* kFullCountKey = "cookHouseFullCount";
 

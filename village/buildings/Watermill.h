@@ -5,9 +5,9 @@
 #include "core/neighbours/IVillageBuilding.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
-#include "village/buildings/UpgradeableBuilding.h"
+#include "village/buildings/SpawnerBuilding.h"
 
-class Watermill : public UpgradeableBuilding, public IWatermill {
+class Watermill : public SpawnerBuilding, public IWatermill {
  public:
   static constexpr const char* kWaterFullCountKey = "waterFullCount";
 

@@ -12,4 +12,6 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
   void OnDestroy() override;
 
   int GetIncomePerSecond() const override;
+  // What the buildings' earnings are multiplied by; 1 until income boosts exist.
+  float GetIncomeBoost() const { return 1; }
 };

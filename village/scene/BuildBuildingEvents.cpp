@@ -31,12 +31,15 @@ BuildingEventObjects BuildBuildingEvents(eng::Scene& scene, VillageObjects& vill
 
   eng::SceneObject& bubbles = ui.Box(villageCanvas, "EventBubbles", {0, 0}, {1080, 1920});
   BuildingEventObjects out{raiser, {}};
-  const std::vector<UpgradeableBuilding*> buildings = village.finder.Buildings();
-  for (std::size_t i = 0; i < buildings.size(); ++i) {
-    eng::SceneObject& building = buildings[i]->Owner();
+  std::size_t place = 0;
+  for (UpgradeableBuilding* b : village.finder.Buildings()) {
+    eng::SceneObject& building = b->Owner();
+    auto list = cards.List("BuildingEventHandler." + building.Name());
+    if (list.empty()) continue;  // a building without cards carries no bubble
+    const std::size_t i = place++;
     auto& handler = scene.CreateObject("EventBubbleHandler", &building.GetTransform())
                         .AddComponent<BuildingEventHandler>();
-    handler.BuildingActionList = cards.List("BuildingEventHandler." + building.Name());
+    handler.BuildingActionList = std::move(list);
     eng::Button& bubble =
         ui.Button(bubbles, building.Name() + "EventBubble", BubblePlace(i), kBubbleSize, "", nullptr);
     bubble.OnClick.AddPersistent<&BuildingEventHandler::OnBubbleClicked>(&handler);

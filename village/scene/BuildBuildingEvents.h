@@ -1,10 +1,10 @@
 #pragma once
 // The village's event bubbles: the timer "BuildingEventRaiser" at the scene's
-// root, picking through the building finder, and under each building an
-// object "EventBubbleHandler" holding the building's cards (the card list
-// "BuildingEventHandler.<building object's name>" of the card content) with
-// its bubble, the button "<building>EventBubble" on the village view's
-// canvas, built hidden.
+// root, picking through the building finder, and under each building that
+// has cards (the card list "BuildingEventHandler.<building object's name>" of
+// the card content) an object "EventBubbleHandler" holding them with its
+// bubble, the button "<building>EventBubble" on the village view's canvas,
+// built hidden.
 #include <vector>
 
 #include "court/bubbles/BuildingEventHandler.h"

@@ -1,17 +1,82 @@
 #include "village/scene/BuildVillageObjects.h"
 
+#include "engine/physics/Collider.h"
+#include "village/scene/BuildVillageBuilding.h"
+#include "village/scene/VillageViewSwitch.h"
+
+namespace {
+
+// A hired mover until the movers exist: an object of the template's name.
+eng::AssetRef<eng::ObjectTemplate> MoverTemplate(const std::string& name) {
+  return std::make_shared<eng::ObjectTemplate>(
+      name, [name](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+        return scene.CreateObject(name, parent);
+      });
+}
+
+// The finder's lists from the template: a record per kind (its first
+// building, the hire templates), the arrow order, the houses in template
+// order and the rubble buildings in priority order.
+void FillFinder(BuildingFinder& finder, const VillageTemplate& layout,
+                const std::vector<UpgradeableBuilding*>& buildings) {
+  const auto named = [&](const std::string& object) -> UpgradeableBuilding* {
+    for (UpgradeableBuilding* b : buildings)
+      if (b->Owner().Name() == object) return b;
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    UpgradeableBuilding* b = buildings[i];
+    if (b->Type() == BuildingType::House) finder.HouseList.emplace_back(b);
+    if (finder.GetRecord(b->Type()).Building) continue;
+    BuildingFinder::BuildingDataHelper record;
+    record.Type = b->Type();
+    record.Building = b;
+    for (const std::string& mover : layout.buildings[i].hire)
+      record.HireWorker.push_back(MoverTemplate(mover));
+    finder.BuildingWorkerList.push_back(std::move(record));
+  }
+  for (const std::string& object : layout.arrowOrder)
+    if (UpgradeableBuilding* b = named(object)) finder.BuildingList.emplace_back(b);
+  for (const std::string& object : layout.collectionOrder)
+    if (UpgradeableBuilding* b = named(object)) finder.CollectionBuildingList.emplace_back(b);
+}
+
+}  // namespace
+
+UpgradeableBuilding* VillageObjects::Building(const std::string& objectName) const {
+  for (UpgradeableBuilding* b : buildings)
+    if (b->Owner().Name() == objectName) return b;
+  return nullptr;
+}
+
 VillageObjects BuildVillageObjects(eng::Scene& scene) {
+  return BuildVillageObjects(scene, VillageTemplate::Load(VillageTemplate::ShippedFile()));
+}
+
+VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& layout) {
   eng::SceneObject& village = scene.CreateObject("Village");
+  village.GetTransform().SetPosition(layout.origin);
   auto& finder = village.AddComponent<BuildingFinder>();
-  auto& cookhouse = scene.CreateObject("Cookhouse", &village.GetTransform()).AddComponent<Cookhouse>();
-  auto& watermill = scene.CreateObject("Watermill", &village.GetTransform()).AddComponent<Watermill>();
-  auto& stoneCutting =
-      scene.CreateObject("StoneCutting", &village.GetTransform()).AddComponent<UpgradeableBuilding>();
-  stoneCutting.buildingType = BuildingType::StoneCutting;
-  cookhouse.fullKey = "Cookhouse1";
-  watermill.fullKey = "Watermill1";
-  stoneCutting.fullKey = "StoneCutting1";
+  auto& manager = scene.CreateObject("BuildingManager").AddComponent<BuildingManager>();
+
+  std::vector<UpgradeableBuilding*> buildings;
+  std::vector<eng::Canvas*> canvases;
+  for (const BuildingTemplate& b : layout.buildings)
+    buildings.push_back(&BuildVillageBuilding(scene, village, b, canvases));
+  auto& view = village.AddComponent<VillageViewSwitch>();
+  for (eng::Canvas* canvas : canvases) {
+    canvas->SetEnabled(false);
+    view.canvases.emplace_back(canvas);
+  }
+  for (UpgradeableBuilding* b : buildings)
+    for (eng::Collider* collider : b->GetComponentsInChildren<eng::Collider>(true)) {
+      collider->SetEnabled(false);
+      view.colliders.emplace_back(collider);
+    }
+
+  FillFinder(finder, layout, buildings);
+
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
-  return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};
+  return VillageObjects{finder, manager, std::move(buildings), income, population};
 }

@@ -8,7 +8,9 @@
 #include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/presentation/scene/PresentationRig.h"
+#include "village/buildings/Cookhouse.h"
 #include "village/buildings/House.h"
+#include "village/buildings/Watermill.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace {
@@ -31,37 +33,48 @@ GameData& Game() {
   return *GlobalVariables::GameData.Get();
 }
 
-House& AddHouse(eng::testing::TestWorld& w, Built& b, float water, bool unlocked = true) {
-  eng::Scene& scene = *w.Engine().Scenes().LoadedScenes().front();
-  auto& house = scene.CreateObject("House", &b.village.finder.GetTransform()).AddComponent<House>();
+template <class T>
+T& Kind(Built& b, const char* object) {
+  auto* building = dynamic_cast<T*>(b.village.Building(object));
+  EXPECT_NE(building, nullptr) << object;
+  return *building;
+}
+
+// The template's houses give no water demand; the test sets its own.
+House& SetHouse(eng::testing::TestWorld& w, Built& b, const char* object, float water, bool unlocked = true) {
+  House& house = Kind<House>(b, object);
   house.waterConsumption = water;
-  house.unlocked = unlocked;
+  if (unlocked) house.UnlockBuilding();
+  w.Frames(1);
   return house;
 }
 
-TEST(Village, TheGameStartsWithLockedBuildingsWhoseFiguresReadZero) {
+TEST(Village, TheGameStartsWithLockedBuildingsAtTheirFirstLevels) {
   eng::testing::TestWorld w;
   Built b = Build(w);
   IBuildingFinder* finder = IBuildingFinder::Current();
   ASSERT_EQ(finder, &b.village.finder);
-  for (BuildingType type : {BuildingType::Cookhouse, BuildingType::Watermill, BuildingType::StoneCutting}) {
+  for (BuildingType type :
+       {BuildingType::Cookhouse, BuildingType::Watermill, BuildingType::StoneCutting, BuildingType::Tavern}) {
     IVillageBuilding* building = finder->GetBuildingByType(type);
     ASSERT_NE(building, nullptr) << static_cast<int>(type);
     EXPECT_EQ(building->Type(), type);
     EXPECT_FALSE(building->IsUnlocked());
-    EXPECT_EQ(building->Capacity(), 0);
   }
-  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Tavern), nullptr);
-  EXPECT_TRUE(finder->Houses().empty());
-  House& house = AddHouse(w, b, 1.5f);
-  ASSERT_EQ(finder->Houses().size(), 1u);
-  EXPECT_EQ(finder->Houses()[0], &house);
+  // The capacities of level 0: the Capacity rows (and the watermill's expansion).
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Cookhouse)->Capacity(), 100);
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Watermill)->Capacity(), 111);
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Tavern)->Capacity(), 0) << "no capacity statistic";
+  EXPECT_TRUE(finder->GetBuildingByType(BuildingType::Carriage)->IsUnlocked()) << "the depot is always open";
+  ASSERT_EQ(finder->Houses().size(), 7u);
+  EXPECT_EQ(finder->Houses()[0], &Kind<House>(b, "House_1"));
+  EXPECT_EQ(finder->Houses()[6], &Kind<House>(b, "House_7"));
 
-  // The village layout of a new game: food against a capacity of 0, no water panel.
+  // The village layout of a new game: food against the cookhouse's capacity, no water panel.
   b.core.states.ChangeState(S::TYCOON);
   w.Seconds(0.2);
   ResourcePanelTycoonUI& goods = b.view.hud.goods;
-  EXPECT_EQ(goods.FoodText->Text(), "5.0 / 0.0");
+  EXPECT_EQ(goods.FoodText->Text(), "5.0 / 100.0");
   EXPECT_EQ(goods.StoneCutText->Text(), "40");
   EXPECT_FALSE(goods.WaterPanelObject->ActiveSelf());
   EXPECT_EQ(goods.WaterCurrentText->Text(), "0.0");
@@ -71,12 +84,12 @@ TEST(Village, TheGameStartsWithLockedBuildingsWhoseFiguresReadZero) {
 TEST(Village, ABlockIsCountedOnlyWhenWaterRunsShort) {
   eng::testing::TestWorld w;
   Built b = Build(w);
-  Watermill& mill = b.village.watermill;
-  mill.unlocked = true;
+  Watermill& mill = Kind<Watermill>(b, "Watermill");
+  mill.UnlockBuilding();
   mill.capacity = 6;
-  AddHouse(w, b, 2);
-  AddHouse(w, b, 4);
-  AddHouse(w, b, 50, /*unlocked=*/false);
+  SetHouse(w, b, "House_1", 2);
+  SetHouse(w, b, "House_2", 4);
+  SetHouse(w, b, "House_3", 50, /*unlocked=*/false);
   std::vector<bool> changes;
   Watermill::OnWaterBlockerChange->Add([&](bool blocked) { changes.push_back(blocked); });
   b.core.states.ChangeState(S::TYCOON);
@@ -98,7 +111,7 @@ TEST(Village, ABlockIsCountedOnlyWhenWaterRunsShort) {
   EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
 
   // A locked watermill shows no supply, while its capacity still decides.
-  mill.unlocked = false;
+  mill.LockBuilding();
   mill.capacity = 7;
   goods.OnHouseUpgrade();
   EXPECT_EQ(goods.WaterCurrentText->Text(), "0.0");
@@ -108,7 +121,7 @@ TEST(Village, ABlockIsCountedOnlyWhenWaterRunsShort) {
 TEST(Village, TheCookhouseCountsEachNewlyShownFullWarning) {
   eng::testing::TestWorld w;
   Built b = Build(w);
-  Cookhouse& cookhouse = b.village.cookhouse;
+  Cookhouse& cookhouse = Kind<Cookhouse>(b, "Cookhouse");
   auto& inventory = b.core.save.inventory;  // 5 food
   cookhouse.capacity = 10;
   const std::vector<std::pair<int, bool>> steps = {{5, false},  {9, true},  {10, true}, {11, true},

@@ -29,7 +29,15 @@ class BuildingEvents : public card_test::CardTest {
 
   BuildingEventRaiser& Raiser() { return events_->raiser; }
   BuildingEventHandler& Bubble(std::size_t building) { return *events_->handlers.at(building); }
-  BuildingEventHandler& Cookhouse() { return Bubble(0); }
+  // The bubble of the building of that object name.
+  BuildingEventHandler& Bubble(const char* object) {
+    for (BuildingEventHandler* h : events_->handlers)
+      if (h->Owner().GetTransform().Parent()->Owner().Name() == object) return *h;
+    ADD_FAILURE() << object;
+    return Bubble(std::size_t{0});
+  }
+  UpgradeableBuilding& Building(const char* object) { return *village_->Building(object); }
+  BuildingEventHandler& Cookhouse() { return Bubble("Cookhouse"); }
   int ShownBubbles() {
     int n = 0;
     for (BuildingEventHandler* h : events_->handlers) n += h->IsBubbleShown();
@@ -47,10 +55,11 @@ class BuildingEvents : public card_test::CardTest {
 };
 
 TEST_F(BuildingEvents, EveryBuildingCarriesABubbleUnderItsObjectAndStartsHidden) {
-  ASSERT_EQ(events_->handlers.size(), 3u);
-  EXPECT_EQ(Cookhouse()._building.Get(), &village_->cookhouse);
+  ASSERT_EQ(events_->handlers.size(), 3u) << "only the buildings with cards carry a bubble";
+  EXPECT_EQ(Cookhouse()._building.Get(), &Building("Cookhouse"));
   EXPECT_EQ(Cookhouse().BuildingActionList.size(), 3u);
-  EXPECT_EQ(Bubble(1)._building.Get(), &village_->watermill);
+  EXPECT_EQ(Bubble("Watermill")._building.Get(), &Building("Watermill"));
+  EXPECT_EQ(Bubble("StoneCutting").BuildingActionList.size(), 1u);
   EXPECT_EQ(ShownBubbles(), 0);
   EXPECT_GE(Raiser()._timeToRaiseEvent, 110);
   EXPECT_LE(Raiser()._timeToRaiseEvent, 170);
@@ -58,14 +67,15 @@ TEST_F(BuildingEvents, EveryBuildingCarriesABubbleUnderItsObjectAndStartsHidden)
 
 TEST_F(BuildingEvents, BeforeTheVillageTutorialIsDoneNoBubbleShowsAndTheTimerStands) {
   Game().Tutorial->TycoonStepsCompleted = false;
-  village_->cookhouse.unlocked = true;
+  Building("Cookhouse").UnlockBuilding();
   w_.Seconds(500);
   EXPECT_EQ(Raiser()._timer, 0);
   EXPECT_EQ(ShownBubbles(), 0);
 }
 
 TEST_F(BuildingEvents, EachTurnDrawsItsWaitFrom110To170SecondsAndAsksABuilding) {
-  for (auto* building : village_->finder.Buildings()) building->unlocked = true;
+  // The three buildings with cards; the others' bubbles never show.
+  for (const char* name : {"Cookhouse", "Watermill", "StoneCutting"}) Building(name).UnlockBuilding();
   for (int turn = 0; turn < 12; ++turn) {
     const float wait = Raiser()._timeToRaiseEvent;
     ASSERT_GE(wait, 110) << turn;
@@ -81,7 +91,7 @@ TEST_F(BuildingEvents, EachTurnDrawsItsWaitFrom110To170SecondsAndAsksABuilding) 
 }
 
 TEST_F(BuildingEvents, ABuildingQueuesItsCardsInListOrderCyclingForTheRuler) {
-  village_->cookhouse.unlocked = true;
+  Building("Cookhouse").UnlockBuilding();
   for (int tap = 0; tap < 5; ++tap) {
     Cookhouse().ActivateCanvas();
     ASSERT_TRUE(Cookhouse().IsBubbleShown());
@@ -93,17 +103,17 @@ TEST_F(BuildingEvents, ABuildingQueuesItsCardsInListOrderCyclingForTheRuler) {
                                       "The Cook's Feast", "Spices from the East"}));
   const TreeQueueContainer& first = Actions().ActionQueueTycoon.front();
   EXPECT_EQ(first.Character.Get(), &King());
-  EXPECT_EQ(first.SelectedBuilding.Get(), &village_->cookhouse);
+  EXPECT_EQ(first.SelectedBuilding.Get(), &Building("Cookhouse"));
 }
 
 TEST_F(BuildingEvents, TwoTappedBubblesAreShownAtSuccessiveVillageSlotsOldestFirst) {
-  village_->cookhouse.unlocked = true;
-  village_->watermill.unlocked = true;
+  Building("Cookhouse").UnlockBuilding();
+  Building("Watermill").UnlockBuilding();
   Cookhouse().ActivateCanvas();
-  Bubble(1).ActivateCanvas();
+  Bubble("Watermill").ActivateCanvas();
   // Both tapped before the next village slot.
   Cookhouse().OnBubbleClicked();
-  Bubble(1).OnBubbleClicked();
+  Bubble("Watermill").OnBubbleClicked();
   ASSERT_EQ(Actions().ActionQueueTycoon.size(), 2u);
   ChangeState(GameStates::TYCOON);
   ASSERT_EQ(State(), GameStates::TYCOON);
@@ -120,26 +130,34 @@ TEST_F(BuildingEvents, ALockedBuildingNeverShowsItsBubble) {
   for (int turn = 0; turn < 30; ++turn) Raiser().RaiseEvent();
   Cookhouse().ActivateCanvas();
   EXPECT_EQ(ShownBubbles(), 0);
-  // A building counts as unlocked once the save holds its state Unlocked.
-  Game().SetInt("Cookhouse1Unlocked", 2);
+  // A building counts as unlocked in the Unlocked state of its unlock machine.
+  Building("Cookhouse").CountdownBuilding();
   Cookhouse().ActivateCanvas();
   EXPECT_FALSE(Cookhouse().IsBubbleShown()) << "a building under construction";
-  Game().SetInt("Cookhouse1Unlocked", 1);
+  EXPECT_EQ(Game().GetInt("CookhouseCookhouseUnlocked", 0), 2);
+  Building("Cookhouse").UnlockBuilding();
   Cookhouse().ActivateCanvas();
   EXPECT_TRUE(Cookhouse().IsBubbleShown());
-  EXPECT_FALSE(Game().HasKeyExist("Watermill1Unlocked")) << "reading stores nothing";
 }
 
 TEST_F(BuildingEvents, ABuildingWithoutCardsIsReportedAndNeverShowsABubble) {
-  BuildingEventHandler& stone = Bubble(2);
+  BuildingEventHandler& stone = Bubble("StoneCutting");
   stone.BuildingActionList.clear();
-  village_->stoneCutting.unlocked = true;
+  Building("StoneCutting").UnlockBuilding();
   stone.ActivateCanvas();
   stone.ActivateCanvas();
   EXPECT_FALSE(stone.IsBubbleShown());
   EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Warning, "has no cards"), 1) << w_.Logs().Dump();
   stone.OnBubbleClicked();
   EXPECT_TRUE(Actions().ActionQueueTycoon.empty());
+}
+
+TEST_F(BuildingEvents, TheDrawTakesOnlyBubblesOnActiveObjects) {
+  Bubble("Watermill").Owner().SetActive(false);
+  Bubble("StoneCutting").Owner().SetActive(false);
+  for (int draw = 0; draw < 20; ++draw) ASSERT_EQ(village_->finder.GetRandomEventHandler(), &Cookhouse());
+  Cookhouse().Owner().SetActive(false);
+  EXPECT_EQ(village_->finder.GetRandomEventHandler(), nullptr);
 }
 
 }  // namespace

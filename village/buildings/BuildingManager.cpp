@@ -1,0 +1,183 @@
+#include "village/buildings/BuildingManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/data/DataManager.h"
+#include "core/neighbours/ITycoonSubStepHolder.h"
+#include "core/neighbours/ITycoonTutorialManager.h"
+#include "core/save/GameData.h"
+#include "engine/core/CompatMath.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneFunctions.h"
+#include "village/buildings/BuildingTypeNames.h"
+#include "village/buildings/UpgradeableBuilding.h"
+
+namespace {
+
+// The multiplier of step i: the first up to start2, the second up to start3,
+// the third up to start4, the fourth beyond.
+float StepMultiplier(int i, int start2, int start3, int start4, float m1, float m2, float m3, float m4) {
+  if (i <= start2) return m1;
+  if (i <= start3) return m2;
+  if (i <= start4) return m3;
+  return m4;
+}
+
+}  // namespace
+
+std::string_view BuildingUpgradeTypeName(BuildingUpgradeType type) {
+  switch (type) {
+    case BuildingUpgradeType::Earning:
+      return "Earning";
+    case BuildingUpgradeType::Speed:
+      return "Speed";
+    case BuildingUpgradeType::Hire:
+      return "Hire";
+    case BuildingUpgradeType::Capacity:
+      return "Capacity";
+    case BuildingUpgradeType::Expand:
+      return "Expand";
+  }
+  return "Unknown";
+}
+
+std::string BuildingManager::GetBuildingDataKey(const BaseBuilding& building, std::string_view key,
+                                                int index) {
+  return fmt::format("{}_{}_{}", BuildingTypeName(building.buildingType), building.GetID(index), key);
+}
+
+int BuildingManager::GetCurrentLevel(const BaseBuilding& building, std::string_view key, int index,
+                                     int defaultLevel) {
+  GameData* game = BaseBuilding::Game();
+  return game ? game->GetInt(GetBuildingDataKey(building, key, index), defaultLevel) : defaultLevel;
+}
+
+void BuildingManager::SetCurrentLevel(const BaseBuilding& building, std::string_view key, int level,
+                                      int index) {
+  if (GameData* game = BaseBuilding::Game()) game->SetInt(GetBuildingDataKey(building, key, index), level);
+}
+
+double BuildingManager::GetPrice(const BaseBuilding& building, BuildingUpgradeType type, int index) const {
+  const DataManager* data = DataManager::RegisteredInstance();
+  const auto row = data ? data->GetUpgradeData(type, building.GetID(index)) : nullptr;
+  if (!row) return 0;
+  return CalculatePrice(*row, GetCurrentLevel(building, BuildingUpgradeTypeName(type), index, 0));
+}
+
+bool BuildingManager::IsHandCartEarningSubStep() {
+  const ITycoonTutorialManager* tutorial = ITycoonTutorialManager::Current();
+  const ITycoonSubStepHolder* steps = ITycoonSubStepHolder::Current();
+  if (!tutorial || !steps) return false;
+  const ITutorialSubstep* earning = steps->HandCartEarningSubStep();
+  return earning && tutorial->GetCurrentSubStep() == earning;
+}
+
+double BuildingManager::CalculatePrice(const ContainerUpgradeData& row, int level) const {
+  if (level < row.freeCount) return 0;
+  if (IsHandCartEarningSubStep()) return 0;
+  const float base = static_cast<float>(row.basePrice);
+  float p = base;
+  for (int i = 0; i < level; ++i)
+    p *= StepMultiplier(i, row.pricestart2, row.pricestart3, row.pricestart4, row.pricemulti1,
+                        row.pricemulti2, row.pricemulti3, row.pricemulti4);
+  if (p < base) return base;
+  return std::min(p, static_cast<float>(row.maxPrice));
+}
+
+double BuildingManager::CalculateValue(const ContainerUpgradeData& row, int level) {
+  if (row.equalDistanceValue != 0) {
+    if (row.maxLvl <= 0) {
+      eng::Log::Error(
+          fmt::format("content: the equal-distance row \"{}\" has maxLvl {}; its base value is used", row.Id,
+                      row.maxLvl));
+      return row.baseValue;
+    }
+    return row.baseValue + (row.maxValue - row.baseValue) / row.maxLvl * level;
+  }
+  double v = row.baseValue;
+  for (int i = 0; i < level; ++i)
+    v *= static_cast<double>(StepMultiplier(i, row.valuestart2, row.valuestart3, row.valuestart4,
+                                            row.valuemulti1, row.valuemulti2, row.valuemulti3,
+                                            row.valuemulti4));
+  if (v < row.baseValue) return row.baseValue;
+  if (v > row.maxValue) return row.maxValue;
+  return v;
+}
+
+double BuildingManager::CalculateValue(const ContainerExpandData& row, int level) {
+  const float e = row.baseValue + row.increment * static_cast<float>(level);
+  if (e < row.baseValue) return row.baseValue;
+  if (e > row.maxValue) return row.maxValue;
+  return e;
+}
+
+double BuildingManager::GetBuildingValue(const BaseBuilding& building, const ContainerUpgradeData& row,
+                                         int index, std::string_view key) {
+  return CalculateValue(row, GetCurrentLevel(building, key, index, 0));
+}
+
+double BuildingManager::GetBuildingValue(const BaseBuilding& building, const ContainerExpandData& row,
+                                         int index, std::string_view key) {
+  return CalculateValue(row, GetCurrentLevel(building, key, index, 0));
+}
+
+int BuildingManager::GetVehicleCapacity(const BaseBuilding& building) const {
+  const DataManager* data = DataManager::RegisteredInstance();
+  const auto row =
+      data ? data->GetUpgradeData(BuildingUpgradeType::Capacity, building.GetID(SelectedIndex)) : nullptr;
+  return row ? eng::CompatMath::ToInt(row->baseValue) : 0;
+}
+
+void BuildingManager::OnCreate() {
+  Singleton<BuildingManager>::OnCreate();
+  if (IsDuplicate()) return;
+  IBuildingManager::Register(*this, *this);
+}
+
+void BuildingManager::OnStart() {
+  if (!CameraParentController) CameraParentController = eng::FindObjectOfType<::CameraParentController>();
+}
+
+void BuildingManager::OnDestroy() {
+  IBuildingManager::Unregister(this);
+  Singleton<BuildingManager>::OnDestroy();
+}
+
+void BuildingManager::ActivateTabHandler(IVillageBuilding& building) {
+  Select(dynamic_cast<UpgradeableBuilding*>(&building), BuildingPanel::Upgrade);
+}
+
+void BuildingManager::OpenBuildingTab(UpgradeableBuilding& building, bool /*saveCameraZoom*/) {
+  Select(&building, BuildingPanel::Upgrade);
+}
+
+void BuildingManager::ActivateBuildCanvas(UpgradeableBuilding& building) {
+  Select(&building, BuildingPanel::Build);
+}
+
+void BuildingManager::ActivateFastFinishCanvas(UpgradeableBuilding& building) {
+  Select(&building, BuildingPanel::FastFinish);
+}
+
+void BuildingManager::ActivateLockClick(UpgradeableBuilding& building) {
+  if (::CameraParentController* rig = CameraParentController.Get())
+    rig->MoveOnObject(building.GetTransform(), GetFocusAddition(building.Type()));
+}
+
+IVillageBuilding* BuildingManager::SelectedBuilding() const {
+  return selected_.Get();
+}
+
+eng::Vec3 BuildingManager::GetFocusAddition(BuildingType type) const {
+  for (const BuildingInspectData& d : InspectData)
+    if (d.Type == type) return d.FocusVector;
+  return {};
+}
+
+void BuildingManager::Select(UpgradeableBuilding* building, BuildingPanel panel) {
+  selected_ = building;
+  openedPanel_ = panel;
+}

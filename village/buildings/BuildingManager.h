@@ -1,0 +1,102 @@
+#pragma once
+// Which village building the player is dealing with, and the doors to its
+// panels: the upgrade panel of an Unlocked building, the build panel in the
+// Build state and the fast-finish panel during the countdown. Until the
+// panels exist, opening one selects the building and remembers which panel
+// was asked for. A tap that leaves Locked moves the camera rig onto the
+// building with its kind's focus offset. Registers as the village's
+// IBuildingManager.
+//
+// It also holds the level arithmetic of the buildings' statistics: the
+// saved level of a statistic of a building or layer lives under
+// "<kind>_<GetID(index)>_<statistic>" ("StoneCutting_StoneCutting_Car_Hire"),
+// and the rows of EarningUp, SpeedUp, Capacity, HireWorker and Expand turn a
+// level into a price and a value.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/BuildingUpgradeType.h"
+#include "core/data/ContainerExpandData.h"
+#include "core/data/ContainerUpgradeData.h"
+#include "core/neighbours/IBuildingManager.h"
+#include "core/singleton/Singleton.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "presentation/camera/CameraParentController.h"
+#include "village/buildings/BuildingInspectData.h"
+
+class BaseBuilding;
+class UpgradeableBuilding;
+
+// The name of an upgrade kind as the saved level keys spell it.
+std::string_view BuildingUpgradeTypeName(BuildingUpgradeType type);
+
+enum class BuildingPanel { None, Upgrade, Build, FastFinish };
+
+class BuildingManager : public Singleton<BuildingManager>, public IBuildingManager {
+ public:
+  eng::Ref<::CameraParentController> CameraParentController;
+  std::vector<BuildingInspectData> InspectData;
+  // The layer selected in the open panel; -1 when none is.
+  int SelectedIndex = -1;
+  // The background of the open upgrade panel's Capacity button; null while
+  // no panel shows one.
+  eng::Ref<eng::Image> ActiveCapacityButtonBackground;
+
+  void OnCreate() override;
+  // Without a rig set in the scene, takes the scene's camera rig.
+  void OnStart() override;
+  void OnDestroy() override;
+
+  void ActivateTabHandler(IVillageBuilding& building) override;
+  // Opens the building's upgrade panel (the panel's arrows use it).
+  void OpenBuildingTab(UpgradeableBuilding& building, bool saveCameraZoom);
+  void ActivateBuildCanvas(UpgradeableBuilding& building);
+  void ActivateFastFinishCanvas(UpgradeableBuilding& building);
+  void ActivateLockClick(UpgradeableBuilding& building);
+  IVillageBuilding* SelectedBuilding() const override;
+
+  static std::string GetBuildingDataKey(const BaseBuilding& building, std::string_view key, int index);
+  static int GetCurrentLevel(const BaseBuilding& building, std::string_view key, int index, int defaultLevel);
+  static void SetCurrentLevel(const BaseBuilding& building, std::string_view key, int level, int index);
+  // The price of the next level of that statistic of the building or layer;
+  // 0 without a row.
+  double GetPrice(const BaseBuilding& building, BuildingUpgradeType type, int index) const;
+  // The price at level L, in 32-bit floats: 0 below freeCount and while the
+  // village tutorial is at the hand cart's earning sub-step; else basePrice
+  // times the multiplier of each step below L, at least basePrice and at most
+  // maxPrice.
+  double CalculatePrice(const ContainerUpgradeData& row, int level) const;
+  // The value at level L: on the line from baseValue to maxValue over maxLvl
+  // levels (equal-distance rows, unlimited), or baseValue times the value
+  // multipliers, limited first from below by baseValue, then from above by
+  // maxValue.
+  static double CalculateValue(const ContainerUpgradeData& row, int level);
+  // baseValue + increment x L in 32-bit floats, limited the same way.
+  static double CalculateValue(const ContainerExpandData& row, int level);
+  // The value at the level saved for the building (or layer) under that statistic.
+  static double GetBuildingValue(const BaseBuilding& building, const ContainerUpgradeData& row, int index,
+                                 std::string_view key);
+  static double GetVehicleValue(const BaseBuilding& building, const ContainerUpgradeData& row, int index,
+                                std::string_view key) {
+    return GetBuildingValue(building, row, index, key);
+  }
+  static double GetBuildingValue(const BaseBuilding& building, const ContainerExpandData& row, int index,
+                                 std::string_view key);
+  // The Capacity row's baseValue of the selected layer, truncated; 0 without a row.
+  int GetVehicleCapacity(const BaseBuilding& building) const;
+  // The village tutorial's current sub-step is the hand cart's earning sub-step.
+  static bool IsHandCartEarningSubStep();
+
+  // The focus offset of the first close-up entry of that kind; none without an entry.
+  eng::Vec3 GetFocusAddition(BuildingType type) const;
+  // The panel last asked for.
+  BuildingPanel OpenedPanel() const { return openedPanel_; }
+
+ private:
+  void Select(UpgradeableBuilding* building, BuildingPanel panel);
+
+  eng::Ref<UpgradeableBuilding> selected_;
+  BuildingPanel openedPanel_ = BuildingPanel::None;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The interface's "Click" sound, played by the buildings' taps.
+void PlayClickSound();

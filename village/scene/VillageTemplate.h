@@ -1,0 +1,54 @@
+#pragma once
+// The village's buildings as the designer lays them out, read from
+// content/village/VillageBuildings.json:
+//   {"origin": [x, y, z],
+//    "buildings": [{"object": "Cookhouse", "type": "Cookhouse", "id": "Cookhouse",
+//                   "name": "UI_BUILDING_COOKHOUSE", "position": [x, y, z], "size": [w, h, d],
+//                   "statistics": ["Capacity", "Speed"],
+//                   "layers": [{"name": "_Car", "prestigeLevel": 1, "needsBuilding": "Sawmill"}],
+//                   "hire": ["Car"]}, ...],
+//    "arrowOrder": ["Carriage", ...], "collectionOrder": ["House_1", ...]}
+// "object" names the building's scene object (the event bubbles' card lists
+// follow it), "type" its kind, "id" its rows and saved keys, "name" the
+// language key of its shown name, "hire" the movers it hires (one template
+// per layer); positions are relative to the origin. "arrowOrder" lists the
+// buildings (by object name) in the order of the panel's arrows, every
+// building once; "collectionOrder" the buildings that hold rubble for the
+// rubble carts, in priority order; a name of no building is reported and left
+// out, and a building missing from the arrow order is added at its end. A
+// building that cannot be read (no object name or id, an unknown kind or
+// statistic, a name or id used twice, a bad position, size or layer) is
+// reported and skipped; a missing or broken file is reported and the village
+// has no buildings.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/neighbours/BuildingType.h"
+#include "engine/math/Vec3.h"
+#include "village/buildings/LayerData.h"
+
+struct BuildingTemplate {
+  std::string object;
+  BuildingType type = BuildingType::House;
+  std::string id;
+  std::string nameKey;
+  eng::Vec3 position;
+  eng::Vec3 size{40, 30, 40};
+  bool capacity = false, earning = false, speed = false, expand = false;
+  std::vector<LayerData> layers;
+  std::vector<std::string> hire;
+};
+
+struct VillageTemplate {
+  eng::Vec3 origin;
+  std::vector<BuildingTemplate> buildings;
+  std::vector<std::string> arrowOrder;
+  std::vector<std::string> collectionOrder;
+
+  static VillageTemplate Load(const std::filesystem::path& file);
+  static VillageTemplate Parse(std::string_view text, std::string_view source);
+  // The shipped template of the running engine's content folder.
+  static std::filesystem::path ShippedFile();
+};

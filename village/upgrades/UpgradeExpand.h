@@ -1,0 +1,12 @@
+#pragma once
+// The expansion upgrade button of a building panel; until the panels exist, only
+// its purchase event: raised with the building whose expansion level was bought.
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
+
+class UpgradeableBuilding;
+
+class UpgradeExpand {
+ public:
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*>> OnExpandUp{};
+};
