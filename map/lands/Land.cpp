@@ -15,9 +15,17 @@ MapData* Map() {
 
 }  // namespace
 
-KingdomFamily Land::KingdomFamily() const {
+void Land::LoadData() {
   const save::Ptr<LandData> record = GetLandData();
-  return record ? record->Family : KingdomFamily::FREE_LAND;
+  _kingdomFamily = record ? record->Family : KingdomFamily::FREE_LAND;
+}
+
+void Land::OnEnable() {
+  LoadData();
+}
+
+void Land::OnStart() {
+  LoadData();
 }
 
 save::Ptr<LandData> Land::GetLandData() const {
@@ -38,13 +46,15 @@ void Land::ApplyCanvasEffect() {
 }
 
 void Land::ChangeLandOwner(::KingdomFamily newKingdom, bool, bool) {
-  const save::Ptr<LandData> record = GetLandData();
-  if (!record) return;
-  record->Family = newKingdom;
-  if (MapData* map = Map()) map->SetOwnedLandList();
-  if (newKingdom == KingdomFamily::DERADUR) record->AttackChanceIncrease = 0;
-  LandData::OnLandOwnerChanged->Raise(landID);
+  if (!GetLandData()) return;
+  _previousKingdomFamily = _kingdomFamily;
+  _kingdomFamily = newKingdom;
   SetWarning();
+  SaveData();
+}
+
+void Land::SaveData() {
+  if (const save::Ptr<LandData> record = GetLandData()) record->ChangeLandOwner(*this);
 }
 
 void Land::SetWarning() {
@@ -53,7 +63,7 @@ void Land::SetWarning() {
   const save::Ptr<LandData> record = GetLandData();
   const ILandManager* lands = ILandManager::Current();
   const bool central = landID == 1 || (lands && landID == lands->CAPITAL_ID());
-  marker->SetActive(record && record->IsPlayer() && !central && !record->LandOwner);
+  marker->SetActive(record && _kingdomFamily == KingdomFamily::DERADUR && !central && !record->LandOwner);
 }
 
 bool Land::IsWarningShown() const {

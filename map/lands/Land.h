@@ -16,14 +16,27 @@ class Land : public ILand {
   eng::Ref<eng::SceneObject> warningObject;
 
   int LandID() const override { return landID; }
-  ::KingdomFamily KingdomFamily() const override;
+  // The owner as the tile shows it: taken from the record when the tile is
+  // enabled or starts, then changed by ChangeLandOwner.
+  ::KingdomFamily KingdomFamily() const override { return _kingdomFamily; }
+  ::KingdomFamily PreviousKingdomFamily() const { return _previousKingdomFamily; }
+  // KingdomFamily = the record's Family, or FREE_LAND without a record.
+  void LoadData();
+  void OnEnable() override;
+  void OnStart() override;
   save::Ptr<LandData> GetLandData() const override;
   std::vector<ILand*> NeighbourLandList() const override;
   eng::Transform& GetEffectTransform() override { return GetTransform(); }
   void ApplyCanvasEffect() override;
-  // The record passes to the kingdom, the player's land list is rebuilt and the change announced.
+  // The tile passes to the kingdom, then its record (SaveData).
   void ChangeLandOwner(::KingdomFamily newKingdom, bool skipResourceChange, bool multiplyReward) override;
+  // The record takes the tile's owner (LandData::ChangeLandOwner), when there is a record.
+  void SaveData();
   void SetLandTakingEffect(::KingdomFamily) override {}
   void SetWarning() override;
   bool IsWarningShown() const override;
+
+ private:
+  ::KingdomFamily _kingdomFamily = ::KingdomFamily::FREE_LAND;
+  ::KingdomFamily _previousKingdomFamily = ::KingdomFamily::FREE_LAND;
 };

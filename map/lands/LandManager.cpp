@@ -1,10 +1,14 @@
 #include "map/lands/LandManager.h"
 
+#include <algorithm>
+
 #include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/save/SaveLoadController.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "court/portraits/IconGenerator.h"
+#include "court/portraits/NameGenerator.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -35,7 +39,9 @@ void LandManager::OnGameDataLoaded() {
 void LandManager::OnStart() {
   if (IsDuplicate()) return;
   const auto& game = GlobalVariables::GameData.Get();
-  if (!game || !game->Map || !game->Map->LandList) return;
+  if (!game || !game->Map) return;
+  CreateKings(*game->Map);
+  if (!game->Map->LandList) return;
   for (const save::Ptr<LandData>& record : *game->Map->LandList) {
     if (!record) continue;
     eng::SceneObject& o =
@@ -50,6 +56,20 @@ void LandManager::OnStart() {
   }
   LinkNeighbours();
   CheckAllLandWarnings();
+}
+
+void LandManager::CreateKings(MapData& map) {
+  map.SetKingData(
+      [] {
+        const NameGenerator* names = NameGenerator::RegisteredInstance();
+        return names ? names->GetRandomMaleName() : std::string(NameGenerator::kUnnamed);
+      },
+      [] {
+        IconGenerator* icons = IconGenerator::RegisteredInstance();
+        const IconGenerator::IconRef icon = icons ? icons->GetRandomSprite(true) : nullptr;
+        // Without portraits the first set stands in (never an enemy king's -1).
+        return icon ? std::max(icons->GetIndexByIcon(icon, true), 0) : 0;
+      });
 }
 
 void LandManager::LinkNeighbours() {

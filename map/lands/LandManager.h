@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/neighbours/ILandManager.h"
+#include "core/save/MapData.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "map/lands/Land.h"
@@ -37,6 +38,8 @@ class LandManager : public Singleton<LandManager>, public ILandManager {
   void ActivateForceKingUI() override {}
 
  private:
+  // The kings of a new map, named and portrayed by the court's generators.
+  static void CreateKings(MapData& map);
   // Each tile's neighbour list from the borders, in their order; a border
   // with a land the map lacks is reported and skipped.
   void LinkNeighbours();
