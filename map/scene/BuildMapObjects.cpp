@@ -3,10 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/storage/Paths.h"
 
-MapObjects BuildMapObjects(eng::Scene& scene, const std::filesystem::path& bordersFile) {
+MapObjects BuildMapObjects(eng::Scene& scene, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
-  lands.borders = LandBorders::Load(bordersFile.empty() ? eng::Engine::Current().Paths().contentDir / "map" /
-                                                              "LandBorders.json"
-                                                        : bordersFile);
-  return MapObjects{lands};
+  LandMapObjects map =
+      BuildLandMap(scene, lands, mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir);
+  return MapObjects{lands, map};
 }

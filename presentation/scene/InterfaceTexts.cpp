@@ -38,6 +38,8 @@ const std::vector<Entry>& List() {
       {kMapStageBrightwind, "The Brightwind Marches"},
       {kMapStageDreadmire, "The Dreadmire Reaches"},
       {kMapCapitalInfo, "The capital waits at the end of Stage 2. Take it to found your village."},
+      {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
+      {kMapForceKingChoose, "Choose the Heir"},
   };
   return entries;
 }

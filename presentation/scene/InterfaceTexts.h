@@ -46,6 +46,8 @@ inline constexpr const char* kKingdomRename = "UI_KINGDOM_RENAME";
 inline constexpr const char* kMapStageBrightwind = "UI_MAP_STAGE_BRIGHTWIND";
 inline constexpr const char* kMapStageDreadmire = "UI_MAP_STAGE_DREADMIRE";
 inline constexpr const char* kMapCapitalInfo = "UI_MAP_CAPITAL_INFO";
+inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
+inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
 
 struct Entry {
   std::string key;
