@@ -10,6 +10,7 @@
 #include "core/save/GameProgressData.h"
 #include "map/lands/LandCityVisualUI.h"
 #include "map/lands/LandColorController.h"
+#include "map/lands/LandParticleEffectHandler.h"
 #include "presentation/popup/PopUpManager.h"
 #include "tests/map/lands/MapFixture.h"
 
@@ -293,6 +294,57 @@ TEST_F(MapTest, ACityThatCrossesAnUpgradeTierSwapsItsPictureOnce) {
   land.IncomeBoostLevel = 30;
   visuals->RefreshVisuals();
   EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(MapTest, TheEnemysTargetIsTheFirstUnshieldedPlayerNeighbourBesidesTheMainLandAndTheCapital) {
+  // Land 10 borders 9, 11, 2 and 18; land 30 borders the capital 38.
+  for (int id : {9, 11, 2, 18}) Own(id, KingdomFamily::ARLON);
+  EXPECT_EQ(Tile(10).GetPlayerLand(), nullptr);
+  Own(9, KingdomFamily::DERADUR);
+  Own(2, KingdomFamily::DERADUR);
+  Record(9).IsShielded = true;
+  EXPECT_EQ(Tile(10).GetPlayerLand(), &Tile(2));
+  Record(9).IsShielded = false;
+  EXPECT_EQ(Tile(10).GetPlayerLand(), &Tile(9));
+  // Land 9 borders 10, 1 and 17.
+  for (int id : {9, 10, 17}) Own(id, KingdomFamily::ARLON);
+  EXPECT_EQ(Tile(9).GetPlayerLand(), nullptr) << "land 1 is never the target";
+  for (int id : {29, 31, 22, 38}) Own(id, KingdomFamily::ARLON);
+  Own(38, KingdomFamily::DERADUR);
+  EXPECT_EQ(Tile(30).GetPlayerLand(), nullptr) << "nor is the capital";
+  EXPECT_TRUE(Tile(10).CheckIsNeighbour(&Tile(18)));
+  EXPECT_FALSE(Tile(10).CheckIsNeighbour(&Tile(12)));
+  EXPECT_EQ(Tile(10).GetRandomNeigbour(KingdomFamily::ARLON), &Tile(9)) << "the first in neighbour order";
+}
+
+TEST_F(MapTest, TheConquestRewardMultipliesTheLandsStockAndTheConfettiMarksTheCastle) {
+  LandData& land = Record(2);
+  land.MoneyDouble = 300;
+  land.PopulationDouble = 40;
+  Lands().LandTakenRewardMultiplier = 3;
+  Tile(2).MultiplyTheReward();
+  EXPECT_EQ(land.MoneyDouble, 900);
+  EXPECT_EQ(land.PopulationDouble, 120);
+  ASSERT_EQ(publisher_->collects.size(), 1u);
+  EXPECT_EQ(publisher_->collects[0].coin, 2700);
+  EXPECT_EQ(publisher_->collects[0].population, 360);
+
+  Own(9, KingdomFamily::ARLON);
+  Tile(9).ChangeLandOwner(KingdomFamily::DERADUR, true, true);
+  EXPECT_EQ(publisher_->collects.size(), 2u) << "the owner change multiplies when asked";
+
+  std::vector<const eng::Transform*> confetti;
+  LandParticleEffectHandler::OnLandTaken->Add(
+      std::function<void(eng::Transform&)>([&](eng::Transform& t) { confetti.push_back(&t); }));
+  ASSERT_TRUE(Tile(1)._castle);
+  Tile(1).SetLandTakingEffect(KingdomFamily::ARLON);
+  EXPECT_TRUE(confetti.empty());
+  Tile(1).SetLandTakingEffect(KingdomFamily::DERADUR);
+  ASSERT_EQ(confetti.size(), 1u);
+  EXPECT_EQ(confetti[0], &Tile(1)._castle->GetTransform());
+  EXPECT_EQ(&Tile(1).GetEffectTransform(), &Tile(1)._castle->GetTransform());
+  Tile(2).SetLandTakingEffect(KingdomFamily::DERADUR);
+  EXPECT_EQ(confetti.size(), 1u) << "no castle, no confetti";
 }
 
 }  // namespace
