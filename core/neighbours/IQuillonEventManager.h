@@ -37,6 +37,12 @@ class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
   virtual void SendCollectEvent(const std::string& source, const std::string& placement,
                                 const std::string& item, const std::string& itemType,
                                 const std::string& location, int count, int amount) = 0;
+  // The collect hook of a map gain (a land taken, a reward multiplied):
+  // amounts cut to whole numbers; sends nothing.
+  virtual void SendCollectEvent(const std::string& /*triggeredBy*/, const std::string& /*source*/,
+                                const std::string& /*itemType*/, const std::string& /*offerType*/,
+                                const std::string& /*uiName*/, int /*gem*/, int /*coin*/, int /*population*/,
+                                int /*happiness*/, int /*coupon*/) {}
   // Starts the enemy-attack land-action record and marks an attack under way.
   virtual void InitAttackEventData() = 0;
   // Completes and sends the land-action record of the land.

@@ -1,7 +1,9 @@
 #include "core/save/LandData.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/neighbours/ILand.h"
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
 #include "core/save/ResourceData.h"
@@ -37,13 +39,23 @@ LandData::LandData(std::int32_t landID, KingdomFamily family, double money, doub
 }
 
 double LandData::GetMoney() {
-  if (MoneyDouble == 0) MoneyDouble = Money;
+  if (MoneyDouble == 0) {
+    MoneyDouble = Money;
+    Money = 0;
+  }
   return MoneyDouble;
 }
 
 double LandData::GetPopulation() {
-  if (PopulationDouble == 0) PopulationDouble = Population;
+  if (PopulationDouble == 0) {
+    PopulationDouble = Population;
+    Population = 0;
+  }
   return PopulationDouble;
+}
+
+void LandData::SetMoney(double money) {
+  MoneyDouble = money;
 }
 
 void LandData::AddToLandList(const save::Ptr<NodeData>& node) {
@@ -67,9 +79,17 @@ ResourceData* Resources() {
   return game ? game->Resource.get() : nullptr;
 }
 
+std::int32_t AddWithin(std::int32_t value, std::int32_t addition, std::int32_t limit) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{value} + addition, -limit, limit));
+}
+
+std::int32_t ToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 // The per-second sums of the members on a land, each ID once.
 template <class Get>
-std::int32_t PeopleSum(const save::List<save::Ptr<NodeData>>& people, Get get) {
+std::int64_t PeopleSum(const save::List<save::Ptr<NodeData>>& people, Get get) {
   if (!people) return 0;
   std::int64_t sum = 0;
   std::vector<std::int32_t> seen;
@@ -78,7 +98,7 @@ std::int32_t PeopleSum(const save::List<save::Ptr<NodeData>>& people, Get get) {
     seen.push_back(member->ID);
     if (member->Resource) sum += get(*member->Resource);
   }
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+  return sum;
 }
 
 }  // namespace
@@ -107,23 +127,62 @@ void LandData::AddToHappiness(std::int32_t addition) {
 }
 
 void LandData::AddToBaseIncome(std::int32_t addition) {
-  BaseIncomePerSec = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{BaseIncomePerSec} + addition, -kBasePerSecLimit, kBasePerSecLimit));
+  BaseIncomePerSec = AddWithin(BaseIncomePerSec, addition, kBasePerSecLimit);
 }
 
 void LandData::AddToBasePopulation(std::int32_t addition) {
-  BasePopulationPerSec = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      std::int64_t{BasePopulationPerSec} + addition, -kBasePerSecLimit, kBasePerSecLimit));
+  BasePopulationPerSec = AddWithin(BasePopulationPerSec, addition, kBasePerSecLimit);
+}
+
+void LandData::AddToIncomeBoost(std::int32_t addition) {
+  IncomePerSecIncrease = AddWithin(IncomePerSecIncrease, addition, kBoostLimit);
+}
+
+void LandData::AddToPopulationBoost(std::int32_t addition) {
+  PopulationPerSecIncrease = AddWithin(PopulationPerSecIncrease, addition, kBoostLimit);
+}
+
+std::int32_t LandData::GetBaseIncomePerSec() const {
+  return ToInt32(std::int64_t{BaseIncomePerSec} + IncomePerSecIncrease);
+}
+
+std::int32_t LandData::GetBasePopulationPerSec() const {
+  return ToInt32(std::int64_t{BasePopulationPerSec} + PopulationPerSecIncrease);
+}
+
+std::int32_t LandData::GetTotalUpgradeCount() const {
+  return ToInt32(std::int64_t{AttackLevel} + DefenceLevel + IncomeBoostLevel + PopulationBoostLevel);
+}
+
+float LandData::GetAttackBonus() const {
+  return std::sqrt(Attack);
+}
+
+float LandData::GetDefenceBonus() const {
+  return std::sqrt(Defence);
+}
+
+void LandData::SetLandOwner(const save::Ptr<NodeData>& owner) {
+  LandOwner = owner;
+}
+
+void LandData::ChangeLandOwner(const ILand& land) {
+  Family = land.KingdomFamily();
+  if (const auto& game = GlobalVariables::GameData.Get(); game && game->Map) game->Map->SetOwnedLandList();
+  if (Family == KingdomFamily::DERADUR) AttackChanceIncrease = 0;
+  OnLandOwnerChanged->Raise(land.LandID());
 }
 
 std::int32_t LandData::GetLandIncomePerSec() const {
-  return PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.IncomePerSeconds; }) +
-         BaseIncomePerSec + IncomePerSecIncrease;
+  return ToInt32(
+      PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.IncomePerSeconds; }) +
+      BaseIncomePerSec + IncomePerSecIncrease);
 }
 
 std::int32_t LandData::GetLandPopulationPerSec() const {
-  return PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.PopulationPerSeconds; }) +
-         BasePopulationPerSec + PopulationPerSecIncrease;
+  return ToInt32(
+      PeopleSum(LandPeopleList, [](const CharacterResourceData& r) { return r.PopulationPerSeconds; }) +
+      BasePopulationPerSec + PopulationPerSecIncrease);
 }
 
 void LandData::SetAIProgression() {
@@ -132,6 +191,12 @@ void LandData::SetAIProgression() {
   const double p = GetPopulation();
   AddToPopulation(Utility::GetRandomDouble(-p / 500.0, p / 400.0));
   AddToHappiness(0);
+}
+
+void LandData::SetAIBonus() {
+  AddToMoney(GetMoney() / Utility::GetRandomInt(60, 75));
+  AddToPopulation(GetPopulation() / Utility::GetRandomInt(60, 75));
+  AddToHappiness(Utility::GetRandomInt(-2, 3));
 }
 
 const eng::ClassInfo& LandData::RecordClass() const {

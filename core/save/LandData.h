@@ -12,6 +12,7 @@
 #include "engine/core/ProcessStatic.h"
 #include "engine/serial/FieldTypes.h"
 
+class ILand;
 class NodeData;
 
 class LandData : public BaseData {
@@ -77,9 +78,13 @@ class LandData : public BaseData {
   bool IsPlayer() const { return Family == KingdomFamily::DERADUR; }
   // Money and population. Older saves kept them as whole numbers in Money and
   // Population: a double field that holds exactly 0 takes the whole-number
-  // field's value on the first read (it is stored) and uses it.
+  // field's value on the first read (it is stored) and uses it. The
+  // whole-number field is then set to 0, so the old figure is carried over
+  // once: money that later falls to exactly 0 stays 0.
   double GetMoney();
   double GetPopulation();
+  // Stores the money as it is (no event).
+  void SetMoney(double money);
   // Adds the member to LandPeopleList unless it is there (same object).
   void AddToLandList(const save::Ptr<NodeData>& node);
   // Removes the member from LandPeopleList if it is there.
@@ -98,6 +103,24 @@ class LandData : public BaseData {
   // The base figure + addition, kept within -100000..100000.
   void AddToBaseIncome(std::int32_t addition);
   void AddToBasePopulation(std::int32_t addition);
+  // The castle's increase + addition, kept within -1000000..1000000.
+  void AddToIncomeBoost(std::int32_t addition);
+  void AddToPopulationBoost(std::int32_t addition);
+  // The base figure plus the castle's increase.
+  std::int32_t GetBaseIncomePerSec() const;
+  std::int32_t GetBasePopulationPerSec() const;
+  // Barracks, fortress, mine and farm levels together.
+  std::int32_t GetTotalUpgradeCount() const;
+  // The square roots of Attack and Defence, which the attack chance uses.
+  float GetAttackBonus() const;
+  float GetDefenceBonus() const;
+  // The landlord (null: none).
+  void SetLandOwner(const save::Ptr<NodeData>& owner);
+  // The record side of an owner change, once the tile has taken its new
+  // kingdom: Family follows the tile, the player's land list of the loaded
+  // map is rebuilt, a land the player takes drops the attack chance bought
+  // against it, and OnLandOwnerChanged announces the tile's land id.
+  void ChangeLandOwner(const ILand& land);
   // The income (population) per second of the members on the land, each
   // member ID counted once (its first record), plus the base figure and the
   // castle's increase.
@@ -107,9 +130,14 @@ class LandData : public BaseData {
   // money and population each by a uniform amount between -1/500 and +1/400
   // of their value, happiness by 0 (the event still fires).
   void SetAIProgression();
+  // A rival land's gain after each land the player takes: money and
+  // population each grow by 1/d of their value (d drawn 60..74 for each),
+  // happiness by -2..2.
+  void SetAIBonus();
 
   static constexpr double kMinPopulation = 10;
   static constexpr std::int32_t kBasePerSecLimit = 100000;
+  static constexpr std::int32_t kBoostLimit = 1000000;
 
   const eng::ClassInfo& RecordClass() const override;
   const void* RecordObject() const override { return this; }

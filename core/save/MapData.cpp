@@ -38,6 +38,20 @@ save::Ptr<LandData> FromContent(const ContainerLandData& row) {
                                     row.IncomeBoostLevel, row.PopulationBoostLevel, *type);
 }
 
+// The records of the content rows, in row order; a later row with an id
+// already listed is left out.
+save::List<save::Ptr<LandData>> ContentList(const std::vector<std::shared_ptr<ContainerLandData>>& rows) {
+  auto list = save::NewList<save::Ptr<LandData>>();
+  for (const auto& row : rows) {
+    if (!row) continue;
+    const bool present = std::any_of(
+        list->begin(), list->end(), [&](const save::Ptr<LandData>& land) { return land->LandID == row->Id; });
+    if (present) continue;
+    if (auto land = FromContent(*row)) list->push_back(std::move(land));
+  }
+  return list;
+}
+
 }  // namespace
 
 MapData::MapData()
@@ -47,17 +61,20 @@ MapData::MapData()
       LandOwnerArray(std::make_shared<eng::NetArray<save::Ptr<NodeData>>>(kLandOwnerPoolSize)),
       CurrentLandLevel(LandLevel::Level1),
       MapAttackDelay(1) {
-  for (int i = 0; i < kKingdomFamilyCount; ++i) {
-    const auto family = static_cast<KingdomFamily>(i);
-    if (family != KingdomFamily::DERADUR && family != KingdomFamily::FREE_LAND)
-      KingdomRelationDictionary->emplace_back(family, 50);
-    if (family != KingdomFamily::FREE_LAND) KingdomDiplomaticCallDictionary->emplace_back(family, 0);
-  }
+  SetKingRelationData();
+  SetKingdomDiplomaticCallData();
 }
 
 void MapData::SetCurrentLandLevel(LandLevel level) {
   CurrentLandLevel = level;
   OnLandLevelChanged->Raise(level);
+}
+
+bool MapData::CanUpgradeLandLevel(LandLevel level) const {
+  const int stage = static_cast<int>(level);
+  if (stage < 1 || stage > 3) return false;
+  const save::Ptr<LandData> gate = GetSelectedLandData(Utility::landsInStage[stage - 1]);
+  return gate && gate->IsPlayer();
 }
 
 save::Ptr<LandData> MapData::GetInitialLandData() const {
@@ -87,71 +104,52 @@ void MapData::SetOwnedLandList() {
 
 void MapData::HandleLandData(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands) {
   if (LandList && !LandList->empty()) return;
-  auto list = save::NewList<save::Ptr<LandData>>();
-  if (LandArray && LandArray->size() > 0) {
-    // An older save: its array without the land at the last position.
-    for (std::size_t i = 0; i + 1 < LandArray->size(); ++i)
-      if ((*LandArray)[i]) list->push_back((*LandArray)[i]);
+  if (!LandArray || LandArray->size() == 0) {
+    SetInilitialLandList(contentLands);
+    return;
   }
-  for (const auto& row : contentLands) {
-    if (!row) continue;
-    const bool present = std::any_of(list->begin(), list->end(), [&](const save::Ptr<LandData>& land) {
-      return land && land->LandID == row->Id;
+  // An older save: its array without the land at the last position, then
+  // every content land whose id it lacks.
+  auto list = save::NewList<save::Ptr<LandData>>();
+  for (std::size_t i = 0; i + 1 < LandArray->size(); ++i)
+    if ((*LandArray)[i]) list->push_back((*LandArray)[i]);
+  const save::List<save::Ptr<LandData>> content = ContentList(contentLands);
+  for (const save::Ptr<LandData>& land : *content) {
+    const bool present = std::any_of(list->begin(), list->end(), [&](const save::Ptr<LandData>& kept) {
+      return kept && kept->LandID == land->LandID;
     });
-    if (present) continue;
-    if (auto land = FromContent(*row)) list->push_back(std::move(land));
+    if (!present) list->push_back(land);
   }
   LandList = std::move(list);
 }
 
-void MapData::SetAIProgression() {
-  if (!LandList) return;
-  for (const save::Ptr<LandData>& land : *LandList) {
+void MapData::SetInilitialLandList(const std::vector<std::shared_ptr<ContainerLandData>>& contentLands) {
+  if (LandList && !LandList->empty()) return;
+  LandList = ContentList(contentLands);
+}
+
+namespace {
+
+// Applies the step to every land the player does not own, in list order.
+template <class Step>
+void ForEachRivalLand(const MapData& map, Step step) {
+  if (!map.LandList) return;
+  for (const save::Ptr<LandData>& land : *map.LandList) {
     if (!land) continue;
-    const bool owned = OwnedLandList &&
-                       std::find(OwnedLandList->begin(), OwnedLandList->end(), land) != OwnedLandList->end();
-    if (!owned) land->SetAIProgression();
+    const auto& owned = map.OwnedLandList;
+    if (owned && std::find(owned->begin(), owned->end(), land) != owned->end()) continue;
+    step(*land);
   }
 }
 
-std::int32_t MapData::GetKingdomRelation(KingdomFamily family) const {
-  if (!KingdomRelationDictionary) return 0;
-  for (const auto& [kingdom, relation] : *KingdomRelationDictionary)
-    if (kingdom == family) return relation;
-  return 0;
+}  // namespace
+
+void MapData::SetAIProgression() {
+  ForEachRivalLand(*this, [](LandData& land) { land.SetAIProgression(); });
 }
 
-void MapData::SetKingdomRelation(KingdomFamily family, std::int32_t relation) {
-  if (!KingdomRelationDictionary) KingdomRelationDictionary = save::NewDict<KingdomFamily, std::int32_t>();
-  const std::int32_t kept = std::clamp(relation, 0, 100);
-  for (auto& entry : *KingdomRelationDictionary) {
-    if (entry.first != family) continue;
-    entry.second = kept;
-    return;
-  }
-  KingdomRelationDictionary->emplace_back(family, kept);
-}
-
-save::Ptr<CharacterData> MapData::GetKingData(KingdomFamily family) const {
-  if (!KingdomKingDictionary) return nullptr;
-  for (const auto& [kingdom, king] : *KingdomKingDictionary)
-    if (kingdom == family) return king;
-  return nullptr;
-}
-
-bool MapData::IsSingleLand(KingdomFamily family) const {
-  return GetLandList(family).size() == 1;
-}
-
-int MapData::GetTotalLandInt() const {
-  return Utility::GetLandGroupIndex(static_cast<int>(GetLandList(KingdomFamily::DERADUR).size()));
-}
-
-bool MapData::IsAssignedOnLand(const NodeData* selectedNode) const {
-  if (!selectedNode || !LandList) return false;
-  for (const auto& land : *LandList)
-    if (land && land->LandOwner.get() == selectedNode) return true;
-  return false;
+void MapData::SetAIBonus() {
+  ForEachRivalLand(*this, [](LandData& land) { land.SetAIBonus(); });
 }
 
 const eng::ClassInfo& MapData::RecordClass() const {
@@ -174,7 +172,7 @@ void eng::ClassMapOf<MapData>::Describe(eng::ClassMap<MapData>& m) {
   for (auto slot : slots) m.Field("Land_" + std::to_string(n++), slot);
   m.Field("LandArray", &T::LandArray);          // the land list of an older save; read once to fill LandList
   m.Field("LandList", &T::LandList);            // every land of the map; item 0 receives the player's income
-  m.Field("OwnedLandList", &T::OwnedLandList);  // the player's lands in the order they were gained
+  m.Field("OwnedLandList", &T::OwnedLandList);  // the player's lands, in LandList order
   m.Field("KingdomKingDictionary", &T::KingdomKingDictionary);
   // the player's relation with each kingdom, 0..100 (50 at start)
   m.Field("KingdomRelationDictionary", &T::KingdomRelationDictionary);

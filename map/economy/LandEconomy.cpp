@@ -6,7 +6,7 @@
 const eng::AssetRef<LandEconomySO>& LandEconomy::economyData() {
   if (_economyData) return _economyData;
   const Land* land = GetComponent<Land>();
-  const int index = land && land->landID > 0 ? land->landID - 1 : -1;
+  const int index = land && land->LandID() > 0 ? land->LandID() - 1 : -1;
   if (LandsEconomyContainer* container = LandsEconomyContainer::Instance())
     _economyData = container->GetEconomyOfLand(index);
   return _economyData;

@@ -4,11 +4,10 @@
 #include "engine/storage/Paths.h"
 #include "map/scene/BuildLandEconomies.h"
 
-MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& bordersFile) {
+MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
-  lands.borders = LandBorders::Load(bordersFile.empty() ? eng::Engine::Current().Paths().contentDir / "map" /
-                                                              "LandBorders.json"
-                                                        : bordersFile);
-  LandsEconomyContainer& economies = BuildLandEconomies(scene, data);
-  return MapObjects{lands, economies};
+  const std::filesystem::path dir = mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir;
+  LandMapObjects map = BuildLandMap(scene, lands, dir);
+  LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
+  return MapObjects{lands, map, economies};
 }

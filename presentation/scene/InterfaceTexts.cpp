@@ -54,6 +54,8 @@ const std::vector<Entry>& List() {
       {kBuildingBlacksmith, "Blacksmith"},
       {kBuildingRoyalGarden, "Royal Garden"},
       {kBuildingTavern, "Tavern"},
+      {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
+      {kMapForceKingChoose, "Choose the Heir"},
   };
   return entries;
 }

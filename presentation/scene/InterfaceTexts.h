@@ -63,6 +63,8 @@ inline constexpr const char* kBuildingSawmill = "UI_BUILDING_SAWMILL";
 inline constexpr const char* kBuildingBlacksmith = "UI_BUILDING_BLACKSMITH";
 inline constexpr const char* kBuildingRoyalGarden = "UI_BUILDING_ROYALGARDEN";
 inline constexpr const char* kBuildingTavern = "UI_BUILDING_TAVERN";
+inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
+inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
 
 struct Entry {
   std::string key;

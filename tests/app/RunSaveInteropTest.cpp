@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "core/data/SpreadsheetContainer.h"
 #include "core/save/GameData.h"
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
+#include "engine/testing/TestWorld.h"
 
 namespace savefiletest {
 namespace {
@@ -57,6 +60,29 @@ TEST(RunSaveInterop, TheRunningGamesSaveIsReadByDotNetAndShowsTheNewGame) {
        }) {
     EXPECT_NE(dump.out.find(line), std::string::npos) << line;
   }
+
+  // The map: the land page of the A/B group the run used, land 1 the player's
+  // and the player's list holding it.
+  const int group = eng::KeyValueStore(data / "prefs.json").GetInt("AB_Key", -1);
+  ASSERT_GE(group, 0) << "the run stores its A/B group";
+  eng::testing::TestWorld w;
+  const auto tables =
+      SpreadsheetContainer::LoadShipped(fs::path(KINGDOM_SOURCE_DIR) / "content" / "tables", group);
+  ASSERT_NE(tables, nullptr);
+  const auto& page = tables->Content().LandData;
+  ASSERT_EQ(page.size(), 88u);
+  EXPECT_NE(dump.out.find("root.Map.LandList list 88\n"), std::string::npos);
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    const std::string at = "root.Map.LandList[" + std::to_string(i) + "].";
+    for (const std::string& line : {at + "LandID int " + std::to_string(page[i]->Id) + "\n",
+                                    at + "Price int " + std::to_string(page[i]->Price) + "\n",
+                                    at + "Level enum LandLevel " + std::to_string(page[i]->LandLevel) + "\n"})
+      EXPECT_NE(dump.out.find(line), std::string::npos) << line;
+  }
+  for (const char* line :
+       {"root.Map.LandList[0].Family enum KingdomFamily 0\n", "root.Map.OwnedLandList list 1\n",
+        "root.Map.OwnedLandList[0] ref root.Map.LandList[0]\n"})
+    EXPECT_NE(dump.out.find(line), std::string::npos) << line;
 }
 
 }  // namespace

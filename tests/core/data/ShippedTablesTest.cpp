@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/data/ABKeys.h"
+#include "core/data/ContainerLandData.h"
 #include "core/data/SpreadsheetContainer.h"
 #include "core/save/KingdomFamily.h"
 #include "core/util/Utility.h"
@@ -228,6 +229,44 @@ TEST(ShippedTables, TheLootPageListsEveryTableInOrder) {
       for (int i = 1; i <= t.rows; ++i) expected.push_back(std::to_string(i));
       EXPECT_EQ(found[t.key], expected) << "A/B group " << group << " " << t.key;
     }
+  }
+}
+
+TEST(ShippedTables, EveryGroupsLandPageHoldsTheStagesOfTheMap) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group <= 2; ++group) {
+    const auto container = SpreadsheetContainer::LoadShipped(TablesDir(w), group);
+    const auto& lands = container->Content().LandData;
+    ASSERT_EQ(lands.size(), 88u) << group;
+    std::map<int, const ContainerLandData*> byId;
+    std::set<std::string> kingdoms;
+    std::map<int, int> perLevel;
+    int free = 0;
+    std::vector<int> player;
+    for (const auto& land : lands) {
+      byId[land->Id] = land.get();
+      kingdoms.insert(land->Family);
+      ++perLevel[land->LandLevel];
+      if (land->Family == "FREE_LAND") ++free;
+      if (land->Family == "DERADUR") player.push_back(land->Id);
+    }
+    EXPECT_EQ(player, std::vector<int>{1}) << "land 1 is the player's only land, group " << group;
+    ASSERT_TRUE(byId.count(2));
+    EXPECT_EQ(byId[2]->Family, "FREE_LAND") << group;
+    struct Stage {
+      int land;
+      const char* kingdom;
+      int level;
+    };
+    for (const Stage& stage : {Stage{16, "ARLON", 1}, Stage{38, "BRIGHTWIND", 2}, Stage{60, "DREADMIRE", 3},
+                               Stage{88, "IRONHOLLOW", 4}}) {
+      ASSERT_TRUE(byId.count(stage.land)) << stage.land;
+      EXPECT_EQ(byId[stage.land]->Family, stage.kingdom) << "group " << group << " land " << stage.land;
+      EXPECT_EQ(byId[stage.land]->LandLevel, stage.level) << "group " << group << " land " << stage.land;
+    }
+    EXPECT_EQ(free, 14) << group;
+    EXPECT_EQ(kingdoms.size(), 35u) << group;
+    EXPECT_EQ(perLevel, (std::map<int, int>{{1, 16}, {2, 22}, {3, 22}, {4, 28}})) << group;
   }
 }
 

@@ -223,7 +223,7 @@ TEST_F(LandsEconomyTest, ATileFindsTheCurvesOfItsLandOnceAndKeepsThem) {
   Build(3, {});
   const auto tile = [&](int landId) -> LandEconomy& {
     eng::SceneObject& o = scene_->CreateObject("Land " + std::to_string(landId));
-    if (landId != 0) o.AddComponent<Land>().landID = landId;
+    if (landId != 0) o.AddComponent<Land>().SetLandID(landId);
     return o.AddComponent<LandEconomy>();
   };
   LandEconomy& two = tile(2);

@@ -1,5 +1,5 @@
-// The map's borders: the designer's file, its bad rows, and the tiles that
-// the land manager joins by it.
+// The map's borders: the designer's file, its bad rows, and the tiles of the
+// map template that it joins.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +10,7 @@
 #include "engine/testing/TestWorld.h"
 #include "map/lands/LandBorders.h"
 #include "map/lands/LandManager.h"
+#include "map/scene/MapTemplate.h"
 
 namespace {
 
@@ -65,9 +66,13 @@ TEST(LandBorders, TheLandManagerJoinsItsTilesInTheBordersOrder) {
                                                               LandType::Village));
   GlobalVariables::GameData = game;
   auto& lands = w.NewScene().CreateObject("LandManager").AddComponent<LandManager>();
-  lands.borders.neighbours = {{1, {3, 2}}, {2, {1, 9}}, {3, {1}}};
+  MapLayout layout;
+  for (int id : {1, 2, 3}) layout.tiles.push_back({id, {30.0f * id, 0, 0}, "", ""});
+  LandBorders borders;
+  borders.neighbours = {{1, {3, 2}}, {2, {1, 9}}, {3, {1}}};
+  lands._mapPrefab = MakeMapTemplate(layout, borders, nullptr);
   w.Frames(1);
-  ASSERT_EQ(lands.landList.size(), 3u);
+  ASSERT_EQ(lands.Tiles().size(), 3u);
   const ILand* one = lands.GetMainLand();
   ASSERT_NE(one, nullptr);
   const std::vector<ILand*> n = one->NeighbourLandList();

@@ -1,0 +1,170 @@
+#include "map/scene/MapTemplate.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/serial/Json.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Canvas.h"
+#include "map/economy/LandEconomy.h"
+#include "map/labels/LandTextHandler.h"
+#include "map/lands/Land.h"
+#include "map/lands/LandCityVisualUI.h"
+#include "map/lands/RVLandlordTimer.h"
+#include "presentation/scene/UiBuilder.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr float kCanvasScale = 0.05f;
+const eng::Vec2 kButtonSize{360, 200};
+
+bool ReadPosition(const json& j, eng::Vec3& out) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (const json& v : j)
+    if (!v.is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
+
+std::string TextField(const json& entry, const char* field) {
+  return entry.contains(field) && entry[field].is_string() ? entry[field].get<std::string>() : std::string();
+}
+
+eng::SpriteRenderer& Picture(eng::Scene& scene, eng::Transform& parent, const std::string& name,
+                             const std::string& sprite, int order) {
+  eng::SceneObject& o = scene.CreateObject(name, &parent);
+  auto& renderer = o.AddComponent<eng::SpriteRenderer>();
+  renderer.sprite = std::make_shared<eng::Sprite>(sprite);
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+// One tile and its parts under the map.
+Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& tile,
+                const std::shared_ptr<CityVisualConfig>& cityVisuals) {
+  const std::string name = "Land " + std::to_string(tile.land);
+  eng::SceneObject& o = scene.CreateObject(name, &map);
+  o.GetTransform().SetLocalPosition(tile.position);
+  auto& land = o.AddComponent<Land>();
+  land.SetLandID(tile.land);
+  o.AddComponent<LandTextHandler>();
+  o.AddComponent<RVLandlordTimer>();
+  o.AddComponent<LandEconomy>();
+  eng::Transform& t = o.GetTransform();
+  land._mainSprite = &Picture(scene, t, "Shape", "LandShape_" + std::to_string(tile.land), 0);
+  land._border = &Picture(scene, t, "Border", "LandBorder_" + std::to_string(tile.land), 1);
+  eng::SceneObject& props = scene.CreateObject("Props", &t);
+  land._props = &props;
+  eng::SpriteRenderer& houses = Picture(scene, props.GetTransform(), "Houses", "LandHouses", 2);
+  if (!tile.castle.empty())
+    land._castle = &Picture(scene, props.GetTransform(), "Castle", tile.castle, 3).Owner();
+  if (!tile.city.empty()) {
+    eng::SceneObject& city = scene.CreateObject("City", &props.GetTransform());
+    land._cityProp = &city;
+    eng::SpriteRenderer& picture = Picture(scene, city.GetTransform(), "CityPicture", tile.city, 3);
+    picture.Owner().SetActive(false);
+    auto& visuals = o.AddComponent<LandCityVisualUI>();
+    visuals.propObject = &houses.Owner();
+    visuals.cityObject = &picture.Owner();
+    visuals.citySpriteRenderer = &picture;
+    visuals.visualConfig = cityVisuals;
+  }
+
+  UiBuilder ui(scene);
+  eng::SceneObject& canvas = scene.CreateRectObject(name + " Canvas", &t);
+  canvas.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+  canvas.AddComponent<eng::CanvasGroup>();
+  UiBuilder::RectOf(canvas).SetSizeDelta(kButtonSize);
+  canvas.GetTransform().SetLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
+  land._canvas = &canvas;
+  ui.Button(canvas, name, {0, 0}, kButtonSize, "", std::make_shared<eng::Sprite>("LandLabel"));
+
+  eng::SceneObject& warning = scene.CreateObject("Warning", &t);
+  Picture(scene, warning.GetTransform(), "Marker", "LandWarning", 4);
+  warning.SetActive(false);
+  land._warningObject = &warning;
+  return land;
+}
+
+}  // namespace
+
+MapLayout MapLayout::Parse(std::string_view text, std::string_view source) {
+  MapLayout out;
+  const auto root = eng::Json::Parse(text, source);
+  if (!root) return out;
+  const auto error = [&](const std::string& what) { eng::Log::Error(fmt::format("{}: {}", source, what)); };
+  if (!root->is_object() || !root->contains("tiles") || !(*root)["tiles"].is_array()) {
+    error("no \"tiles\" list; the map has no lands");
+    return out;
+  }
+  std::set<int> seen;
+  int row = 0;
+  for (const json& entry : (*root)["tiles"]) {
+    ++row;
+    MapTileLayout tile;
+    if (!entry.is_object() || !entry.contains("land") || !entry["land"].is_number_integer() ||
+        entry["land"].get<int>() == 0 || entry["land"].get<int>() < Land::kSyntheticLandId) {
+      error(fmt::format("tile {} has no land id and is skipped", row));
+      continue;
+    }
+    tile.land = entry["land"].get<int>();
+    if (!seen.insert(tile.land).second) {
+      error(fmt::format("land {} is listed twice; tile {} is skipped", tile.land, row));
+      continue;
+    }
+    if (!entry.contains("position") || !ReadPosition(entry["position"], tile.position)) {
+      error(fmt::format("land {} has no position [x, y, z] and is skipped", tile.land));
+      continue;
+    }
+    tile.castle = TextField(entry, "castle");
+    tile.city = TextField(entry, "city");
+    out.tiles.push_back(std::move(tile));
+  }
+  return out;
+}
+
+MapLayout MapLayout::Load(const std::filesystem::path& file) {
+  const auto text = eng::Files::ReadAll(file);
+  if (!text) {
+    eng::Log::Error(fmt::format("{}: the map template is missing; the map has no lands", file.string()));
+    return {};
+  }
+  return Parse(*text, file.filename().string());
+}
+
+eng::AssetRef<eng::ObjectTemplate> MakeMapTemplate(MapLayout layout, LandBorders borders,
+                                                   std::shared_ptr<CityVisualConfig> cityVisuals) {
+  return std::make_shared<eng::ObjectTemplate>(
+      "Map",
+      [layout = std::move(layout), borders = std::move(borders), cityVisuals = std::move(cityVisuals)](
+          eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+        eng::SceneObject& map = scene.CreateObject("Map", parent);
+        std::map<int, Land*> tiles;
+        for (const MapTileLayout& tile : layout.tiles)
+          tiles[tile.land] = &BuildTile(scene, map.GetTransform(), tile, cityVisuals);
+        for (const auto& [id, land] : tiles) {
+          const auto row = borders.neighbours.find(id);
+          if (row == borders.neighbours.end()) continue;
+          std::vector<eng::Ref<Land>> neighbours;
+          for (const int n : row->second) {
+            const auto found = tiles.find(n);
+            if (found != tiles.end())
+              neighbours.emplace_back(*found->second);
+            else
+              eng::Log::Warning(
+                  fmt::format("Map: land {} borders land {}, which the map does not have; the "
+                              "border is skipped.",
+                              id, n));
+          }
+          land->SetNeighbours(std::move(neighbours));
+        }
+        return map;
+      });
+}
