@@ -13,6 +13,10 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual void StartMissionActivationStep() = 0;
   // The first sub-step of the village tutorial; null when there is none.
   virtual const ITutorialSubstep* TycoonStartSubStep() const { return nullptr; }
+  // The sub-step in which the player watches the first hand cart drive (the
+  // village's movers and loading bars run on fixed tutorial timings then);
+  // null when there is none.
+  virtual const ITutorialSubstep* HandCartWatchSubStep() const { return nullptr; }
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "village/scene/BuildVillageObjects.h"
 
+#include "village/scene/BuildRoadGraph.h"
+
 VillageObjects BuildVillageObjects(eng::Scene& scene) {
   eng::SceneObject& village = scene.CreateObject("Village");
   auto& finder = village.AddComponent<BuildingFinder>();
@@ -11,6 +13,7 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   cookhouse.fullKey = "Cookhouse1";
   watermill.fullKey = "Watermill1";
   stoneCutting.fullKey = "StoneCutting1";
+  BuildRoadGraph(scene);
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
   return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};
