@@ -1,6 +1,7 @@
 #include "village/scene/BuildVillageObjects.h"
 
 #include "village/scene/BuildRoadGraph.h"
+#include "village/scene/BuildTradePost.h"
 
 VillageObjects BuildVillageObjects(eng::Scene& scene) {
   eng::SceneObject& village = scene.CreateObject("Village");
@@ -13,7 +14,8 @@ VillageObjects BuildVillageObjects(eng::Scene& scene) {
   cookhouse.fullKey = "Cookhouse1";
   watermill.fullKey = "Watermill1";
   stoneCutting.fullKey = "StoneCutting1";
-  BuildRoadGraph(scene);
+  const RoadGraph roads = BuildRoadGraph(scene);
+  BuildTradePost(scene, village.GetTransform(), roads);
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();
   return VillageObjects{finder, cookhouse, watermill, stoneCutting, income, population};
