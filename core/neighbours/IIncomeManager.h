@@ -17,4 +17,7 @@ class IIncomeManager : public RegisteredNeighbour<IIncomeManager> {
   // The kingdom's income per second (negative when it loses money); 0 when
   // there are no income sources and no owned lands.
   virtual int GetIncomePerSecond() const = 0;
+  // The boost on the village's earnings (1: none); the earning texts mark a
+  // boost above 1.
+  virtual float GetIncomeBoost() const { return 1; }
 };

@@ -16,6 +16,10 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   // The hand cart's earning sub-step (upgrade prices are 0 while it is the
   // current sub-step); null when there is none.
   virtual const ITutorialSubstep* HandCartEarningSubStep() const { return nullptr; }
+  // The sub-step in which the player watches the first hand cart drive (the
+  // village's movers and loading bars run on fixed tutorial timings then);
+  // null when there is none.
+  virtual const ITutorialSubstep* HandCartWatchSubStep() const { return nullptr; }
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
 };

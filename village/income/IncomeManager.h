@@ -13,5 +13,5 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
 
   int GetIncomePerSecond() const override;
   // What the buildings' earnings are multiplied by; 1 until income boosts exist.
-  float GetIncomeBoost() const { return 1; }
+  float GetIncomeBoost() const override { return 1; }
 };

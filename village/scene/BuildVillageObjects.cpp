@@ -1,6 +1,8 @@
 #include "village/scene/BuildVillageObjects.h"
 
 #include "engine/physics/Collider.h"
+#include "village/scene/BuildRoadGraph.h"
+#include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
 #include "village/scene/VillageViewSwitch.h"
 
@@ -75,6 +77,8 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
     }
 
   FillFinder(finder, layout, buildings);
+  const RoadGraph roads = BuildRoadGraph(scene);
+  BuildTradePost(scene, village.GetTransform(), roads);
 
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();

@@ -1,0 +1,33 @@
+#pragma once
+// The village's trade orders as the movers reach them: the stone order's and
+// the food order's handler, each with its delivery stage. Until the order
+// machine comes, a delivery stage only counts what is on its way and what
+// was delivered.
+#include "core/singleton/Singleton.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+// The delivery stage of an order.
+class OrderDeliver : public eng::Component {
+ public:
+  // Items on their way to the building (the movers keep it; not saved).
+  int OrderIncoming = 0;
+  int CollectedAmount = 0;
+
+  // Counts delivered items.
+  void AddOrder(int increase) { CollectedAmount += increase; }
+};
+
+class OrderHandler : public eng::Component {
+ public:
+  eng::Ref<OrderDeliver> DeliverState;
+};
+
+class OrderSaveLoad : public Singleton<OrderSaveLoad> {
+ public:
+  eng::Ref<OrderHandler> StoneOrderHandler;
+  eng::Ref<OrderHandler> FoodOrderHandler;
+
+  OrderHandler* GetStoneOrderHandler() const { return StoneOrderHandler.Get(); }
+  OrderHandler* GetFoodOrderHandler() const { return FoodOrderHandler.Get(); }
+};
