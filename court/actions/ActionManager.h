@@ -212,6 +212,9 @@ class ActionManager : public Singleton<ActionManager> {
   // answers. A card with neither answers nor its own result is logged,
   // skipped and the card sequence ended: false.
   bool PrepareActionUI();
+  // PrepareActionUI for a card that starts a sequence (not a follow-up): a
+  // partner made by an earlier card is that card's, no longer this one's.
+  bool PrepareNewCardUI();
   void ShowActionPopUp();
   void OpenActionPopUp();
   void CloseActionPopUp();
@@ -324,7 +327,8 @@ class ActionManager : public Singleton<ActionManager> {
   int SelectedOptionIndex() const;
   void SendLevelEvent(const eng::AssetRef<ActionSO>& action, const char* status, int selection);
 
-  // A marriage card's pop-up created this partner for its member (removed at quit).
+  // The card now shown (with its follow-ups) created this partner for its
+  // member; it is removed when the game quits on that card.
   eng::Ref<Character> _createdPartner;
   eng::RoutineHandle _tickRoutine;
   bool _subscribed = false;

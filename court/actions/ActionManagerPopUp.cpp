@@ -115,6 +115,11 @@ bool ActionManager::PrepareActionUI() {
   return false;
 }
 
+bool ActionManager::PrepareNewCardUI() {
+  _createdPartner = nullptr;
+  return PrepareActionUI();
+}
+
 void ActionManager::ClearDescriptionRows() {
   DestroyChildren(_descriptionTextTransform.Get(), 1);
 }

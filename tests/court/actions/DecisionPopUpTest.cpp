@@ -296,6 +296,49 @@ TEST_F(PopUp, QuittingOnAMarriageResultDropsTheSpouseItMade) {
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
 
+// After an accepted marriage, quitting on the next marriage card at any point
+// of its life keeps every member saved before it; only a spouse that this
+// card made and that is still on show goes.
+TEST_F(PopUp, QuittingAtAnyPointOfAMarriageCardKeepsEveryEarlierMember) {
+  enum class QuitAt { Question, Result, AfterOk };
+  for (QuitAt at : {QuitAt::Question, QuitAt::Result, QuitAt::AfterOk}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    FreshGame();
+    Tree().GameStart(true);
+    GameStateManager::Instance()->StartGameAfterGenderSelection();
+    GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
+    w_.Frames(2);
+    Show(Card("ACT_MARRIAGE"), &MemberRef(5));
+    Answer(0);
+    Ok();
+    ASSERT_TRUE(MemberRef(5).Partner);
+    const int earlierSpouse = MemberRef(5).Partner->GetID();
+    std::set<int> before;
+    for (const save::Ptr<NodeData>& record : Records()) before.insert(record->ID);
+    ASSERT_TRUE(before.count(earlierSpouse));
+
+    Show(Card("ACT_MARRIAGE"), &MemberRef(4));
+    int newSpouse = -1;
+    if (at != QuitAt::Question) {
+      Answer(0);
+      ASSERT_TRUE(MemberRef(4).Partner);
+      newSpouse = MemberRef(4).Partner->GetID();
+    }
+    if (at == QuitAt::AfterOk) Ok();
+    Reload();
+
+    std::set<int> after;
+    for (const save::Ptr<NodeData>& record : Records()) after.insert(record->ID);
+    for (int id : before) EXPECT_TRUE(after.count(id)) << "member " << id << " was lost at quit";
+    EXPECT_TRUE(MemberRef(5).Partner) << "the earlier marriage holds";
+    if (at != QuitAt::Question) {
+      EXPECT_EQ(after.count(newSpouse), at == QuitAt::AfterOk ? 1u : 0u)
+          << "a shown spouse goes at quit, an ended card's spouse stays";
+    }
+    EXPECT_EQ(after.size(), before.size() + (at == QuitAt::AfterOk ? 1u : 0u));
+  }
+}
+
 // The event mission of a card: started by a yes, postponed by a no.
 class TestMissions : public eng::Component, public IMissionActionManager {
  public:
