@@ -13,6 +13,7 @@
 // queued cards, succession) and ActionManagerMap.cpp (the map view's cards,
 // their lands and the enemy attack).
 #include <functional>
+#include <optional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -215,9 +216,14 @@ class ActionManager : public Singleton<ActionManager> {
   // PrepareActionUI for a card that starts a sequence (not a follow-up): a
   // partner made by an earlier card is that card's, no longer this one's.
   bool PrepareNewCardUI();
+  // The happiness change shown for a result: the one applied for it just
+  // before the face was built, else the amount it would apply now.
+  int ShownHappinessChange(const OutcomeSO& outcome) const;
   void ShowActionPopUp();
   void OpenActionPopUp();
   void CloseActionPopUp();
+  // The answer's effects applied this happiness change for the result about to be shown.
+  void NoteAppliedHappiness(const OutcomeSO& outcome, int amount);
   void SwitchActions(const eng::AssetRef<ActionSO>& action);
   void SwitchOutcome(const eng::AssetRef<OutcomeSO>& outcome);
   void BuildOutcomeUI(const eng::AssetRef<OutcomeSO>& selectedOutcome, const std::string& description);
@@ -330,6 +336,12 @@ class ActionManager : public Singleton<ActionManager> {
   // The card now shown (with its follow-ups) created this partner for its
   // member; it is removed when the game quits on that card.
   eng::Ref<Character> _createdPartner;
+  // The happiness change applied for a result, until its face has shown it.
+  struct AppliedHappiness {
+    const OutcomeSO* outcome;
+    int amount;
+  };
+  std::optional<AppliedHappiness> _appliedHappiness;
   eng::RoutineHandle _tickRoutine;
   bool _subscribed = false;
 };

@@ -6,6 +6,7 @@
 
 #include "core/neighbours/ILandCanvasHandler.h"
 #include "core/neighbours/IMissionManager.h"
+#include "core/neighbours/IQuillonEventManager.h"
 #include "core/save/MissionData.h"
 #include "core/save/MissionHolder.h"
 #include "core/save/MissionTimeHolder.h"
@@ -178,6 +179,46 @@ TEST_F(PopUp, TheResultShowsStatLinesOrValueRows) {
   EXPECT_TRUE(row.ActiveSelf());
   EXPECT_EQ(Actions()._incomePerSecText->Text(),
             "<color=#FB3131>10$/s</color>  >>  <color=#FB3131>8$/s</color>");
+}
+
+// What "pop_up_q" was sent with.
+class TestPublisher : public eng::Component, public IQuillonEventManager {
+ public:
+  std::vector<PopupEventData> popups;
+  void OnCreate() override { IQuillonEventManager::Register(*this, *this); }
+  void OnDestroy() override { IQuillonEventManager::Unregister(this); }
+  void SendPopupEvent(const PopupEventData& data) override { popups.push_back(data); }
+  void SendCollectEvent(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::string&, int, int) override {}
+  void InitAttackEventData() override {}
+  void SendLandActionEvent(int, bool, bool) override {}
+};
+
+// The happiness amount depends on the kingdom's happiness, which the change
+// itself moves: the result shows and reports the change that was applied.
+TEST_F(PopUp, TheResultShowsTheHappinessChangeThatWasApplied) {
+  auto& publisher = Tree().Owner().OwnerScene().CreateObject("Publisher").AddComponent<TestPublisher>();
+  w_.Frames(1);
+  Game().ActionCount = 10;  // past the early-game rule
+  auto sad = MakeOutcome("The harvest failed.");
+  sad->HappinessChange = -2;
+  auto answered = MakeCard(ActionType::IQ, "Harvest", "Rain", {MakeAnswer("Pray", sad)});
+  auto told = MakeCard(ActionType::IQ, "Harvest", "Rain");
+  told->SelectedOutcome = sad;  // a card without answers applies its result as it is shown
+  for (const auto& card : {answered, told}) {
+    for (const auto& land : *Game().Map->OwnedLandList) land->Happiness = 82;
+    Show(card, &MemberRef(3));
+    if (card == answered) Answer(0);
+    // Above 80 a loss grows by 7: -9, applied at 82; reckoned again at 73 it would be -4.
+    EXPECT_EQ(ResourceData::GetTotalHappiness(KingdomFamily::DERADUR), 73);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0]->_descriptionText->Text().rfind("<color=#FB3131>-9 ", 0), 0u)
+        << Rows()[0]->_descriptionText->Text();
+    ASSERT_FALSE(publisher.popups.empty());
+    EXPECT_EQ(publisher.popups.back().soft_g, -9);
+    Ok();
+  }
+  EXPECT_EQ(publisher.popups.size(), 2u);
 }
 
 TEST_F(PopUp, ALoanAnswerSetsTheDueDateAndTheAmount) {
