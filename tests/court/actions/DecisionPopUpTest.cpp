@@ -7,6 +7,8 @@
 #include "core/neighbours/ILandCanvasHandler.h"
 #include "core/neighbours/IMissionManager.h"
 #include "core/neighbours/IQuillonEventManager.h"
+#include "core/neighbours/IRelationDropMenu.h"
+#include "core/save/MapData.h"
 #include "core/save/MissionData.h"
 #include "core/save/MissionHolder.h"
 #include "core/save/MissionTimeHolder.h"
@@ -305,6 +307,77 @@ TEST_F(PopUp, TheEnemyAttacksTributeAndDefence) {
   EXPECT_EQ(LandRecord(5).Family, KingdomFamily::DERADUR);
   EXPECT_EQ(Game().LandAttack, 1);
   EXPECT_EQ(Services().mapResults, std::vector<std::string>{"enemy_attack_lose"});
+
+  // With no chance the attack succeeds: land 5 passes to the attacker.
+  panel.chance = 0;
+  Show(Card("ACT_ENEMY_ATTACK"), &King());
+  Answer(1);
+  EXPECT_EQ(Actions().SelectedAction, Actions().MapAttackSuccessEvent) << "the land fell";
+  EXPECT_EQ(LandRecord(5).Family, KingdomFamily::HIGHCLIFF);
+  EXPECT_EQ(Game().LandAttack, 2);
+  EXPECT_EQ(Services().mapResults, (std::vector<std::string>{"enemy_attack_lose", "enemy_attack_win"}));
+}
+
+// A land whose taking effect is counted, by kingdom.
+class TakenLand : public TestLand {
+ public:
+  std::vector<::KingdomFamily> taken;
+  void SetLandTakingEffect(::KingdomFamily k) override { taken.push_back(k); }
+};
+
+// The land panel with a selected land.
+class SelectingLandPanel : public TestLandPanel {
+ public:
+  ILand* selected = nullptr;
+  ILand* SelectedLand() const override { return selected; }
+};
+
+TEST_F(PopUp, TheLandTakenCardPlaysTheTakingEffectOfThePanelsLand) {
+  auto& panel = Tree().Owner().OwnerScene().CreateObject("Panel").AddComponent<SelectingLandPanel>();
+  auto& land = Tree().Owner().OwnerScene().CreateObject("Taken land").AddComponent<TakenLand>();
+  land.id = 7;
+  panel.selected = &land;
+  w_.Frames(1);
+  Actions().SelectedLand = &land;
+  Show(MakeCard(ActionType::MAP, "Border", "News", {MakeAnswer("Go", MakeOutcome())}), &King());
+  Answer(0);
+  Ok();
+  EXPECT_TRUE(land.taken.empty()) << "another card takes no land";
+  Show(Card("ACT_LAND_TAKEN"), &King());
+  ASSERT_EQ(Actions().SelectedAction->ID, 164);
+  Ok();
+  EXPECT_EQ(land.taken, std::vector<KingdomFamily>{KingdomFamily::DERADUR});
+}
+
+// The raid's relation-drop choice, as the loot card answers it.
+class TestRelationDropMenu : public eng::Component, public IRelationDropMenu {
+ public:
+  int saved = 0, skipped = 0;
+  void OnCreate() override { IRelationDropMenu::Register(*this, *this); }
+  void OnDestroy() override { IRelationDropMenu::Unregister(this); }
+  void OnClickWatchRV() override { ++saved; }
+  void OnClickSkipIt() override { ++skipped; }
+};
+
+TEST_F(PopUp, TheRaidCardDropsTheRelationByTheRaidsFigure) {
+  auto& menu = Tree().Owner().OwnerScene().CreateObject("Menu").AddComponent<TestRelationDropMenu>();
+  w_.Frames(1);
+  Own(11, KingdomFamily::HIGHCLIFF);
+  const int before = Game().Map->GetKingdomRelation(KingdomFamily::HIGHCLIFF);
+  *IRelationDropMenu::RelationDropValueDefault = -7;
+  Actions().SelectedLand = &Tile(11);
+  Show(MakeCard(ActionType::MAP, "Border", "News", {MakeAnswer("Go", MakeOutcome())}), &King());
+  Answer(0);
+  Ok();
+  EXPECT_EQ(menu.skipped, 0) << "another card leaves the menu alone";
+  Show(Card("ACT_RAID_ANGER"), &King());
+  ASSERT_EQ(Actions().SelectedAction->ID, 662);
+  Answer(1);  // deny everything: no advertisement watched
+  EXPECT_EQ(menu.skipped, 1);
+  EXPECT_EQ(menu.saved, 0);
+  EXPECT_EQ(Services().interstitials, std::vector<std::string>{"relation_drop"});
+  EXPECT_EQ(Game().Map->GetKingdomRelation(KingdomFamily::HIGHCLIFF), before - 7)
+      << "the raid's figure, not the card's own -3";
 }
 
 TEST_F(PopUp, TheMarriageOkCountsTheMarriageAgain) {
