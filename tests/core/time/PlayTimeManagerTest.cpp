@@ -316,12 +316,14 @@ TEST(PlayTimeManager, AFrameLongerThanASecondRunsTheOneSecondStepOnce) {
 }
 
 // Frames of 1/60 s, which a float sum of hundreds of thousands of seconds
-// rounds to 1/32 s or to nothing.
-TEST(PlayTimeManager, PlayAndViewTimesKeepTheirPaceAfterDaysOfPlay) {
+// rounds to 1/32 s or to nothing, and which a one-second counter that drops
+// its fraction counts as 61 to the second.
+TEST(PlayTimeManager, PlayViewAndAnalyticsTimesKeepThePaceOfTheClock) {
   eng::testing::TestWorldOptions options;
   options.dt = 1.0f / 60;
   eng::testing::TestWorld w(options);
   Timers t(w);
+  const int seconds = t.Game().progressData->total_duration;
   struct Case {
     S state;
     float TimeData::*view;
@@ -342,16 +344,7 @@ TEST(PlayTimeManager, PlayAndViewTimesKeepTheirPaceAfterDaysOfPlay) {
   EXPECT_FLOAT_EQ(t.Game().GetFloat(PlayTimeManager::kPlayTimeKey, -1),
                   static_cast<float>(t.manager().PlayTime))
       << "written as a float";
-}
-
-TEST(PlayTimeManager, TheSecondsCountedKeepUpWithFramesOfASixtiethOfASecond) {
-  eng::testing::TestWorldOptions options;
-  options.dt = 1.0f / 60;
-  eng::testing::TestWorld w(options);
-  Timers t(w);
-  const int before = t.Game().progressData->total_duration;
-  w.Frames(600 * 60 + 1);
-  EXPECT_EQ(t.Game().progressData->total_duration - before, 600) << "not one step per 61 frames";
+  EXPECT_EQ(t.Game().progressData->total_duration - seconds, 3 * 60 + 10) << "one step per 60 frames";
 }
 
 TEST(PlayTimeManager, ClosedDecisionPopUpsCountTheViewsAnsweredQuestions) {
