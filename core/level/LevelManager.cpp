@@ -177,7 +177,8 @@ void LevelManager::LoadLevelManually(int levelNumber) {
 }
 
 void LevelManager::ResetTheScene() {
-  if (GameStateManager* states = GameStateManager::Instance()) states->ChangeState(GameStates::TREE_VIEW);
+  if (GameStateManager* states = GameStateManager::Instance())
+    states->ChangeStateForLevelReset(GameStates::TREE_VIEW);
   OnResetSceneEvent.Raise();
 }
 

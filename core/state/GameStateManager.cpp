@@ -44,6 +44,16 @@ void GameStateManager::ChangeState(GameStates newGameState) {
   Notify(newGameState);
 }
 
+void GameStateManager::ChangeStateForLevelReset(GameStates newGameState) {
+  if (notifying_ || GetCurrentGameState() != GameStates::LEVEL_COMPLETE ||
+      newGameState == GameStates::LEVEL_COMPLETE) {
+    ChangeState(newGameState);
+    return;
+  }
+  if (CacheCameraStateData) CacheCameraStateData(GameStates::LEVEL_COMPLETE);
+  Notify(newGameState);
+}
+
 void GameStateManager::Notify(GameStates state) {
   struct Pass {
     bool& flag;

@@ -45,6 +45,10 @@ class GameStateManager : public eng::Component {
   // held here until that pass ends. Readers elsewhere ask GameStateQuery or
   // the manager.
   void ChangeState(GameStates newGameState);
+  // The level manager's scene reset: the way out of LEVEL_COMPLETE, which no
+  // view switch leaves (the stage-complete panel's next level resets to the
+  // family view); from any other state an ordinary ChangeState.
+  void ChangeStateForLevelReset(GameStates newGameState);
   // A notification pass is running (changes asked for now are held).
   bool IsNotifying() const { return notifying_; }
   GameStates GetCurrentGameState() const { return adapter_.GetCurrentGameState(); }

@@ -1,5 +1,6 @@
 #include "core/time/PlayTimeManager.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,13 @@ void CountCooldown(float dt, float limit, bool& active, float& counter) {
 }
 
 }  // namespace
+
+void PlayTimeManager::PreciseSeconds::Add(float& saved, float dt) {
+  if (!seeded || saved != written) sum = saved;
+  seeded = true;
+  sum += dt;
+  saved = written = static_cast<float>(sum);
+}
 
 std::string PlayTimeManager::GetRemaningMoneyTime() const {
   const GameData* game = Game();
@@ -101,12 +109,12 @@ void PlayTimeManager::OnUpdate() {
   _playTimerUpdateCounter += dt;
   if (_playTimerUpdateCounter >= _playTimeSaveInterval) {
     _playTimerUpdateCounter = 0;
-    game->SetFloat(kPlayTimeKey, PlayTime);
+    game->SetFloat(kPlayTimeKey, static_cast<float>(PlayTime));
   }
 
   if (TimeData* time = game->Time.get()) {
     if (state == GameStates::MAP_VIEW) {
-      time->MapTime += dt;
+      mapTime_.Add(time->MapTime, dt);
       if (!CanLandTaken) {
         time->LandCaptureCounter += dt;
         if (time->LandCaptureCounter >= GetAIAttackCounter()) {
@@ -115,9 +123,9 @@ void PlayTimeManager::OnUpdate() {
         }
       }
     } else if (state == GameStates::TYCOON) {
-      time->TycoonTime += dt;
+      tycoonTime_.Add(time->TycoonTime, dt);
     } else if (state == GameStates::TREE_VIEW) {
-      time->TreeTime += dt;
+      treeTime_.Add(time->TreeTime, dt);
     }
     CountCooldown(dt, _moneyTimerLimit, time->IsMoneyCounterActive, time->DiplomacyMoneyCounter);
     CountCooldown(dt, _populationCounterLimit, time->IsPopulationCounterActive,
@@ -154,7 +162,9 @@ void PlayTimeManager::OnUpdate() {
 
   delta += dt;
   if (delta >= 1) {
-    delta = 0;
+    // Once per frame however long it was; the part of a second beyond the
+    // whole seconds is carried, so the count keeps up with the clock.
+    delta -= std::floor(delta);
     OneSecondStep();
   }
 }

@@ -31,8 +31,10 @@ class PlayTimeManager : public Singleton<PlayTimeManager> {
   static constexpr const char* kAIAttackCounterKey = "AIAttackCounter_";
   static constexpr float kDefaultAIAttackCounter = 300;
 
-  // Total seconds played.
-  float PlayTime = 0;
+  // Total seconds played, counted in double precision (a float stops
+  // growing by a frame's time after some days of play); the save keeps it
+  // as a float.
+  double PlayTime = 0;
   // A rival capture is due: set here, read and cleared by the map when a
   // decision pop-up closes.
   bool CanLandTaken = false;
@@ -50,7 +52,8 @@ class PlayTimeManager : public Singleton<PlayTimeManager> {
   float _shieldedLandTimer = 0;
   // Raised at each mission multiplier step (the mission cards redraw their reward).
   static inline eng::ProcessStatic<eng::Event<>> OnMissionMultiplierChange{};
-  // One-second accumulator of the analytics durations.
+  // One-second accumulator of the analytics durations; a step keeps the
+  // fraction of a second beyond it.
   float delta = 0;
 
   // The decision engine's RaiseLowPersonEvent: queues a low-income card for
@@ -89,5 +92,14 @@ class PlayTimeManager : public Singleton<PlayTimeManager> {
   void OneSecondStep();
 
  private:
+  // A saved float counter of seconds summed in double precision: the sum
+  // follows the saved value whenever something else has written it.
+  struct PreciseSeconds {
+    double sum = 0;
+    float written = 0;
+    bool seeded = false;
+    void Add(float& saved, float dt);
+  };
+  PreciseSeconds treeTime_, mapTime_, tycoonTime_;
   FollowedEvents popUpClosed_{[this] { OnActionPopUpClosed(); }, this};
 };

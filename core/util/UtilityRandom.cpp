@@ -18,11 +18,22 @@ constexpr long long kLargeRange = 1 << 20;
 
 struct SharedRandom {
   static inline eng::ProcessStatic<std::optional<eng::StdRandom>> generator{};
+  // The engine the generator was made or seeded under (none outside a game).
+  static inline eng::ProcessStatic<const eng::Engine*> owner{nullptr};
 };
+
+const eng::Engine* CurrentEngine() {
+  return eng::Engine::HasCurrent() ? &eng::Engine::Current() : nullptr;
+}
 
 eng::StdRandom& Shared() {
   auto& g = SharedRandom::generator.Get();
-  if (!g) g.emplace(eng::Engine::HasCurrent() ? eng::Engine::Current().Seeds().Next() : kDefaultSharedSeed);
+  // A generator made before this game's engine ran (by records built outside
+  // any game) is not this game's: a game starts from its own seed.
+  if (!g || *SharedRandom::owner != CurrentEngine()) {
+    g.emplace(eng::Engine::HasCurrent() ? eng::Engine::Current().Seeds().Next() : kDefaultSharedSeed);
+    SharedRandom::owner = CurrentEngine();
+  }
   return *g;
 }
 
@@ -30,6 +41,7 @@ eng::StdRandom& Shared() {
 
 void Utility::SeedSharedRandom(std::uint64_t seed) {
   SharedRandom::generator.Get().emplace(seed);
+  SharedRandom::owner = CurrentEngine();
 }
 
 int Utility::GetRandomInt(int min, int max) {

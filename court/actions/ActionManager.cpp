@@ -325,7 +325,7 @@ void CountCard() {
 bool ActionManager::PrepareAndShowAction(eng::Transform* focusTarget) {
   CountCard();
   PreviousAction = SelectedAction;
-  if (!PrepareActionUI()) return false;
+  if (!PrepareNewCardUI()) return false;
   FocusCamera(focusTarget);
   return true;
 }
@@ -333,7 +333,7 @@ bool ActionManager::PrepareAndShowAction(eng::Transform* focusTarget) {
 bool ActionManager::PrepareAndShowTycoonAction() {
   CountCard();
   PreviousAction = SelectedAction;
-  if (!PrepareActionUI()) return false;
+  if (!PrepareNewCardUI()) return false;
   ShowActionPopUp();
   return true;
 }

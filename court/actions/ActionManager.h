@@ -13,6 +13,7 @@
 // queued cards, succession) and ActionManagerMap.cpp (the map view's cards,
 // their lands and the enemy attack).
 #include <functional>
+#include <optional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -212,9 +213,17 @@ class ActionManager : public Singleton<ActionManager> {
   // answers. A card with neither answers nor its own result is logged,
   // skipped and the card sequence ended: false.
   bool PrepareActionUI();
+  // PrepareActionUI for a card that starts a sequence (not a follow-up): a
+  // partner made by an earlier card is that card's, no longer this one's.
+  bool PrepareNewCardUI();
+  // The happiness change shown for a result: the one applied for it just
+  // before the face was built, else the amount it would apply now.
+  int ShownHappinessChange(const OutcomeSO& outcome) const;
   void ShowActionPopUp();
   void OpenActionPopUp();
   void CloseActionPopUp();
+  // The answer's effects applied this happiness change for the result about to be shown.
+  void NoteAppliedHappiness(const OutcomeSO& outcome, int amount);
   void SwitchActions(const eng::AssetRef<ActionSO>& action);
   void SwitchOutcome(const eng::AssetRef<OutcomeSO>& outcome);
   void BuildOutcomeUI(const eng::AssetRef<OutcomeSO>& selectedOutcome, const std::string& description);
@@ -324,8 +333,15 @@ class ActionManager : public Singleton<ActionManager> {
   int SelectedOptionIndex() const;
   void SendLevelEvent(const eng::AssetRef<ActionSO>& action, const char* status, int selection);
 
-  // A marriage card's pop-up created this partner for its member (removed at quit).
+  // The card now shown (with its follow-ups) created this partner for its
+  // member; it is removed when the game quits on that card.
   eng::Ref<Character> _createdPartner;
+  // The happiness change applied for a result, until its face has shown it.
+  struct AppliedHappiness {
+    const OutcomeSO* outcome;
+    int amount;
+  };
+  std::optional<AppliedHappiness> _appliedHappiness;
   eng::RoutineHandle _tickRoutine;
   bool _subscribed = false;
 };

@@ -115,6 +115,11 @@ bool ActionManager::PrepareActionUI() {
   return false;
 }
 
+bool ActionManager::PrepareNewCardUI() {
+  _createdPartner = nullptr;
+  return PrepareActionUI();
+}
+
 void ActionManager::ClearDescriptionRows() {
   DestroyChildren(_descriptionTextTransform.Get(), 1);
 }
@@ -526,6 +531,7 @@ void ActionManager::BuildOutcomeUI(const eng::AssetRef<OutcomeSO>& selectedOutco
   FormatAndSetOutcomeDescription(description.empty() ? outcome.Description : description);
   SendPopupEvent(outcome);
   DisplayOutcomeStatChanges(outcome);
+  _appliedHappiness.reset();
   PopulateCharacterPortraits();
   ProcessLoanOutcome(outcome);
   SetBackground();
@@ -646,8 +652,19 @@ void ActionManager::SendPopupEvent(const OutcomeSO& outcome) {
   data.hc = static_cast<int>(outcome.GetIncomeChangeAmount());
   data.soft_a = static_cast<int>(outcome.GetPopulationChangeAmount());
   data.soft_d = outcome.DiceRoll_High;
-  data.soft_g = outcome.GetHappinessChangeAmount(false);
+  data.soft_g = ShownHappinessChange(outcome);
   publisher->SendPopupEvent(data);
+}
+
+void ActionManager::NoteAppliedHappiness(const OutcomeSO& outcome, int amount) {
+  _appliedHappiness = AppliedHappiness{&outcome, amount};
+}
+
+int ActionManager::ShownHappinessChange(const OutcomeSO& outcome) const {
+  // The amount depends on the kingdom's happiness, which applying it has just
+  // changed: the face shows what was applied, not a second reckoning.
+  if (_appliedHappiness && _appliedHappiness->outcome == &outcome) return _appliedHappiness->amount;
+  return outcome.GetHappinessChangeAmount(false);
 }
 
 void ActionManager::AddValueRow(int icon, const std::string& value, const std::string& title, double change,
@@ -684,7 +701,7 @@ void ActionManager::DisplayOutcomeStatChanges(const OutcomeSO& outcome) {
   if (populationChange != 0)
     AddValueRow(1, valueText(ResourceData::GetTotalPopulation(KingdomFamily::DERADUR), ""),
                 TextOf(totalPopulation) + " ", populationChange, " " + TextOf(population));
-  const int happinessChange = outcome.GetHappinessChangeAmount(false);
+  const int happinessChange = ShownHappinessChange(outcome);
   if (happinessChange != 0)
     AddValueRow(2, valueText(ResourceData::GetTotalHappiness(KingdomFamily::DERADUR), ""),
                 TextOf(totalHappiness) + " : ", happinessChange, " " + TextOf(happiness));

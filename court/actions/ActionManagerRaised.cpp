@@ -49,7 +49,7 @@ void ActionManager::RaiseAction(const eng::AssetRef<ActionSO>& action, Character
                                 eng::Transform* focusTarget) {
   SelectedCharacter = character;
   SelectedAction = action;
-  if (!PrepareActionUI()) return;
+  if (!PrepareNewCardUI()) return;
   // The camera's arrival shows the pop-up once more, 0.5 s later.
   if (focusTarget) FocusCamera(focusTarget);
   ShowActionPopUp();

@@ -47,7 +47,10 @@ save::Ptr<LandData> MainLandData() {
   return game && game->Map ? game->Map->GetSelectedLandData(1) : nullptr;
 }
 
-void ApplyHappiness(int amount) {
+void ApplyHappiness(const OutcomeSO& outcome) {
+  const int amount = outcome.GetHappinessChangeAmount(false);
+  if (ActionManager* actions = ActionManager::RegisteredInstance())
+    actions->NoteAppliedHappiness(outcome, amount);
   const GameData* game = Game();
   if (game && game->Map && game->Map->OwnedLandList)
     for (const save::Ptr<LandData>& land : *game->Map->OwnedLandList)
@@ -184,7 +187,7 @@ void OptionHandler::ApplyMapOutcomeEffect(const OutcomeSO& outcome) {
                                                       : outcome.GetBaseIncomeChange());
   if (own && outcome.GetBasePopulationChange() != 0)
     own->AddToBasePopulation(outcome.GetBasePopulationChange());
-  ApplyHappiness(outcome.GetHappinessChangeAmount(false));
+  ApplyHappiness(outcome);
 }
 
 void OptionHandler::ApplyCharacterOutcomeEffect(const OutcomeSO& outcome, Character* character) {
@@ -201,7 +204,7 @@ void OptionHandler::ApplyCharacterOutcomeEffect(const OutcomeSO& outcome, Charac
     ApplyMoney(outcome.GetIncomeChangeAmount(), land);
     ApplyPopulation(outcome.GetPopulationChangeAmount(), land);
   }
-  ApplyHappiness(outcome.GetHappinessChangeAmount(false));
+  ApplyHappiness(outcome);
   if (character) {
     character->ChangeInfluencePower(outcome.InfluencePowerChange);
     character->ChangeIQPower(outcome.IQPowerChange);

@@ -4,6 +4,7 @@
 
 #include "core/neighbours/ILandManager.h"
 #include "core/save/GameData.h"
+#include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/save/MinisterData.h"
 #include "core/save/TimeData.h"
@@ -179,6 +180,8 @@ void Character::OnDead() {
   if (_myData) _myData->AssignedJob = nullptr;
   if (CharacterTitleHandler* badges = _characterTitleHandler.Get()) badges->SetIcon(TitleType::King, false);
   OnCharacterDead.Raise();
+  // The dead add nothing to their land's per-second figures.
+  if (_myData && _myData->AssignedLand) _myData->AssignedLand->RemoveFromLandList(_myData.get());
   if (_myData) {
     save::Ptr<NodeData> record = _myData;
     eng::tw::After(

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/save/GameData.h"
+#include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/save/TimeData.h"
 #include "core/state/GlobalVariables.h"
@@ -186,6 +187,9 @@ Node* FamilyTreeManager::AddChildFromValues(const save::Ptr<NodeData>& data, boo
   }
   AddToFamilyList(*node, true);
   SaveNode(*node, data);
+  // The record handed in only carried the values; it joined the first land
+  // when it was made, and the child's own saved record stands there now.
+  if (data->AssignedLand && data != RecordOf(*node)) data->AssignedLand->RemoveFromLandList(data.get());
   if (adoptedHeir && FocusOnNode) FocusOnNode(*node);
   FamilyCutAction();
   InitializeCharacterFromData(character, RecordOf(*node));

@@ -54,7 +54,25 @@ void FamilyTreeSaveLoad::RemoveNode(const Node& node) {
   if (!nodes) return;
   const auto it = std::find_if(nodes->begin(), nodes->end(),
                                [&node](const save::Ptr<NodeData>& r) { return r && r->ID == node.ID; });
-  if (it != nodes->end()) nodes->erase(it);
+  if (it == nodes->end()) return;
+  // A member who leaves the family leaves its land's people too.
+  if (const save::Ptr<NodeData>& record = *it; record->AssignedLand)
+    record->AssignedLand->RemoveFromLandList(record.get());
+  nodes->erase(it);
+}
+
+void FamilyTreeSaveLoad::DropGoneMembersFromLands() {
+  const auto& game = GlobalVariables::GameData.Get();
+  const save::List<save::Ptr<NodeData>> nodes = Nodes();
+  if (!game || !game->Map || !game->Map->LandList || !nodes) return;
+  for (const save::Ptr<LandData>& land : *game->Map->LandList) {
+    if (!land || !land->LandPeopleList) continue;
+    std::erase_if(*land->LandPeopleList, [&nodes](const save::Ptr<NodeData>& person) {
+      if (!person || person->ID == -1) return false;  // a spare landlord of the owner pool
+      const bool inFamily = std::find(nodes->begin(), nodes->end(), person) != nodes->end();
+      return !inFamily || (person->Character && person->Character->IsDead);
+    });
+  }
 }
 
 void FamilyTreeSaveLoad::Load() {
@@ -63,6 +81,7 @@ void FamilyTreeSaveLoad::Load() {
   if (!tree || !nodes) return;
   // Loading a member may not change the list (a copy guards the walk).
   const std::vector<save::Ptr<NodeData>> records = *nodes;
+  DropGoneMembersFromLands();
   for (const save::Ptr<NodeData>& record : records)
     if (record) tree->LoadNode(record);
   std::map<int, save::Ptr<NodeData>> byId;

@@ -17,6 +17,9 @@ class FamilyTreeSaveLoad : public Singleton<FamilyTreeSaveLoad> {
   void Save(Node& node, const save::Ptr<NodeData>& existingNodeData);
   // Drops the first record with the node's ID (its other holders keep it).
   void RemoveNode(const Node& node);
+  // Takes out of the lands' people lists the members that died or left the
+  // family (saves written before they were taken out at once).
+  void DropGoneMembersFromLands();
   // Rebuilds the live tree from the records and lays it out.
   void Load();
   // The first record with that ID, or null.

@@ -66,4 +66,22 @@ TEST_F(StateCanvasesPlay, ALostReignShowsTheFailPanelSendsTheFailedLevelAndItsBu
   EXPECT_NE(fresh.find("\"Who will found your dynasty?\""), std::string::npos) << fresh;
 }
 
+// The stage-complete panel's button goes on to the next level and back to the
+// family view; the next level's number is the one a lost reign shows.
+TEST_F(StateCanvasesPlay, TheStageCompletePanelContinuesToTheNextLevelInTheFamilyView) {
+  SaveADynasty();
+  const std::string out =
+      Play("wait 0.5\nstate LEVEL_COMPLETE\ntap \"Continue\"\nwait 0.5\nstate LEVEL_FAIL\nquit\n");
+  const std::string complete = After(out, "state LEVEL_COMPLETE");
+  EXPECT_NE(complete.find("canvas \"StageCompleteCanvas\" order 0\n  \"A Glorious Reign\"\n"),
+            std::string::npos)
+      << out;
+  const std::string next = After(out, "tap \"Continue\"");
+  EXPECT_NE(next.find("state TREE_VIEW\n"), std::string::npos) << "the button leads on\n" << out;
+  EXPECT_NE(next.find("canvas \"GamePlayCanvas\""), std::string::npos) << out;
+  EXPECT_EQ(next.find("StageCompleteCanvas"), std::string::npos) << out;
+  EXPECT_NE(After(out, "state LEVEL_FAIL").find("  \"Level 2\"\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+}
+
 }  // namespace

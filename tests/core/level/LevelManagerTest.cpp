@@ -81,6 +81,29 @@ TEST(LevelManager, ANewGameStoresItsLevelNumberAndASavedOneIsTaken) {
   EXPECT_EQ(saved.scene.Find("Environment/Stage-3"), nullptr);
 }
 
+// The developer tools' level choice: a number takes its template without the
+// repeat rule; -1 stores the settings panel's starting level and loads the
+// game scene anew.
+TEST(LevelManager, ALevelChosenByHandOrTheSettingsPanelsStartingLevel) {
+  Levels l;
+  l.w.Frames(1);
+  l.levels->LoadLevelManually(6);
+  EXPECT_EQ(l.levels->LevelNumber(), 6);
+  EXPECT_EQ(l.levels->LevelIndex(), 1) << "(6 - 1) mod 4, not the repeat rule's 2";
+  l.w.Frames(1);
+  EXPECT_EQ(l.LevelName(), "Stage-2");
+
+  int loads = 0;
+  l.w.Engine().Scenes().Register(
+      "GameScene", [&loads](eng::Scene&) { ++loads; }, 1);
+  GlobalVariables::StartingLevelFromSettingsPanel = 3;
+  const auto game = GlobalVariables::GameData.Get();
+  l.levels->LoadLevelManually(-1);
+  l.w.Frames(2);
+  EXPECT_EQ(game->LevelNumber, 3);
+  EXPECT_EQ(loads, 1) << "the game scene is loaded anew";
+}
+
 TEST(LevelManager, SceneDataThatCannotWorkFallsBackOrLoadsNothing) {
   // A repeat index at the number of names: the first level, not a modulo by zero.
   {

@@ -147,9 +147,19 @@ TEST(PoolingManager, BrokenPoolEntriesAreDroppedAndUnservableKindsReturnNothing)
   }
   p.w.Frames(1);
   EXPECT_NE(p.PullOne(T::GEM_SPEND), nullptr) << "the dead entries are dropped and a new batch made";
+  EXPECT_EQ(p.w.Logs().Count(eng::LogLevel::Warning, "PoolingItem is null"), 5) << "one line per dead entry";
+  EXPECT_EQ(p.w.Logs().Count(eng::LogLevel::Warning, "PoolingItemInterface is null"), 0);
 
   p.Set(T::DICE, Template<void>("NoItem"), 1);
   EXPECT_EQ(p.PullOne(T::DICE), nullptr) << "objects without an item component are never handed out";
+  const int dropped = p.w.Logs().Count(eng::LogLevel::Warning, "PoolingItemInterface is null");
+  EXPECT_GE(dropped, 1);
+  p.w.Frames(1);
+  int made = 0;
+  for (eng::Transform* child : p.pools->PoolingParent->Children())
+    made +=
+        child->Owner().Name() == "NoItem" && child->Owner().IsAlive() && !child->Owner().IsDestroyPending();
+  EXPECT_EQ(made, 0) << "each one dropped is destroyed, not left idle";
   EXPECT_EQ(p.PullOne(T::MONEY_SPEND_HIGH), nullptr) << "no template";
 }
 

@@ -55,6 +55,47 @@ TEST_F(FamilyRecordsTest, DeathAgeAndStatsStayInTheirRanges) {
   EXPECT_TRUE(sawLate && sawEarly);
 }
 
+// A new record draws, from the shared generator and in this order: IQ,
+// influence and military (40..79), the death-age branch (0..99: up to 69 the
+// early ages 62..73, else 75..84), then income, happiness and
+// population by age. Replaying the draws by hand gives the same record.
+TEST_F(FamilyRecordsTest, ANewRecordDrawsItsValuesInTheirOrder) {
+  struct Drawn {
+    int iq, influence, military, deadAge, income, happiness, population;
+    bool operator==(const Drawn&) const = default;
+  };
+  for (int age : {18, 17}) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "age " << age << " seed " << seed);
+      Utility::SeedSharedRandom(seed);
+      Drawn by_hand{};
+      by_hand.iq = Utility::GetRandomInt(40, 80);
+      by_hand.influence = Utility::GetRandomInt(40, 80);
+      by_hand.military = Utility::GetRandomInt(40, 80);
+      by_hand.deadAge =
+          Utility::GetRandomInt(0, 100) <= 69 ? Utility::GetRandomInt(62, 74) : Utility::GetRandomInt(75, 85);
+      const bool adult = age >= 18;
+      by_hand.income = adult ? Utility::GetRandomInt(5, 15) : Utility::GetRandomInt(-7, -1);
+      by_hand.happiness = Utility::GetRandomInt(-10, 20);
+      by_hand.population = adult ? Utility::GetRandomInt(6, 12) : Utility::GetRandomInt(1, 4);
+      const int next = Utility::GetRandomInt(0, 1000000);
+
+      Utility::SeedSharedRandom(seed);
+      const save::Ptr<NodeData> r = Member(age, 1, true);
+      const CharacterData& c = *r->Character;
+      const Drawn made{c.Stat->IQPower,
+                       c.Stat->InfluencePower,
+                       c.Stat->MilitaryPower,
+                       c.DeadAge,
+                       r->Resource->IncomePerSeconds,
+                       r->Resource->HappinessPerSeconds,
+                       r->Resource->PopulationPerSeconds};
+      EXPECT_TRUE(made == by_hand);
+      EXPECT_EQ(Utility::GetRandomInt(0, 1000000), next) << "no draw more, none fewer";
+    }
+  }
+}
+
 TEST_F(FamilyRecordsTest, NewMembersJoinTheFirstLandButFakeOwnersDoNot) {
   auto game = NewGame();
   game->Map->LandList = save::NewList<save::Ptr<LandData>>();

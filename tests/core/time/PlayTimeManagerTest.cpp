@@ -306,10 +306,45 @@ TEST(PlayTimeManager, AFrameLongerThanASecondRunsTheOneSecondStepOnce) {
   eng::testing::TestWorld w;
   Timers t(w);
   const int before = t.Game().progressData->total_duration;
+  const float carried = t.manager().delta;
+  ASSERT_LT(carried, 0.5f);
   w.Engine().Clock().MaxDelta = 4;
   w.Frames(1, 3.5f);
   EXPECT_EQ(t.Game().progressData->total_duration, before + 1);
-  EXPECT_FLOAT_EQ(t.manager().delta, 0) << "the excess is dropped";
+  EXPECT_FLOAT_EQ(t.manager().delta, carried + 0.5f)
+      << "the whole seconds past the first are dropped, the fraction kept";
+}
+
+// Frames of 1/60 s, which a float sum of hundreds of thousands of seconds
+// rounds to 1/32 s or to nothing, and which a one-second counter that drops
+// its fraction counts as 61 to the second.
+TEST(PlayTimeManager, PlayViewAndAnalyticsTimesKeepThePaceOfTheClock) {
+  eng::testing::TestWorldOptions options;
+  options.dt = 1.0f / 60;
+  eng::testing::TestWorld w(options);
+  Timers t(w);
+  const int seconds = t.Game().progressData->total_duration;
+  struct Case {
+    S state;
+    float TimeData::*view;
+    double start;
+  };
+  for (const Case& c :
+       {Case{S::TREE_VIEW, &TimeData::TreeTime, 300000}, Case{S::MAP_VIEW, &TimeData::MapTime, 530000},
+        Case{S::TYCOON, &TimeData::TycoonTime, 530000}}) {
+    SCOPED_TRACE(c.start);
+    t.To(c.state);
+    t.manager().PlayTime = c.start;
+    t.Time().*c.view = static_cast<float>(c.start);
+    w.Frames(60 * 60);
+    EXPECT_NEAR(t.manager().PlayTime, c.start + 60, 1e-3) << "a minute of frames is a minute";
+    EXPECT_NEAR(t.Time().*c.view, c.start + 60, 0.07) << "the saved view time, a float";
+  }
+  w.Frames(10 * 60);
+  EXPECT_FLOAT_EQ(t.Game().GetFloat(PlayTimeManager::kPlayTimeKey, -1),
+                  static_cast<float>(t.manager().PlayTime))
+      << "written as a float";
+  EXPECT_EQ(t.Game().progressData->total_duration - seconds, 3 * 60 + 10) << "one step per 60 frames";
 }
 
 TEST(PlayTimeManager, ClosedDecisionPopUpsCountTheViewsAnsweredQuestions) {

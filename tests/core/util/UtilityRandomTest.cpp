@@ -36,6 +36,24 @@ TEST(UtilityRandom, MinAboveMaxIsLoggedAndGivesMin) {
   EXPECT_TRUE(w.Logs().Has(LogLevel::Error, "GetRandomInt: min (5) is greater than max (2)"));
 }
 
+// Records built outside any game (a test writing a save) draw from the
+// shared generator; a seeded game that starts afterwards still draws what it
+// draws in a fresh process.
+TEST(UtilityRandom, AGameStartsFromItsOwnSeedWhateverWasDrawnBeforeIt) {
+  const auto firstDraws = [] {
+    eng::testing::TestWorldOptions options;
+    options.seed = 11;
+    eng::testing::TestWorld w(options);
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(Utility::GetRandomInt(0, 1000000));
+    return out;
+  };
+  const std::vector<int> fresh = firstDraws();
+  Utility::GetRandomInt(0, 10);  // no game runs
+  EXPECT_EQ(firstDraws(), fresh);
+  EXPECT_EQ(firstDraws(), fresh);
+}
+
 TEST(UtilityRandom, SameSeedSameSequence) {
   eng::testing::TestWorld w;
   Utility::SeedSharedRandom(42);

@@ -6,6 +6,9 @@
 
 #include "core/neighbours/ILandCanvasHandler.h"
 #include "core/neighbours/IMissionManager.h"
+#include "core/neighbours/IQuillonEventManager.h"
+#include "core/neighbours/IRelationDropMenu.h"
+#include "core/save/MapData.h"
 #include "core/save/MissionData.h"
 #include "core/save/MissionHolder.h"
 #include "core/save/MissionTimeHolder.h"
@@ -180,6 +183,46 @@ TEST_F(PopUp, TheResultShowsStatLinesOrValueRows) {
             "<color=#FB3131>10$/s</color>  >>  <color=#FB3131>8$/s</color>");
 }
 
+// What "pop_up_q" was sent with.
+class TestPublisher : public eng::Component, public IQuillonEventManager {
+ public:
+  std::vector<PopupEventData> popups;
+  void OnCreate() override { IQuillonEventManager::Register(*this, *this); }
+  void OnDestroy() override { IQuillonEventManager::Unregister(this); }
+  void SendPopupEvent(const PopupEventData& data) override { popups.push_back(data); }
+  void SendCollectEvent(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::string&, int, int) override {}
+  void InitAttackEventData() override {}
+  void SendLandActionEvent(int, bool, bool) override {}
+};
+
+// The happiness amount depends on the kingdom's happiness, which the change
+// itself moves: the result shows and reports the change that was applied.
+TEST_F(PopUp, TheResultShowsTheHappinessChangeThatWasApplied) {
+  auto& publisher = Tree().Owner().OwnerScene().CreateObject("Publisher").AddComponent<TestPublisher>();
+  w_.Frames(1);
+  Game().ActionCount = 10;  // past the early-game rule
+  auto sad = MakeOutcome("The harvest failed.");
+  sad->HappinessChange = -2;
+  auto answered = MakeCard(ActionType::IQ, "Harvest", "Rain", {MakeAnswer("Pray", sad)});
+  auto told = MakeCard(ActionType::IQ, "Harvest", "Rain");
+  told->SelectedOutcome = sad;  // a card without answers applies its result as it is shown
+  for (const auto& card : {answered, told}) {
+    for (const auto& land : *Game().Map->OwnedLandList) land->Happiness = 82;
+    Show(card, &MemberRef(3));
+    if (card == answered) Answer(0);
+    // Above 80 a loss grows by 7: -9, applied at 82; reckoned again at 73 it would be -4.
+    EXPECT_EQ(ResourceData::GetTotalHappiness(KingdomFamily::DERADUR), 73);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0]->_descriptionText->Text().rfind("<color=#FB3131>-9 ", 0), 0u)
+        << Rows()[0]->_descriptionText->Text();
+    ASSERT_FALSE(publisher.popups.empty());
+    EXPECT_EQ(publisher.popups.back().soft_g, -9);
+    Ok();
+  }
+  EXPECT_EQ(publisher.popups.size(), 2u);
+}
+
 TEST_F(PopUp, ALoanAnswerSetsTheDueDateAndTheAmount) {
   Show(Card("ACT_LOAN"), &King());
   const OptionSO& five = *Card("ACT_LOAN")->OptionList[1];
@@ -264,6 +307,77 @@ TEST_F(PopUp, TheEnemyAttacksTributeAndDefence) {
   EXPECT_EQ(LandRecord(5).Family, KingdomFamily::DERADUR);
   EXPECT_EQ(Game().LandAttack, 1);
   EXPECT_EQ(Services().mapResults, std::vector<std::string>{"enemy_attack_lose"});
+
+  // With no chance the attack succeeds: land 5 passes to the attacker.
+  panel.chance = 0;
+  Show(Card("ACT_ENEMY_ATTACK"), &King());
+  Answer(1);
+  EXPECT_EQ(Actions().SelectedAction, Actions().MapAttackSuccessEvent) << "the land fell";
+  EXPECT_EQ(LandRecord(5).Family, KingdomFamily::HIGHCLIFF);
+  EXPECT_EQ(Game().LandAttack, 2);
+  EXPECT_EQ(Services().mapResults, (std::vector<std::string>{"enemy_attack_lose", "enemy_attack_win"}));
+}
+
+// A land whose taking effect is counted, by kingdom.
+class TakenLand : public TestLand {
+ public:
+  std::vector<::KingdomFamily> taken;
+  void SetLandTakingEffect(::KingdomFamily k) override { taken.push_back(k); }
+};
+
+// The land panel with a selected land.
+class SelectingLandPanel : public TestLandPanel {
+ public:
+  ILand* selected = nullptr;
+  ILand* SelectedLand() const override { return selected; }
+};
+
+TEST_F(PopUp, TheLandTakenCardPlaysTheTakingEffectOfThePanelsLand) {
+  auto& panel = Tree().Owner().OwnerScene().CreateObject("Panel").AddComponent<SelectingLandPanel>();
+  auto& land = Tree().Owner().OwnerScene().CreateObject("Taken land").AddComponent<TakenLand>();
+  land.id = 7;
+  panel.selected = &land;
+  w_.Frames(1);
+  Actions().SelectedLand = &land;
+  Show(MakeCard(ActionType::MAP, "Border", "News", {MakeAnswer("Go", MakeOutcome())}), &King());
+  Answer(0);
+  Ok();
+  EXPECT_TRUE(land.taken.empty()) << "another card takes no land";
+  Show(Card("ACT_LAND_TAKEN"), &King());
+  ASSERT_EQ(Actions().SelectedAction->ID, 164);
+  Ok();
+  EXPECT_EQ(land.taken, std::vector<KingdomFamily>{KingdomFamily::DERADUR});
+}
+
+// The raid's relation-drop choice, as the loot card answers it.
+class TestRelationDropMenu : public eng::Component, public IRelationDropMenu {
+ public:
+  int saved = 0, skipped = 0;
+  void OnCreate() override { IRelationDropMenu::Register(*this, *this); }
+  void OnDestroy() override { IRelationDropMenu::Unregister(this); }
+  void OnClickWatchRV() override { ++saved; }
+  void OnClickSkipIt() override { ++skipped; }
+};
+
+TEST_F(PopUp, TheRaidCardDropsTheRelationByTheRaidsFigure) {
+  auto& menu = Tree().Owner().OwnerScene().CreateObject("Menu").AddComponent<TestRelationDropMenu>();
+  w_.Frames(1);
+  Own(11, KingdomFamily::HIGHCLIFF);
+  const int before = Game().Map->GetKingdomRelation(KingdomFamily::HIGHCLIFF);
+  *IRelationDropMenu::RelationDropValueDefault = -7;
+  Actions().SelectedLand = &Tile(11);
+  Show(MakeCard(ActionType::MAP, "Border", "News", {MakeAnswer("Go", MakeOutcome())}), &King());
+  Answer(0);
+  Ok();
+  EXPECT_EQ(menu.skipped, 0) << "another card leaves the menu alone";
+  Show(Card("ACT_RAID_ANGER"), &King());
+  ASSERT_EQ(Actions().SelectedAction->ID, 662);
+  Answer(1);  // deny everything: no advertisement watched
+  EXPECT_EQ(menu.skipped, 1);
+  EXPECT_EQ(menu.saved, 0);
+  EXPECT_EQ(Services().interstitials, std::vector<std::string>{"relation_drop"});
+  EXPECT_EQ(Game().Map->GetKingdomRelation(KingdomFamily::HIGHCLIFF), before - 7)
+      << "the raid's figure, not the card's own -3";
 }
 
 TEST_F(PopUp, TheMarriageOkCountsTheMarriageAgain) {
@@ -294,6 +408,49 @@ TEST_F(PopUp, QuittingOnAMarriageResultDropsTheSpouseItMade) {
   EXPECT_EQ(Saves().GetNodeDataById(spouse), nullptr);
   EXPECT_FALSE(MemberRef(5).Partner);
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+}
+
+// After an accepted marriage, quitting on the next marriage card at any point
+// of its life keeps every member saved before it; only a spouse that this
+// card made and that is still on show goes.
+TEST_F(PopUp, QuittingAtAnyPointOfAMarriageCardKeepsEveryEarlierMember) {
+  enum class QuitAt { Question, Result, AfterOk };
+  for (QuitAt at : {QuitAt::Question, QuitAt::Result, QuitAt::AfterOk}) {
+    SCOPED_TRACE(static_cast<int>(at));
+    FreshGame();
+    Tree().GameStart(true);
+    GameStateManager::Instance()->StartGameAfterGenderSelection();
+    GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
+    w_.Frames(2);
+    Show(Card("ACT_MARRIAGE"), &MemberRef(5));
+    Answer(0);
+    Ok();
+    ASSERT_TRUE(MemberRef(5).Partner);
+    const int earlierSpouse = MemberRef(5).Partner->GetID();
+    std::set<int> before;
+    for (const save::Ptr<NodeData>& record : Records()) before.insert(record->ID);
+    ASSERT_TRUE(before.count(earlierSpouse));
+
+    Show(Card("ACT_MARRIAGE"), &MemberRef(4));
+    int newSpouse = -1;
+    if (at != QuitAt::Question) {
+      Answer(0);
+      ASSERT_TRUE(MemberRef(4).Partner);
+      newSpouse = MemberRef(4).Partner->GetID();
+    }
+    if (at == QuitAt::AfterOk) Ok();
+    Reload();
+
+    std::set<int> after;
+    for (const save::Ptr<NodeData>& record : Records()) after.insert(record->ID);
+    for (int id : before) EXPECT_TRUE(after.count(id)) << "member " << id << " was lost at quit";
+    EXPECT_TRUE(MemberRef(5).Partner) << "the earlier marriage holds";
+    if (at != QuitAt::Question) {
+      EXPECT_EQ(after.count(newSpouse), at == QuitAt::AfterOk ? 1u : 0u)
+          << "a shown spouse goes at quit, an ended card's spouse stays";
+    }
+    EXPECT_EQ(after.size(), before.size() + (at == QuitAt::AfterOk ? 1u : 0u));
+  }
 }
 
 // The event mission of a card: started by a yes, postponed by a no.

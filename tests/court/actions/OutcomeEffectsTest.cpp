@@ -100,6 +100,54 @@ TEST_F(OutcomeEffects, AFamilyCutRemovesTheBranchOnlyWhenRefused) {
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
 
+// Land 1's per-second figures count the living family on it and nobody else:
+// not the dead, not a refused spouse, not a cut branch, not the records a
+// birth hands on only for their values.
+TEST_F(OutcomeEffects, TheFirstLandsFiguresFollowTheLivingFamilyThroughRemovals) {
+  const auto expectLivingFamilyOnLandOne = [&](const char* step) {
+    SCOPED_TRACE(step);
+    LandData& land = LandRecord(1);
+    int income = 0, population = 0;
+    for (const save::Ptr<NodeData>& r : Records())
+      if (!r->Character->IsDead && r->AssignedLand.get() == &land) {
+        income += r->Resource->IncomePerSeconds;
+        population += r->Resource->PopulationPerSeconds;
+      }
+    EXPECT_EQ(land.GetLandIncomePerSec() - land.BaseIncomePerSec - land.IncomePerSecIncrease, income);
+    EXPECT_EQ(land.GetLandPopulationPerSec() - land.BasePopulationPerSec - land.PopulationPerSecIncrease,
+              population);
+    for (const save::Ptr<NodeData>& person : *land.LandPeopleList) {
+      EXPECT_NE(std::find(Records().begin(), Records().end(), person), Records().end())
+          << person->ID << " is not of the family";
+      EXPECT_FALSE(person->Character->IsDead) << person->ID;
+    }
+  };
+  expectLivingFamilyOnLandOne("a new dynasty");
+  Show(Card("ACT_BIRTH"), &MemberRef(3));
+  Answer(0);
+  Ok();
+  expectLivingFamilyOnLandOne("a birth");
+  Show(Card("ACT_DEATH"), &MemberRef(4));
+  Answer(0);
+  Ok();
+  ASSERT_TRUE(MemberRef(4).IsDead);
+  expectLivingFamilyOnLandOne("a death");
+  Tree().CreateSpouse(MemberRef(5), -1);
+  Show(Card("ACT_MARRIAGE"), &MemberRef(5));
+  Answer(1);  // refused: the spouse leaves
+  w_.Seconds(0.2);
+  Ok();
+  expectLivingFamilyOnLandOne("a refused spouse");
+  Show(Card("ACT_FAMILY_CUT"), &MemberRef(3));
+  Answer(1);  // the branch goes
+  Ok();
+  ASSERT_EQ(NodeOf(3), nullptr);
+  expectLivingFamilyOnLandOne("a cut branch");
+  Reload();
+  expectLivingFamilyOnLandOne("after a reload");
+  EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+}
+
 TEST_F(OutcomeEffects, AMembersResultReachesItsSourcesStatsAndTitle) {
   Character& member = MemberRef(5);
   NodeData& record = *Saves().GetNodeDataById(5);

@@ -66,6 +66,23 @@ TEST_F(Succession, ARulerDyingInTheVillageLosesTheCrownAndTheFamilyViewAsks) {
   EXPECT_TRUE(PopUpQuery::IsPopUpActive()) << "the choice holds the cards and the calendar";
 }
 
+TEST_F(Succession, ARulerDyingOnTheMapShowsTheMustChooseAKingPrompt) {
+  int opened = 0, closed = 0;
+  FamilyTreeManager::OnForceKingUIOpened->Add([&opened] { ++opened; });
+  FamilyTreeManager::OnForceKingUIClosed->Add([&closed] { ++closed; });
+  ChangeState(GameStates::MAP_VIEW);
+  Character& old = King();
+  old.OnDead();
+  w_.Frames(2);
+  EXPECT_FALSE(old.IsKing());
+  EXPECT_EQ(Lands().forceKingPrompts, 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
+  EXPECT_FALSE(Court().selection.IsOpen()) << "the map asks; the family view chooses";
+  Tree().RaiseForceKingUIClosed();
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Succession, TheChoiceWaitsForThePopUpAndCrownsWithTheBonuses) {
   NodeData& heir = *Saves().GetNodeDataById(5);
   heir.Character->Stat->InfluencePower = 50;
@@ -158,6 +175,16 @@ TEST_F(Pruning, AGrownFamilyIsOfferedACutOfADistantBranch) {
   ASSERT_TRUE(Offered());
   EXPECT_EQ(Actions().ActionQueueTree.front().Character.Get(), &MemberRef(4)) << "the branch of five";
   EXPECT_EQ(Game().Family->FamilyCutThreshold, 45);
+}
+
+TEST_F(Pruning, TheNewestFittingBranchIsOfferedFirst) {
+  Actions().ActionQueueTree = {};
+  for (int i = 0; i < 4; ++i) AddChild(MemberRef(4), 1);  // an older branch of five
+  Character& newer = *AddChild(MemberRef(5), 20).GetComponent<Character>();
+  for (int i = 0; i < 4; ++i) AddChild(newer, 1);  // a newer one of five
+  while (Tree().FamilyList().size() < 30) AddChild(MemberRef(5), 1);
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(Actions().ActionQueueTree.front().Character.Get(), &newer);
 }
 
 TEST_F(Pruning, BranchesOfFourOrNineAreNeverOffered) {

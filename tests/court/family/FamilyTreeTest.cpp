@@ -138,40 +138,28 @@ TEST_F(FamilyTree, AQueenFoundsTheDynastyToo) {
 TEST_F(FamilyTree, NewIdsAreOneAboveEveryIdStillHeld) {
   struct Case {
     const char* what;
+    int removed;
     void (*change)(GameData&, const save::Ptr<NodeData>& removed);
     int expected;
   };
   const Case cases[] = {
-      {"a gap below the largest id", nullptr, 7},
-      {"the largest record gone everywhere",
-       [](GameData& g, const save::Ptr<NodeData>& r) { g.Map->LandList->at(0)->RemoveFromLandList(r.get()); },
-       6},
-      {"the largest record still on its land", [](GameData&, const save::Ptr<NodeData>&) {}, 7},
-      {"the largest record still in the cabinet",
-       [](GameData& g, const save::Ptr<NodeData>& r) {
-         g.Map->LandList->at(0)->RemoveFromLandList(r.get());
-         g.Minister->Economy = r;
-       },
-       7},
-      {"the largest record still a landlord",
-       [](GameData& g, const save::Ptr<NodeData>& r) {
-         g.Map->LandList->at(0)->RemoveFromLandList(r.get());
-         g.Map->LandList->at(1)->LandOwner = r;
-       },
-       7},
+      {"a gap below the largest id", 4, nullptr, 7},
+      {"the largest record gone everywhere (leaving the family takes it off its land)", 6, nullptr, 6},
+      {"the largest record still on a land", 6,
+       [](GameData& g, const save::Ptr<NodeData>& r) { g.Map->LandList->at(1)->AddToLandList(r); }, 7},
+      {"the largest record still in the cabinet", 6,
+       [](GameData& g, const save::Ptr<NodeData>& r) { g.Minister->Economy = r; }, 7},
+      {"the largest record still a landlord", 6,
+       [](GameData& g, const save::Ptr<NodeData>& r) { g.Map->LandList->at(1)->LandOwner = r; }, 7},
   };
   for (const Case& c : cases) {
     FreshGame();
     GiveTheMapLands();
     Tree().GameStart(true);
-    if (c.change) {
-      const save::Ptr<NodeData> largest = Saves().GetNodeDataById(6);
-      Saves().RemoveNode(*NodeOf(6));
-      Tree().RemoveFromFamilyList(*NodeOf(6));
-      c.change(Game(), largest);
-    } else {
-      Saves().RemoveNode(*NodeOf(4));
-    }
+    const save::Ptr<NodeData> removed = Saves().GetNodeDataById(c.removed);
+    Saves().RemoveNode(*NodeOf(c.removed));
+    if (c.removed == 6) Tree().RemoveFromFamilyList(*NodeOf(6));
+    if (c.change) c.change(Game(), removed);
     Node& child = AddChild(MemberRef(1));
     EXPECT_EQ(child.ID, c.expected) << c.what;
     EXPECT_EQ(Saves().GetNodeDataById(child.ID)->ID, c.expected) << c.what;

@@ -223,6 +223,14 @@ TEST(UIManager, VillageTutorialGuidanceHidesTheBuildingButtonsAndMaybeTheMission
   Game().SetInt("MissionIsActive", 0);
   ui.OnMissionActivated();
   EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
+
+  // Guidance shown while no mission runs hides a mission canvas left showing.
+  Game().SetInt("MissionIsActive", 1);
+  ui.OnMissionActivated();
+  ASSERT_TRUE(ui.MissionCanvas->ActiveSelf());
+  Game().SetInt("MissionIsActive", 0);
+  ui.OnTutorialShown();
+  EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
 }
 
 TEST(UIManager, AViewSwitchAskedForByAnEarlierListenerLeavesTheCanvasesOfTheNewView) {

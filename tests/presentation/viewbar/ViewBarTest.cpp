@@ -8,6 +8,7 @@
 
 #include "core/neighbours/IBuildingFinder.h"
 #include "core/neighbours/IDiceController.h"
+#include "core/neighbours/IOutOfDiceUIController.h"
 #include "core/neighbours/IStateTutorialManager.h"
 #include "core/neighbours/ITutorialSubstep.h"
 #include "core/neighbours/ITycoonSubStepHolder.h"
@@ -263,6 +264,29 @@ TEST(ViewBar, TheSwitchButtonMovesBetweenTheFamilyAndTheMapAndHidesItself) {
   EXPECT_EQ(b.State(), S::TREE_VIEW);
   EXPECT_FLOAT_EQ(familyTimer, 3);
   EXPECT_FALSE(switcher.Owner().ActiveSelf());
+}
+
+// The board's out-of-dice panels, counted as the bar hides them.
+class TestOutOfDice : public eng::Component, public IOutOfDiceUIController {
+ public:
+  int hidden = 0;
+  void OnCreate() override { IOutOfDiceUIController::Register(*this, *this); }
+  void OnDestroy() override { IOutOfDiceUIController::Unregister(this); }
+  void HideAll() override { ++hidden; }
+};
+
+TEST(ViewBar, EveryViewButTheDiceBoardHidesTheOutOfDicePanels) {
+  Bar b;
+  auto& panels = b.scene.CreateObject("OutOfDice").AddComponent<TestOutOfDice>();
+  b.w.Frames(1);
+  b.Enter(S::TREE_VIEW);
+  EXPECT_EQ(panels.hidden, 1);
+  b.Enter(S::ROLL_DICE);
+  EXPECT_EQ(panels.hidden, 1) << "the board keeps its panels";
+  b.Enter(S::MAP_VIEW);
+  EXPECT_EQ(panels.hidden, 2);
+  b.Enter(S::TYCOON);
+  EXPECT_EQ(panels.hidden, 3);
 }
 
 TEST(ViewBar, TheArrowBobsBetweenThreeHundredAndTwoHundredAboveItsAnchor) {
