@@ -36,6 +36,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
   ViewBarObjects viewBar = BuildViewBar(scene, interfaceTexts);
+  if (SelectionAreaSingleItem* dice = viewBar.controller.diceStateButton.Get())
+    SetDiceTargets(currency.animator, dynamic_cast<eng::RectTransform*>(&dice->GetTransform()));
   LevelManager& levels = BuildLevelManager(scene, hud);
   UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
   NotificationObjects dots = BuildNotificationDots(scene, core, canvases, viewBar);
