@@ -1,12 +1,14 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
 #include "engine/Engine.h"
+#include "presentation/scene/BuildPopulationPopUp.h"
 #include "presentation/scene/GameSounds.h"
 #include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
   auto& populationPopUp = scene.CreateObject("PopulationPopUpManager").AddComponent<PopulationPopUpManager>();
+  BuildPopulationPopUp(scene, populationPopUp, popUps);
   auto& audio = scene.CreateObject("AudioManager").AddComponent<Vorlund::Audio::AudioManager>();
   audio.sounds = GameSounds::List();
   auto& vibration = scene.CreateObject("VibrationController").AddComponent<VibrationController>();
