@@ -44,7 +44,8 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
   NotificationObjects dots = BuildNotificationDots(scene, core, canvases, viewBar);
   EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
-  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
+  SettingsPanelObjects settings =
+      BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts, audio, vibration);
 
   return PresentationObjects{popUps,
                              populationPopUp,
