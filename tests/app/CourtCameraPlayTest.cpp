@@ -25,9 +25,11 @@ class CourtCameraPlay : public ProgramPlay {
 
 TEST_F(CourtCameraPlay, ACardOpensOverItsMemberAndADragAfterItClosesMovesTheRig) {
   // A new dynasty; its first card (about Dorian, at x -5.5) is counted 2.2 s
-  // after "Continue", the rig flies 0.3 s and the pop-up opens 0.5 s later.
+  // after "Continue", the rig flies 0.3 s and the pop-up opens 0.5 s later
+  // (and grows in over a third of a second before it is answered).
   const std::string out = Play(
-      "tap \"A King\"\ntap \"Continue\"\nwait 2.2\nwait 0.35\nwait 0.4\nwait 0.1\ntap 6\ntap \"OK\"\n"
+      "tap \"A King\"\ntap \"Continue\"\nwait 2.2\nwait 0.35\nwait 0.4\nwait 0.1\nwait 0.5\ntap 6\ntap "
+      "\"OK\"\n"
       "wait 1\ndrag 100 300 300 300\nquit\n");
   EXPECT_EQ(CameraLine(After(out, "wait 2.2")), "camera (0.0, 0.0, -40.0) zoom 0.50");
   for (const char* step : {"wait 0.35", "wait 0.4"}) {

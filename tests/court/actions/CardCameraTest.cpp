@@ -1,6 +1,7 @@
-// The camera rig as the running court moves it: focus moves that are not a
-// card's give the camera back when they arrive and open nothing; the king's
-// focus and the adopted heir's node reach the rig.
+// The camera rig as the running court moves it, and the card's own entry:
+// focus moves that are not a card's give the camera back when they arrive
+// and open nothing; the king's focus and the adopted heir's node reach the
+// rig; an opened card grows in and its answers pop.
 #include <gtest/gtest.h>
 
 #include "presentation/camera/CameraManager.h"
@@ -45,6 +46,30 @@ TEST_F(CardCamera, TheAdoptedHeirsNodeDrawsTheRig) {
   ASSERT_NE(heir, nullptr);
   w_.Seconds(0.32);
   EXPECT_NEAR(Rig().x, heir->GetTransform().Position().x, 1e-3f);
+}
+
+}  // namespace
+}  // namespace card_test
+
+namespace card_test {
+namespace {
+
+TEST_F(CardCamera, AnOpenedCardGrowsInAndItsAnswersPopOneAfterAnother) {
+  Show(Card("ACT_HARVEST"), &King());
+  eng::Transform& card = Actions()._actionPopUpObject->GetTransform();
+  ASSERT_TRUE(Actions().IsPopUpOpen());
+  EXPECT_FLOAT_EQ(card.LocalScale().x, 0) << "a few frames at nothing first";
+  w_.Seconds(0.45);
+  EXPECT_NEAR(card.LocalScale().x, 1, 1e-3f);
+  std::vector<eng::Transform*> answers = Actions()._optionParent->Children();
+  ASSERT_GE(answers.size(), 2u);
+  // The first answer pops 0.4 s after opening, the second 0.05 s later, each to 1.1 and back.
+  w_.Seconds(0.05);
+  EXPECT_GT(answers[0]->LocalScale().x, 1.01f);
+  EXPECT_LT(answers[1]->LocalScale().x, answers[0]->LocalScale().x);
+  w_.Seconds(0.5);
+  EXPECT_NEAR(answers[0]->LocalScale().x, 1, 1e-3f);
+  EXPECT_NEAR(answers[1]->LocalScale().x, 1, 1e-3f);
 }
 
 }  // namespace

@@ -264,3 +264,17 @@ TEST(UIManager, ReloadButtonRetriesTheLevel) {
 }
 
 }  // namespace
+
+TEST(UIManager, TheStagePanelsGrowInWhenTheirStateShowsThem) {
+  for (const S state : {S::LEVEL_FAIL, S::LEVEL_COMPLETE}) {
+    eng::testing::TestWorld w;
+    Built b = Build(w);
+    b.To(state);
+    eng::SceneObject& canvas =
+        *(state == S::LEVEL_FAIL ? b.ui().StageFailCanvas : b.ui().StageCompleteCanvas);
+    eng::Transform& panel = *canvas.GetTransform().GetChild(0);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.8f) << GameStateFactory::Name(state);
+    w.Seconds(0.35);
+    EXPECT_NEAR(panel.LocalScale().x, 1, 1e-3f) << GameStateFactory::Name(state);
+  }
+}
