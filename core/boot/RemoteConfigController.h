@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/data/EconomyDataUpdater.h"
 #include "engine/core/ProcessStatic.h"
@@ -36,9 +37,9 @@ class RemoteConfigController : public eng::Component {
   static RemoteConfigController* Instance();
 
   // Completes the splash bar (set by the scene; unset: no bar).
-  std::function<void()> fillBar;
+  SceneHook<void()> fillBar{"RemoteConfigController.fillBar"};
   // Shows a short message (text, seconds), set by the scene.
-  std::function<void(const std::string&, float)> showToast;
+  SceneHook<void(const std::string&, float)> showToast{"RemoteConfigController.showToast"};
   // Use a remote level order (scene setting).
   bool IsRemoveConfigActive = false;
   eng::Ref<eng::TextLabel> loadedEconomyIndex;

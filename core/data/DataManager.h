@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/data/BuildingUpgradeType.h"
 #include "core/data/MissionABData.h"
@@ -42,10 +43,10 @@ class DataManager : public Singleton<DataManager> {
   // scene: the saved land list (built from "LandData" in a new game), the
   // per-land upgrade curves ("MapUpgrade"), the loot economy ("RaidAndSteal")
   // and the board economy ("DiceBoard").
-  std::function<void()> handleLandData;
-  std::function<void(const Page<MapLandData>&)> updateLandEconomy;
-  std::function<void(const Page<ContainerStringData>&)> updateLootEconomy;
-  std::function<void(const Page<ContainerDiceRollData>&)> diceEconomy;
+  SceneHook<void()> handleLandData{"DataManager.handleLandData"};
+  SceneHook<void(const Page<MapLandData>&)> updateLandEconomy{"DataManager.updateLandEconomy"};
+  SceneHook<void(const Page<ContainerStringData>&)> updateLootEconomy{"DataManager.updateLootEconomy"};
+  SceneHook<void(const Page<ContainerDiceRollData>&)> diceEconomy{"DataManager.diceEconomy"};
 
   float _popMl = -1.0f;
   float _incomeMl = -1.0f;

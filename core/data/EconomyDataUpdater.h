@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/data/SheetDataImporter.h"
 #include "core/data/SpreadsheetContainer.h"
@@ -18,9 +19,9 @@ class EconomyDataUpdater : public eng::Component {
   std::vector<eng::AssetRef<SpreadsheetContainer>> Containers;  // by A/B group
   eng::Ref<SheetDataImporter> Importer;
   // The progress bar's fill (0 to 1), set by the scene.
-  std::function<void(float)> fillBar;
+  SceneHook<void(float)> fillBar{"EconomyDataUpdater.fillBar"};
   // Shows a short message (text, seconds), set by the scene.
-  std::function<void(const std::string&, float)> showToast;
+  SceneHook<void(const std::string&, float)> showToast{"EconomyDataUpdater.showToast"};
   std::function<void()> OnEconomyLoaded;
   bool isStarted = false;
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/neighbours/ILevelManager.h"
 #include "core/singleton/Singleton.h"
@@ -55,7 +56,7 @@ class LevelManager : public Singleton<LevelManager>, public ILevelManager {
   eng::Ref<eng::SceneObject> CheatButtonsDiceBoard;
   eng::Ref<eng::TextLabel> economyTypeIndex;
   // The tile-grid level generator of the level editor, handed each level name.
-  std::function<void(const std::string&)> SetLevelData;
+  SceneHook<void(const std::string&)> SetLevelData{"LevelManager.SetLevelData"};
 
   // ILevelManager.
   int LevelNumber() const override { return _levelNumber; }

@@ -7,6 +7,8 @@
 #include "core/neighbours/RegisteredNeighbour.h"
 #include "core/save/ContainerMissionData.h"
 #include "core/save/SaveTypes.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
 
 namespace eng {
 class Asset;
@@ -30,6 +32,9 @@ class IMissionManager : public RegisteredNeighbour<IMissionManager> {
   // While missions run, shows the mission warning marker exactly when an
   // active mission shows its completed state (a tab has finished closing).
   virtual void CheckMissionComplete() {}
+
+  // Raised when a new mission is assigned.
+  static inline eng::ProcessStatic<eng::Event<>> OnNewMissionAssigned{};
 };
 
 class IMissionActionManager : public RegisteredNeighbour<IMissionActionManager> {

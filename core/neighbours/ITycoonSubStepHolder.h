@@ -1,6 +1,8 @@
 #pragma once
 // The village tutorial's named sub-steps as the decision pop-up reaches them.
 #include "core/neighbours/RegisteredNeighbour.h"
+#include "engine/core/Event.h"
+#include "engine/core/ProcessStatic.h"
 
 class ITutorialSubstep;
 
@@ -22,4 +24,7 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual const ITutorialSubstep* HandCartWatchSubStep() const { return nullptr; }
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
+
+  // Raised when the village activation event starts (the missions pause).
+  static inline eng::ProcessStatic<eng::Event<>> OnTycoonActivationEventStart{};
 };

@@ -18,4 +18,6 @@ class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager
   // hidden (camera input stops and resumes on them).
   static inline eng::ProcessStatic<eng::Event<>> OnTutorialShown{};
   static inline eng::ProcessStatic<eng::Event<>> OnTutorialHidden{};
+  // Raised when the village tutorial activates the missions.
+  static inline eng::ProcessStatic<eng::Event<>> OnMissionActivated{};
 };

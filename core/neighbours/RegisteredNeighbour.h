@@ -3,13 +3,21 @@
 // manager of a later part of the game registers itself as the one instance
 // in its creation step. A component registered with its own object counts
 // while that object lives; while none is registered Current() is null and
-// every caller skips its step quietly.
+// every caller skips its step quietly. Each interface is enlisted as a seam
+// of the game scene (SceneHook.h): it counts as filled while an instance is
+// registered.
 //
 //   class IEventManager : public RegisteredNeighbour<IEventManager> { ... };
 //   void EventManager::OnCreate() { IEventManager::Register(*this, *this); }
 //   if (IEventManager* events = IEventManager::Current()) events->SendProgressionEvent(...);
-#include <memory>
+#include <cxxabi.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "core/neighbours/SceneHook.h"
 #include "engine/core/Object.h"
 #include "engine/core/ProcessStatic.h"
 
@@ -17,6 +25,7 @@ template <class I>
 class RegisteredNeighbour {
  public:
   static I* Current() {
+    (void)&seam_;
     const Registration& r = registration_.Get();
     if (!r.instance) return nullptr;
     if (r.tracked) {
@@ -48,4 +57,19 @@ class RegisteredNeighbour {
     bool tracked = false;
   };
   static inline eng::ProcessStatic<Registration> registration_{};
+
+  // The interface as a seam of the game scene, named after the interface.
+  struct Seam final : SceneSeam {
+    Seam() { Enlist(); }
+    ~Seam() { Delist(); }
+    std::string SeamName() const override {
+      int status = 0;
+      char* name = abi::__cxa_demangle(typeid(I).name(), nullptr, nullptr, &status);
+      std::string result = status == 0 && name ? name : typeid(I).name();
+      std::free(name);
+      return result;
+    }
+    bool IsBound() const override { return RegisteredNeighbour::Current() != nullptr; }
+  };
+  static inline Seam seam_{};
 };

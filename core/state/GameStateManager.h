@@ -12,6 +12,7 @@
 // and the outermost ChangeState returns only after every pass is done.
 #include <deque>
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/state/GameStateFacade.h"
 #include "core/state/GameStateFactory.h"
@@ -26,7 +27,7 @@ class GameStateManager : public eng::Component {
 
   // The camera rig's CacheStateData for the state being left; the scene binds
   // it to the rig. Unset skips the step.
-  std::function<void(GameStates)> CacheCameraStateData;
+  SceneHook<void(GameStates)> CacheCameraStateData{"GameStateManager.CacheCameraStateData"};
 
   GameStates PreviousState = GameStates::MAIN_MENU;
 

@@ -19,6 +19,7 @@
 // pop-up-closed event through ActionPopUpClosed().
 #include <functional>
 #include <string>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/singleton/Singleton.h"
 #include "core/util/FollowedEvents.h"
@@ -59,7 +60,8 @@ class PlayTimeManager : public Singleton<PlayTimeManager> {
   // The decision engine's RaiseLowPersonEvent: queues a low-income card for
   // the living adult member with the lowest income. Unset, the timer still
   // runs and nothing is queued.
-  static inline eng::ProcessStatic<std::function<void()>> RaiseLowPersonEvent{};
+  static inline SceneHook<void()> RaiseLowPersonEvent{"PlayTimeManager.RaiseLowPersonEvent",
+                                                      SceneHookScope::Process};
 
   // The cooldown's limit minus its saved counter, cut to whole seconds, as
   // minutes and seconds ("0:04"); shown on the diplomacy options.

@@ -4,6 +4,7 @@
 // of a loan. The calendar counts frames, not seconds: with the defaults a day
 // passes every third frame in the family view.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/singleton/Singleton.h"
 #include "core/time/ITimeHandler.h"
@@ -30,10 +31,9 @@ class TimeManager : public Singleton<TimeManager> {
   // set first (the decision engine; the court's builder installs both).
   // While either is missing a due loan waits for a later day; the wait is
   // reported once.
-  static inline eng::ProcessStatic<std::function<double()>> TotalMoneySource{};
-  static inline eng::ProcessStatic<
-      std::function<void(const eng::AssetRef<eng::Asset>& card, double incomeChange)>>
-      RaiseKingAction{};
+  static inline SceneHook<double()> TotalMoneySource{"TimeManager.TotalMoneySource", SceneHookScope::Process};
+  static inline SceneHook<void(const eng::AssetRef<eng::Asset>& card, double incomeChange)> RaiseKingAction{
+      "TimeManager.RaiseKingAction", SceneHookScope::Process};
 
   // Scene references: the time button (a component implementing
   // ITimeHandler) and the three panels during which time cannot be resumed.

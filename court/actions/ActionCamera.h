@@ -6,6 +6,7 @@
 // position. The scene builder installs the rig's moves; while a move is not
 // installed it counts as arrived at once, and the other steps are skipped.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/state/GameStateFactory.h"
 #include "engine/math/Vec3.h"
@@ -15,8 +16,10 @@ class Transform;
 }
 
 struct ActionCamera {
-  std::function<void(eng::Transform& target)> FocusOnObject;
-  std::function<void()> AllowCameraMove;
-  std::function<void(eng::Transform& target)> RaiseCameraFocusBehaviour;
-  std::function<void(GameStates state, eng::Vec3 position)> SetCachedPositionForState;
+  SceneHook<void(eng::Transform& target)> FocusOnObject{"ActionManager.Camera.FocusOnObject"};
+  SceneHook<void()> AllowCameraMove{"ActionManager.Camera.AllowCameraMove"};
+  SceneHook<void(eng::Transform& target)> RaiseCameraFocusBehaviour{
+      "ActionManager.Camera.RaiseCameraFocusBehaviour"};
+  SceneHook<void(GameStates state, eng::Vec3 position)> SetCachedPositionForState{
+      "ActionManager.Camera.SetCachedPositionForState"};
 };

@@ -30,6 +30,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/FrameClock.h"
 #include "engine/tween/Tw.h"
+#include "presentation/camera/CameraParentController.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/viewbar/SwitchButtonHandler.h"
@@ -52,6 +53,15 @@ void StopGameTime() {
 }  // namespace
 
 // ---- lifecycle ----
+
+void ActionManager::OnEnable() {
+  if (IsDuplicate()) return;
+  CameraParentController::OnObjectFocused->Add<&ActionManager::OnCameraFocused>(this);
+}
+
+void ActionManager::OnDisable() {
+  CameraParentController::OnObjectFocused->Remove<&ActionManager::OnCameraFocused>(this);
+}
 
 void ActionManager::OnStart() {
   if (IsDuplicate()) return;
@@ -340,8 +350,21 @@ bool ActionManager::PrepareAndShowTycoonAction() {
 
 void ActionManager::FocusCamera(eng::Transform* target) {
   if (!target) return ShowActionPopUp();
-  if (Camera.FocusOnObject) return Camera.FocusOnObject(*target);
+  if (Camera.FocusOnObject) {
+    _awaitingCamera = true;
+    return Camera.FocusOnObject(*target);
+  }
   CharacterSelectionEffect();
+}
+
+void ActionManager::OnCameraFocused() {
+  if (_awaitingCamera) {
+    _awaitingCamera = false;
+    return CharacterSelectionEffect();
+  }
+  // A ruler's or a land's close-up outside a card: nothing opens, and the
+  // camera is the player's again.
+  if (Camera.AllowCameraMove) Camera.AllowCameraMove();
 }
 
 eng::Transform* ActionManager::SubjectTransform() const {

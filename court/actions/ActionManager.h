@@ -269,6 +269,8 @@ class ActionManager : public Singleton<ActionManager> {
   int GetEnemyAttackEventDelay() const;
   int GetEnemyAttackRelationBoost() const;
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnAppQuit() override;
@@ -297,6 +299,10 @@ class ActionManager : public Singleton<ActionManager> {
   void RaiseTimedAction(bool tycoon);
   eng::Routine TickRoutine();
   void FocusCamera(eng::Transform* target);
+  // The rig arrived over a focus target: a card waiting for its camera move
+  // opens (CharacterSelectionEffect); any other focus move gives touch camera
+  // input back.
+  void OnCameraFocused();
   eng::Transform* SubjectTransform() const;
 
   // ---- choice ----
@@ -344,4 +350,6 @@ class ActionManager : public Singleton<ActionManager> {
   std::optional<AppliedHappiness> _appliedHappiness;
   eng::RoutineHandle _tickRoutine;
   bool _subscribed = false;
+  // A card's camera move is under way; its arrival opens the card.
+  bool _awaitingCamera = false;
 };

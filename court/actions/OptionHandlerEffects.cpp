@@ -27,6 +27,7 @@
 #include "court/jobs/JobManager.h"
 #include "court/jobs/TitleManager.h"
 #include "engine/scene/SceneFunctions.h"
+#include "presentation/effects/CanvasEffectManager.h"
 
 namespace {
 
@@ -212,6 +213,9 @@ void OptionHandler::ApplyCharacterOutcomeEffect(const OutcomeSO& outcome, Charac
   }
   if (const int dice = outcome.DiceRoll_High; dice > 0) {
     if (IDiceRollCounter* counter = IDiceRollCounter::Current()) counter->AddCount(dice, false);
+    // The dice fly from below the centre of the screen into their counter.
+    if (CanvasEffectManager* effects = CanvasEffectManager::RegisteredInstance())
+      if (CurrencyFlyAnimator* flights = effects->CurrencyFlyAnimator()) flights->FlyDice({0, -200}, dice);
     if (GameData* game = Game(); game && game->boardData) ++game->boardData->rollEarnedTypeCount;
     if (IEventManager* events = IEventManager::Current()) events->SendDiceRollEarnedEvent("Event", dice);
   }

@@ -4,6 +4,7 @@
 // show its speech bubble. A pick that falls on a locked building or on a
 // bubble already shown shows nothing new until the next turn.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "court/bubbles/BuildingEventHandler.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ class BuildingEventRaiser : public eng::Component {
 
   // The village's pick of a bubble (the building finder's
   // GetRandomEventHandler); unset or null: no bubble this turn.
-  std::function<BuildingEventHandler*()> GetRandomEventHandler;
+  SceneHook<BuildingEventHandler*()> GetRandomEventHandler{"BuildingEventRaiser.GetRandomEventHandler"};
 
   void OnStart() override;
   void OnUpdate() override;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/save/NodeData.h"
 #include "core/save/SaveTypes.h"
@@ -50,7 +51,7 @@ class FamilyTreeManager : public Singleton<FamilyTreeManager> {
   std::vector<int> _initialIconIndexList;
 
   // Moves the camera onto a member (the adopted heir); unset skips the step.
-  std::function<void(Node&)> FocusOnNode;
+  SceneHook<void(Node&)> FocusOnNode{"FamilyTreeManager.FocusOnNode"};
 
   const std::list<eng::Ref<Node>>& FamilyList() const { return _familyList; }
   const std::map<save::Ptr<NodeData>, eng::Ref<Character>>& FakeNodeDict() const { return _fakeNodeDict; }

@@ -4,6 +4,7 @@
 // balance ratio, the map stage, the number of cards shown and the kingdom's
 // happiness.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "engine/core/ProcessStatic.h"
 
@@ -26,5 +27,6 @@ struct OutcomeAmountInputs {
 
   // The player's kingdom happiness (the average over its lands, truncated).
   // Installed by the map's resource data; unset reads 0.
-  static inline eng::ProcessStatic<std::function<int()>> TotalHappinessSource{};
+  static inline SceneHook<int()> TotalHappinessSource{"OutcomeAmountInputs.TotalHappinessSource",
+                                                      SceneHookScope::Process};
 };

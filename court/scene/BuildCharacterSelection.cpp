@@ -99,13 +99,17 @@ CharacterSelectionCanvasHandler& BuildCharacterSelection(eng::Scene& scene, cons
   scroll.content = &UiBuilder::RectOf(content);
   handler.Content = &content.GetTransform();
 
-  // The two fixed entries: the rewarded landlord offer and its slot.
+  // The two fixed entries: the rewarded landlord offer and its slot. The
+  // offer needs a rewarded advertisement and a land slot that takes the
+  // landlord it earns, and the game has neither yet: both stay hidden and
+  // the panel is not handed them, so no A/B group sees an offer that gives
+  // nothing.
   eng::SceneObject& rewarded = ui.Box(content, "RewardedLandlord", {0, 0}, kRowSize);
   rewarded.AddComponent<eng::Image>().SetColor(eng::Color{0.35f, 0.28f, 0.12f, 1});
   texts.Bind(ui.Label(rewarded, "Text", "", {0, 0}, {840, 150}, 38),
              "CharacterSelectionCanvasHandler.rvLandlordUI");
-  handler.rvLandlordUI = &rewarded;
-  handler.rvemptyslot = &ui.Box(content, "RewardedSlot", {0, 0}, {880, 20});
+  rewarded.SetActive(false);
+  ui.Box(content, "RewardedSlot", {0, 0}, {880, 20}).SetActive(false);
 
   handler.CharacterDataPrefab = CharacterRowTemplate(cards);
   for (const char* id : kRowBackgrounds)

@@ -12,6 +12,7 @@
 #include "court/outcome/OutcomeAmountInputs.h"
 #include "court/scene/BuildCharacterSelection.h"
 #include "court/scene/BuildDecisionPopUp.h"
+#include "court/scene/ConnectCamera.h"
 #include "court/scene/ConnectCourtEvents.h"
 #include "court/scene/ConnectNotificationDots.h"
 #include "court/scene/ConnectViewBar.h"
@@ -163,6 +164,7 @@ CourtObjects BuildCourtObjects(eng::Scene& scene, CoreObjects& core, Presentatio
                                             : options.dynastyFile;
   FamilyObjects family = BuildFamilyTree(scene, core, cards, dynasty);
   ConnectNotificationDots(view.dots.manager, actions, family);
+  ConnectCamera(actions, family.tree, view.camera);
   CabinetObjects cabinet = BuildCabinet(scene, family.ministers, view.canvases.administrativeView, selection,
                                         view.popUps, core.states, cards);
   AdoptHeirObjects adopt = BuildAdoptHeir(scene, cards, view.canvases.gamePlay, view.popUps);

@@ -18,8 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/TextLabel.h"
+#include "presentation/animation/ObjectShaker.h"
+#include "presentation/effects/LevelEndEffectHandler.h"
+#include "presentation/effects/OptionScaleEffect.h"
 #include "presentation/labels/StatLineHandler.h"
 #include "presentation/labels/TextConverter.h"
+#include "presentation/scene/EntryTween.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 #include "presentation/viewbar/SwitchButtonHandler.h"
@@ -167,6 +171,8 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   auto& background = panel.AddComponent<eng::Image>();
   background.SetColor(kPanelColor);
   actions._actionPopUpObject = &popUp;
+  // The card grows in a few frames after it opens.
+  AddEntryTween(popUp).AddComponent<ActionEffectHandler>();
   actions._actionBG = &background;
   actions._actionNormalSprite = Sprite(DecisionPopUpLook::kNormalBackground);
   actions._actionDeathSprite = Sprite(DecisionPopUpLook::kDeathBackground);
@@ -207,6 +213,8 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   optionLayout.childAlignment = eng::ChildAlignment::UpperCenter;
   optionLayout.spacing = 24;
   actions._optionParent = &options.GetTransform();
+  // The answers pop one after another as the card opens.
+  options.AddComponent<OptionScaleEffect>();
 
   eng::SceneObject& people = ui.Box(panel, "People", {0, 560}, {kColumnWidth, 240});
   auto& peopleLayout = people.AddComponent<eng::HorizontalLayoutGroup>();
@@ -249,6 +257,8 @@ void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLib
   switcher._gotoKingdom = eng::Engine::Current().Resources().Load<TextSO>(
       std::string(InterfaceTexts::kResourcePrefix) + InterfaceTexts::kViewBarGotoKingdom);
   ConnectSwitchButton(switcher);
+  // The teaser's switch button shakes every few seconds while it shows.
+  switchObject.AddComponent<ObjectShaker>().intervalTime = 3;
   switchObject.SetActive(false);
   actions._switchObject = &switchObject;
 

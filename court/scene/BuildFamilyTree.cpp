@@ -116,9 +116,6 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
         sign.Owner().SetActive(false);
 
         if (!fake) {
-          // The emoji of a decision card's result pops over the member.
-          auto& emoji = Sprite(scene, "Emoji", b, {0, 0.2f, 9}, nullptr, kBadgeOrder);
-          root.AddComponent<CharacterEmojiHandler>()._emojiImage = &emoji;
           // Taps land on the portrait and its plates.
           auto& box = root.AddComponent<eng::BoxCollider>();
           box.size = look.colliderSize;

@@ -2,6 +2,7 @@
 
 #include "core/time/PlayTimeManager.h"
 #include "court/actions/ActionManager.h"
+#include "court/ministers/Minister.h"
 
 void ConnectCourtEvents(CoreObjects& core, PresentationObjects& view) {
   eng::Event<>& closed = *ActionManager::OnActionPopUpClosed;
@@ -15,6 +16,10 @@ void ConnectCourtEvents(CoreObjects& core, PresentationObjects& view) {
        {static_cast<ResourcePerSecTextHandler*>(&labels.income),
         static_cast<ResourcePerSecTextHandler*>(&labels.population),
         static_cast<ResourcePerSecTextHandler*>(&labels.villageIncome),
-        static_cast<ResourcePerSecTextHandler*>(&labels.villagePopulation)})
+        static_cast<ResourcePerSecTextHandler*>(&labels.villagePopulation)}) {
     label->Refresh().Follow(closed);
+    // A post filled or left changes what the kingdom earns at once.
+    label->Refresh().Follow(*Minister::OnMinisterAdded);
+    label->Refresh().Follow(*Minister::OnMinisterRemove);
+  }
 }

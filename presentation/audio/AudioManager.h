@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/singleton/Singleton.h"
 #include "engine/core/ProcessStatic.h"
@@ -35,7 +36,8 @@ class AudioManager : public Singleton<AudioManager> {
 
   // The flying-currency animation's total move time (its animator installs
   // it); unset reads that animator's default, 0.75 s.
-  static inline eng::ProcessStatic<std::function<float()>> CurrencyFlyTotalMoveDuration{};
+  static inline SceneHook<float()> CurrencyFlyTotalMoveDuration{"AudioManager.CurrencyFlyTotalMoveDuration",
+                                                                SceneHookScope::Process};
   static constexpr float kDefaultCurrencyFlyDuration = 0.75f;
   static constexpr float kCurrencyArrivalSpacing = 0.11f;
 

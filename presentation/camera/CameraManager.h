@@ -5,6 +5,7 @@
 // shortcuts onto members and nodes, and the village tutorial's worker
 // close-up (the rig glides over the first worker while that sub-step runs).
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/state/GameStateDependency.h"
 #include "engine/core/Event.h"
@@ -52,7 +53,7 @@ class CameraManager : public GameStateDependency {
 
   // The reigning king's object on the tree; the court installs it. Unset or
   // null: there is no king.
-  std::function<eng::Transform*()> KingTransform;
+  SceneHook<eng::Transform*()> KingTransform{"CameraManager.KingTransform"};
 
   ::CameraState CameraState() const { return _cameraState; }
   // A different value is stored and announced; the same value does nothing.

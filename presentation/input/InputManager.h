@@ -6,6 +6,7 @@
 // open). Tutorials that hold the map still, and a dragged zoom slider, stop
 // the camera input.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/state/GameStateFacade.h"
 #include "engine/input/Touch.h"
@@ -18,7 +19,7 @@ class InputManager : public eng::Component {
   bool CanMoveMap = true;
 
   // Whether a family member is being pressed (the court installs it); unset: never.
-  std::function<bool()> IsCharacterClicking;
+  SceneHook<bool()> IsCharacterClicking{"InputManager.IsCharacterClicking"};
 
   // Nothing while a zoom slider is dragged; otherwise the phase, the pointer
   // position and the zoom flag go to the rig.

@@ -13,6 +13,7 @@
 // turns it to the camera.
 #include <functional>
 #include <string>
+#include "core/neighbours/SceneHook.h"
 
 #include "engine/core/ProcessStatic.h"
 #include "engine/math/Vec3.h"
@@ -23,9 +24,11 @@ class TycoonTextHandler {
   static constexpr const char* kMainColor = "#4BD421";
 
   // One idle text object of the pool, still inactive; null when none can be had.
-  static inline eng::ProcessStatic<std::function<eng::SceneObject*()>> PullText{};
+  static inline SceneHook<eng::SceneObject*()> PullText{"TycoonTextHandler.PullText",
+                                                        SceneHookScope::Process};
   // Hands a text object back to the pool (which hides it and resets its alpha).
-  static inline eng::ProcessStatic<std::function<void(eng::SceneObject&)>> PushText{};
+  static inline SceneHook<void(eng::SceneObject&)> PushText{"TycoonTextHandler.PushText",
+                                                            SceneHookScope::Process};
 
   // Every caller passes 0.9 s, 12 and 0.4 s.
   TycoonTextHandler(float animationTime, float moveDistance, float delayedDuration)

@@ -12,6 +12,7 @@
 // through their registered interfaces. Without a button a dot is kept as a
 // flag, so the decision engine still reads it.
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "core/singleton/Singleton.h"
 #include "core/state/GameStateFactory.h"
@@ -51,14 +52,14 @@ class NotificationManager : public Singleton<NotificationManager> {
 
   // ---- the court, installed by its builder ----
   // The decision engine's family-view and map-view card timers.
-  std::function<void(float)> SetTimeCounter;
-  std::function<void(float)> SetMapTimeCounter;
+  SceneHook<void(float)> SetTimeCounter{"NotificationManager.SetTimeCounter"};
+  SceneHook<void(float)> SetMapTimeCounter{"NotificationManager.SetMapTimeCounter"};
   // Asks the decision engine for the other view's teaser card and queues it:
   // in the map view into the map queue with the main land, in the family view
   // into the family queue with the king. True when a card was queued.
-  std::function<bool()> QueueViewSwitchAction;
+  SceneHook<bool()> QueueViewSwitchAction{"NotificationManager.QueueViewSwitchAction"};
   // A cabinet post is unassigned.
-  std::function<bool()> CheckUnassignedMinister;
+  SceneHook<bool()> CheckUnassignedMinister{"NotificationManager.CheckUnassignedMinister"};
 
   // ---- what the decision engine reads ----
   bool IsTreeNotificationActive() const { return DotInHierarchy(treeButton, _treeLit); }

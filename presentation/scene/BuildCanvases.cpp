@@ -1,4 +1,6 @@
 #include "presentation/scene/BuildCanvases.h"
+#include "presentation/effects/LevelEndEffectHandler.h"
+#include "presentation/scene/EntryTween.h"
 
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
@@ -50,6 +52,7 @@ CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud, const Texts& tex
   eng::SceneObject& stageComplete = ui.Canvas("StageCompleteCanvas", kStateOrder);
   auto& completeController = stageComplete.AddComponent<StageCompleteController>();
   eng::SceneObject& completePanel = ui.Box(stageComplete, "StageCompletePanel", {0, 0}, {900, 900});
+  AddEntryTween(completePanel).AddComponent<LevelEndEffectHandler>()._initialScale = 0.8f;
   Localized(ui.Label(completePanel, "TitleText", "", {0, 250}, {820, 140}, 64), texts,
             InterfaceTexts::kStageCompleteTitle);
   eng::Button& next = LocalizedButton<&StageCompleteController::OnLevelCompleteNextButtonClicked>(
@@ -59,6 +62,7 @@ CanvasObjects BuildCanvases(eng::Scene& scene, HudObjects& hud, const Texts& tex
   eng::SceneObject& stageFail = ui.Canvas("StageFailCanvas", kStateOrder);
   auto& failController = stageFail.AddComponent<StageFailController>();
   eng::SceneObject& failPanel = ui.Box(stageFail, "StageFailPanel", {0, 0}, {900, 1000});
+  AddEntryTween(failPanel).AddComponent<LevelEndEffectHandler>()._initialScale = 0.8f;
   Localized(ui.Label(failPanel, "TitleText", "", {0, 330}, {820, 140}, 64), texts,
             InterfaceTexts::kStageFailTitle);
   eng::TextLabel& level = ui.Label(failPanel, "LevelNumberText", "", {0, 200}, {600, 80}, 48);

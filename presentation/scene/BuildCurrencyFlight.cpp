@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "presentation/audio/AudioManager.h"
 #include "presentation/scene/UiBuilder.h"
 
 namespace {
@@ -78,5 +80,17 @@ CurrencyFlightObjects BuildCurrencyFlight(eng::Scene& scene, HudObjects& hud) {
   effects._moneyParent = &ui.Box(canvas, "MoneyBurst", {0, 0}, {1080, 1920}).GetTransform();
   effects._moneyEndTransform = RectOf(main.IncomeText);
   effects._tycoonMoneyEndTransform = RectOf(village.IncomeText);
+  // The landing sound of a flight waits for the first icon to arrive.
+  eng::Ref<CurrencyFlyAnimator> flights(animator);
+  Vorlund::Audio::AudioManager::CurrencyFlyTotalMoveDuration = [flights] {
+    const CurrencyFlyAnimator* a = flights.Get();
+    return a ? a->TotalMoveDuration() : 0.0f;
+  };
   return CurrencyFlightObjects{animator, effects};
+}
+
+void SetDiceTargets(CurrencyFlyAnimator& animator, eng::RectTransform* diceButton) {
+  animator.diceTarget = diceButton;
+  animator.diceMapTarget = diceButton;
+  animator.diceRollTarget = diceButton;
 }

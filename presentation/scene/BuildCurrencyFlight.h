@@ -6,8 +6,9 @@
 // the main and the village layout, the hidden amount texts
 // ("CoinRewardCount", "PopulationRewardCount", "HappinessRewardCount",
 // "DiceRewardCount") and the mission coin burst ("MoneyBurst", into the
-// money counters). The dice counters belong to the map and the dice board,
-// whose builders set diceTarget, diceMapTarget and diceRollTarget.
+// money counters). The dice fly into the view bar's dice button in every view
+// (SetDiceTargets, once the view bar is built). The sound of landing icons
+// waits for the flight's TotalMoveDuration.
 #include "engine/scene/Scene.h"
 #include "presentation/effects/CanvasEffectManager.h"
 #include "presentation/effects/CurrencyFlyAnimator.h"
@@ -19,3 +20,5 @@ struct CurrencyFlightObjects {
 };
 
 CurrencyFlightObjects BuildCurrencyFlight(eng::Scene& scene, HudObjects& hud);
+// diceTarget, diceMapTarget and diceRollTarget: the dice view's button.
+void SetDiceTargets(CurrencyFlyAnimator& animator, eng::RectTransform* diceButton);

@@ -1,4 +1,5 @@
 #include "presentation/scene/BuildEffects.h"
+#include "presentation/effects/ParticleImageDisabler.h"
 
 #include <memory>
 
@@ -134,6 +135,7 @@ EffectsObjects BuildEffects(eng::Scene& scene, HudObjects& hud, CanvasObjects& c
   confetti.burst = 80;
   confetti.rate = 0;
   confetti.duration = 0.5f;
+  confettiObject.AddComponent<ParticleImageDisabler>();
   confetti.lifetime = 2;
 
   eng::TextLabel& noMoreMoney = ui.Label(canvas, "NoMoreMoneyText", "", {0, 0}, {700, 100}, 48);

@@ -1,12 +1,14 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 
 #include "engine/Engine.h"
+#include "presentation/scene/BuildPopulationPopUp.h"
 #include "presentation/scene/GameSounds.h"
 #include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
   auto& populationPopUp = scene.CreateObject("PopulationPopUpManager").AddComponent<PopulationPopUpManager>();
+  BuildPopulationPopUp(scene, populationPopUp, popUps);
   auto& audio = scene.CreateObject("AudioManager").AddComponent<Vorlund::Audio::AudioManager>();
   audio.sounds = GameSounds::List();
   auto& vibration = scene.CreateObject("VibrationController").AddComponent<VibrationController>();
@@ -36,11 +38,14 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   Marrowby::Toast& toast = BuildToast(scene);
   LevelEnvironmentObjects level = BuildLevelEnvironment(scene);
   ViewBarObjects viewBar = BuildViewBar(scene, interfaceTexts);
+  if (SelectionAreaSingleItem* dice = viewBar.controller.diceStateButton.Get())
+    SetDiceTargets(currency.animator, dynamic_cast<eng::RectTransform*>(&dice->GetTransform()));
   LevelManager& levels = BuildLevelManager(scene, hud);
   UITabOpenerEffect& missionListTab = BuildMissionListTab(scene, canvases.mission, interfaceTexts);
   NotificationObjects dots = BuildNotificationDots(scene, core, canvases, viewBar);
   EffectsObjects effects = BuildEffects(scene, hud, canvases, interfaceTexts);
-  SettingsPanelObjects settings = BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts);
+  SettingsPanelObjects settings =
+      BuildSettingsPanel(scene, hud.settingsButtonClick, interfaceTexts, audio, vibration);
 
   return PresentationObjects{popUps,
                              populationPopUp,

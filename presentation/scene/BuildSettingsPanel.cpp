@@ -1,8 +1,16 @@
 #include "presentation/scene/BuildSettingsPanel.h"
 
+#include <memory>
+#include <string>
 #include "core/state/GameSettingsSO.h"
 #include "engine/platform/Application.h"
+
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventTrigger.h"
+#include "engine/ui/Slider.h"
+#include "presentation/localization/LanguageHandler.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
@@ -26,10 +34,88 @@ ToggleButton& Switch(UiBuilder& ui, eng::SceneObject& parent, const char* name, 
   return toggle;
 }
 
+// A row with its caption on the left and a 0-to-1 slider on the right.
+eng::Slider& VolumeSlider(UiBuilder& ui, eng::SceneObject& parent, const char* name, const char* caption,
+                          float y) {
+  ui.Label(parent, std::string(name) + "Caption", caption, {-180, y}, {420, 80}, 42);
+  eng::SceneObject& o = ui.Box(parent, name, {230, y}, {300, 60});
+  o.AddComponent<eng::Image>().SetColor(kFieldColor);
+  eng::Image& fill = ui.Image(o, "Fill", nullptr, {0, 0}, {300, 60});
+  eng::Image& handle = ui.Image(o, "Handle", nullptr, {0, 0}, {40, 70});
+  auto& slider = o.AddComponent<eng::Slider>();
+  slider.fillRect = &UiBuilder::RectOf(fill.Owner());
+  slider.handleRect = &UiBuilder::RectOf(handle.Owner());
+  slider.SetMin(0);
+  slider.SetMax(1);
+  return slider;
+}
+
+// The sound, music and haptics sliders and the language dropdown, at the top
+// of the panel. The sliders' parts show the on and off pictures of their channel.
+struct SoundAndLanguage {
+  LanguageHandler* language = nullptr;
+  eng::Slider* soundSlider = nullptr;
+  eng::Slider* musicSlider = nullptr;
+  eng::Slider* hapticSlider = nullptr;
+};
+
+SoundAndLanguage PlaceSoundAndLanguage(UiBuilder& ui, eng::SceneObject& background,
+                                       Vorlund::Audio::AudioManager& audioManager,
+                                       VibrationController& haptics) {
+  SoundAndLanguage objects;
+  const auto on = std::make_shared<eng::Sprite>("Settings/SliderOn");
+  const auto off = std::make_shared<eng::Sprite>("Settings/SliderOff");
+  eng::SceneObject& languageRow = ui.Box(background, "LanguageDropdown", {120, 760}, {520, 80});
+  ui.Label(background, "LanguageCaption", "Language", {-300, 760}, {260, 80}, 42);
+  languageRow.AddComponent<eng::Image>().SetColor(kFieldColor);
+  auto& dropdown = languageRow.AddComponent<eng::Dropdown>();
+  dropdown.captionText = &ui.Label(languageRow, "Label", "", {0, 0}, {500, 80}, 40);
+  auto& language = languageRow.AddComponent<LanguageHandler>();
+  language.languageDropdown = &dropdown;
+  dropdown.OnValueChanged.AddPersistent<&LanguageHandler::OnLanguageChanged>(&language);
+  objects.language = &language;
+
+  {
+    Vorlund::Audio::AudioManager* audio = &audioManager;
+    eng::Slider& sound = VolumeSlider(ui, background, "SoundSlider", "Sound", 655);
+    eng::Slider& music = VolumeSlider(ui, background, "MusicSlider", "Music", 560);
+    audio->_soundSlider = &sound;
+    audio->_musicSlider = &music;
+    audio->_soundSliderHandle = sound.handleRect->Owner().GetComponent<eng::Image>();
+    audio->_soundSliderFill = sound.fillRect->Owner().GetComponent<eng::Image>();
+    audio->_musicSliderHandle = music.handleRect->Owner().GetComponent<eng::Image>();
+    audio->_musicSliderFill = music.fillRect->Owner().GetComponent<eng::Image>();
+    audio->_soundSliderHandleOn = audio->_soundSliderFillOn = on;
+    audio->_soundSliderHandleOff = audio->_soundSliderFillOff = off;
+    sound.OnValueChanged.AddPersistent<&Vorlund::Audio::AudioManager::SoundButtonClicked>(audio);
+    music.OnValueChanged.AddPersistent<&Vorlund::Audio::AudioManager::SetMusicVolume>(audio);
+    objects.soundSlider = &sound;
+    objects.musicSlider = &music;
+  }
+  {
+    eng::Slider& haptic = VolumeSlider(ui, background, "HapticSlider", "Haptics", 465);
+    haptics._hapticSlider = &haptic;
+    haptics._hapticSliderHandle = haptic.handleRect->Owner().GetComponent<eng::Image>();
+    haptics._hapticSliderFill = haptic.fillRect->Owner().GetComponent<eng::Image>();
+    haptics._hapticSliderHandleOn = haptics._hapticSliderFillOn = on;
+    haptics._hapticSliderHandleOff = haptics._hapticSliderFillOff = off;
+    haptic.OnValueChanged.AddPersistent<&VibrationController::OnHapticSlider>(&haptics);
+    auto& exit = haptic.Owner().AddComponent<eng::PointerEventTrigger>();
+    exit.Add(eng::PointerEventKind::PointerExit)
+        .AddPersistent([&haptics](const eng::PointerEvent&) { haptics.OnPointerExit(); }, &haptics);
+    // A drag in the terminal ends with the release; the slider settles on or off then.
+    exit.Add(eng::PointerEventKind::PointerUp)
+        .AddPersistent([&haptics](const eng::PointerEvent&) { haptics.OnPointerExit(); }, &haptics);
+    objects.hapticSlider = &haptic;
+  }
+  return objects;
+}
+
 }  // namespace
 
 SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settingsButton,
-                                        const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
+                                        const std::map<std::string, eng::AssetRef<TextSO>>& texts,
+                                        Vorlund::Audio::AudioManager& audio, VibrationController& haptics) {
   using InterfaceTexts::Localize;
   UiBuilder ui(scene);
   const auto settings = GameSettingsSO::Setting();
@@ -37,11 +123,11 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   eng::SceneObject& root = ui.Box(canvas, "SettingsPanel", {0, 0}, {1080, 1920});
   auto& panel = root.AddComponent<UISettingsPanel>();
   panel.developerPassword = settings->developerPassword;
-  eng::SceneObject& background = ui.Box(root, "Background", {0, 0}, {900, 1300});
+  eng::SceneObject& background = ui.Box(root, "Background", {0, 0}, {900, 1800});
   background.AddComponent<eng::Image>().SetColor(kPanelColor);
   panel.Background = &background.GetTransform();
 
-  Localize(ui.Label(background, "Title", "", {0, 540}, {800, 110}, 64), texts,
+  Localize(ui.Label(background, "Title", "", {0, 840}, {800, 110}, 64), texts,
            InterfaceTexts::kSettingsTitle);
   ToggleButton& sound =
       Switch(ui, background, "SoundToggle", ToggleButton::kAudio, 330, texts, InterfaceTexts::kSettingsSound);
@@ -89,5 +175,16 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   fieldObject.SetActive(false);
   debug.Owner().SetActive(false);
   root.SetActive(false);
-  return SettingsPanelObjects{panel, sound, vibration, feedback, close, version, debug};
+  const SoundAndLanguage controls = PlaceSoundAndLanguage(ui, background, audio, haptics);
+  return SettingsPanelObjects{panel,
+                              sound,
+                              vibration,
+                              feedback,
+                              close,
+                              version,
+                              debug,
+                              *controls.language,
+                              *controls.soundSlider,
+                              *controls.musicSlider,
+                              *controls.hapticSlider};
 }

@@ -5,6 +5,8 @@
 #include "core/neighbours/IDiceTutorialManager.h"
 #include "core/neighbours/IEventManager.h"
 #include "core/neighbours/ILevelManager.h"
+#include "core/neighbours/IMissionManager.h"
+#include "core/neighbours/ITycoonSubStepHolder.h"
 #include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
@@ -58,6 +60,22 @@ void UIManager::OnStart() {
                       StageCompleteCanvas,      StageFailCanvas, MapViewCanvas,
                       AdministrativeViewCanvas, RollDiceCanvas};
   SetCanvas();
+}
+
+void UIManager::OnEnable() {
+  ITycoonTutorialManager::OnTutorialShown->Add<&UIManager::OnTutorialShown>(this);
+  ITycoonTutorialManager::OnTutorialHidden->Add<&UIManager::OnTutorialHidden>(this);
+  ITycoonTutorialManager::OnMissionActivated->Add<&UIManager::OnMissionActivated>(this);
+  IMissionManager::OnNewMissionAssigned->Add<&UIManager::SetCanvas>(this);
+  ITycoonSubStepHolder::OnTycoonActivationEventStart->Add<&UIManager::OnMissionClosed>(this);
+}
+
+void UIManager::OnDisable() {
+  ITycoonTutorialManager::OnTutorialShown->Remove<&UIManager::OnTutorialShown>(this);
+  ITycoonTutorialManager::OnTutorialHidden->Remove<&UIManager::OnTutorialHidden>(this);
+  ITycoonTutorialManager::OnMissionActivated->Remove<&UIManager::OnMissionActivated>(this);
+  IMissionManager::OnNewMissionAssigned->Remove<&UIManager::SetCanvas>(this);
+  ITycoonSubStepHolder::OnTycoonActivationEventStart->Remove<&UIManager::OnMissionClosed>(this);
 }
 
 void UIManager::OnDestroy() {

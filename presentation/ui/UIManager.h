@@ -4,11 +4,9 @@
 // changes, keeps the mission canvas in step with the village tutorial and the
 // saved mission flag ("MissionIsActive"), and places the settings buttons.
 //
-// The village tutorial's shown/hidden/missions-activated events, the mission
-// tab's new-mission event and the village activation event are raised by
-// later parts of the game; their scene builders subscribe OnTutorialShown,
-// OnTutorialHidden, OnMissionActivated, SetCanvas and OnMissionClosed while
-// this component is enabled.
+// While enabled it follows the village tutorial's shown, hidden and
+// missions-activated events, the mission manager's new mission and the
+// village activation event (all raised by the missions and tutorials).
 #include <vector>
 
 #include "core/state/GameStateDependency.h"
@@ -42,6 +40,9 @@ class UIManager : public GameStateDependency {
   eng::Ref<eng::RectTransform> CheatSettingsButton;
   // "Level " and the level number.
   eng::Ref<eng::TextLabel> LevelNumberText;
+  // The dice board's tile information panel, which a board tile reads when
+  // clicked; the dice board's builder sets it.
+  eng::Ref<eng::Component> boardInfo;
 
   // The canvases hidden on every state change, filled in the start step:
   // main menu, family view, village, level complete, level fail, map,
@@ -51,6 +52,8 @@ class UIManager : public GameStateDependency {
   void OnCreate() override;
   // Binds the state callbacks, fills the managed list, then SetCanvas.
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Level label, every managed canvas hidden, the mission canvas by the

@@ -25,7 +25,7 @@ void SwitchButtonHandler::OnClick() {
   if (state == GameStates::TREE_VIEW) {
     if (SetMapTimeCounter) SetMapTimeCounter(kNextCardSeconds);
     states->ChangeState(GameStates::MAP_VIEW);
-    std::function<eng::Transform*()> land = SelectedLandTransform;
+    std::function<eng::Transform*()> land = SelectedLandTransform.Get();
     // Not tied to this button, which hides itself below.
     eng::tw::DelayedCall(
         kLandFocusDelay,

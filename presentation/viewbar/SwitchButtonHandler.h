@@ -8,6 +8,7 @@
 // leads to does not bring its next card forward because of a notification
 // dot (the decision engine clears it on entering the family or map view).
 #include <functional>
+#include "core/neighbours/SceneHook.h"
 
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
@@ -32,9 +33,9 @@ class SwitchButtonHandler : public eng::Component {
 
   // The decision engine's timers of the family and the map views and the
   // transform of its selected land (null when none); the court installs them.
-  std::function<void(float)> SetTimeCounter;
-  std::function<void(float)> SetMapTimeCounter;
-  std::function<eng::Transform*()> SelectedLandTransform;
+  SceneHook<void(float)> SetTimeCounter{"SwitchButtonHandler.SetTimeCounter"};
+  SceneHook<void(float)> SetMapTimeCounter{"SwitchButtonHandler.SetMapTimeCounter"};
+  SceneHook<eng::Transform*()> SelectedLandTransform{"SwitchButtonHandler.SelectedLandTransform"};
 
   void OnEnable() override;
   void OnDisable() override;

@@ -10,6 +10,7 @@
 #include "core/save/TimeData.h"
 #include "core/time/TimeManager.h"
 #include "court/actions/CardDraws.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/notifications/NotificationManager.h"
 #include "presentation/popup/PopUpManager.h"
 #include "presentation/viewbar/SwitchButtonHandler.h"
@@ -44,8 +45,14 @@ TEST_F(DecisionEngine, TheFirstFamilyCardComesAfterTwoAndAHalfSecondsOfRunningGa
   EXPECT_EQ(Game().ActionCount, 1);
   EXPECT_EQ(Actions().SelectedAction, Card("ACT_HARVEST")) << "the opening list goes first";
   EXPECT_TRUE(*PopUpManager::IsTransactionActive) << "the card sequence holds every other flow";
-  w_.Seconds(0.5);
+  EXPECT_FALSE(*CameraManager::CanCameraMove) << "the camera flies to the member";
+  w_.Seconds(0.3);
+  EXPECT_FALSE(Open()) << "the camera arrives after 0.3 s";
+  w_.Seconds(0.45);
+  EXPECT_FALSE(Open());
+  w_.Seconds(0.06);
   EXPECT_TRUE(Open()) << "the pop-up opens half a second after the camera arrives";
+  EXPECT_TRUE(*CameraManager::CanCameraMove) << "and gives the camera back";
   EXPECT_FALSE(*PopUpManager::IsTransactionActive);
   EXPECT_FALSE(TimeManager::RegisteredInstance()->IsTimePlaying);
 

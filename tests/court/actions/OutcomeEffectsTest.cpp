@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save/DiceBoardData.h"
+#include "core/save/TutorialData.h"
+#include "engine/ui/Image.h"
 #include "tests/court/actions/CardFixture.h"
 
 namespace card_test {
@@ -64,6 +66,14 @@ TEST_F(OutcomeEffects, ALostWarTakesThirteenPercentInSinglePrecision) {
 }
 
 TEST_F(OutcomeEffects, DiceComeOnlyForAPositiveRoll) {
+  Game().Tutorial->IsDiceRollActive = true;  // dice fly only once the dice board is open
+  const auto flying = [this] {
+    std::vector<eng::RectTransform*> icons;
+    for (eng::Image* image : w_.FindAll<eng::Image>(false))
+      if (image->Owner().Name() == "Dice" && !image->Owner().IsDestroyPending())
+        icons.push_back(static_cast<eng::RectTransform*>(&image->GetTransform()));
+    return icons;
+  };
   for (int dice : {0, -2, 3}) {
     auto roll = MakeOutcome("Dice!");
     roll->DiceRoll_High = dice;
@@ -71,10 +81,19 @@ TEST_F(OutcomeEffects, DiceComeOnlyForAPositiveRoll) {
     const int earned = Game().boardData->rollEarnedTypeCount;
     Show(MakeCard(ActionType::DICE, "Dice", "Roll", {MakeAnswer("Roll", roll)}), &King());
     Answer(0);
+    const auto icons = flying();
     if (dice > 0) {
       EXPECT_EQ(Services().dice, (std::vector<std::pair<std::string, int>>{{"Event", dice}}));
       EXPECT_EQ(Game().boardData->rollEarnedTypeCount, earned + 1);
+      ASSERT_EQ(icons.size(), static_cast<std::size_t>(dice)) << "one icon a die";
+      for (eng::RectTransform* icon : icons) {
+        EXPECT_NEAR(icon->AnchoredPosition().x, 0, 30) << "from below the centre";
+        EXPECT_NEAR(icon->AnchoredPosition().y, -200, 30);
+      }
+      w_.Seconds(1.2);
+      EXPECT_TRUE(flying().empty()) << "landed in the dice button";
     } else {
+      EXPECT_TRUE(icons.empty()) << dice;
       EXPECT_TRUE(Services().dice.empty()) << dice;
       EXPECT_EQ(Game().boardData->rollEarnedTypeCount, earned);
     }

@@ -44,7 +44,9 @@ TEST_F(RaisedCards, ACardRaisedWithAFocusPlaysThePopUpSoundTwice) {
   const int sounds = PopUpSounds();
   Actions().RaiseAction(Card("ACT_HARVEST"), &MemberRef(3), &MemberRef(3).GetTransform());
   EXPECT_EQ(PopUpSounds(), sounds + 1);
-  w_.Seconds(0.6);
+  w_.Seconds(0.75);
+  EXPECT_EQ(PopUpSounds(), sounds + 1) << "the camera takes 0.3 s to arrive";
+  w_.Seconds(0.1);
   EXPECT_EQ(PopUpSounds(), sounds + 2) << "again half a second after the camera arrives";
   EXPECT_EQ(Services().Count("start"), 2);
 }

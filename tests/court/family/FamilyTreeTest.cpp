@@ -11,6 +11,7 @@
 #include "court/actions/ActionManager.h"
 #include "court/actions/OptionHandler.h"
 #include "court/family/CharacterClickBehaviour.h"
+#include "court/family/CharacterEmojiHandler.h"
 #include "court/family/GenderSelectionManager.h"
 #include "engine/render/Camera.h"
 #include "tests/court/family/DynastyFixture.h"
@@ -118,6 +119,21 @@ TEST_F(FamilyTree, GameStartFoundsADynastyOfSix) {
   for (const auto& person : FirstLandPeople())
     EXPECT_NE(std::find(Records().begin(), Records().end(), person), Records().end()) << person->ID;
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
+}
+
+TEST_F(FamilyTree, EveryMemberCarriesOneEmojiOverItsPortrait) {
+  Tree().GameStart(true);
+  for (int id = 1; id <= 6; ++id) {
+    Character& member = MemberRef(id);
+    // A partner rides under its member's object: count the member's own parts.
+    int handlers = 0, emojis = 0;
+    for (CharacterEmojiHandler* h : member.GetComponentsInChildren<CharacterEmojiHandler>(true))
+      handlers += h->GetComponentInParent<Character>() == &member;
+    for (eng::Transform* part : member.GetComponentsInChildren<eng::Transform>(true))
+      emojis += part->Owner().Name() == "Emoji" && part->GetComponentInParent<Character>() == &member;
+    EXPECT_EQ(handlers, 1) << "member " << id;
+    EXPECT_EQ(emojis, 1) << "member " << id;
+  }
 }
 
 TEST_F(FamilyTree, AQueenFoundsTheDynastyToo) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/neighbours/IIncomeManager.h"
 #include "core/save/GameData.h"
 #include "core/save/GameProgressData.h"
 #include "core/state/GlobalVariables.h"
+#include "court/ministers/Minister.h"
 #include "engine/testing/TestWorld.h"
 
 // The game scene as the program boots it is tested in tests/app/scenes.
@@ -63,6 +65,13 @@ TEST(GameScene, AClosedDecisionPopUpCountsTheQuestionAndRefreshesTheRates) {
   EXPECT_EQ(progress.tree_questions_answered, answered + 1);
   EXPECT_EQ(view.labels.income.Text->Text(), "<color=#FF4042>$-40/s</color>")
       << "at once, not at the next second";
+  // A post filled or left, likewise.
+  for (eng::Event<>* event : {&*Minister::OnMinisterAdded, &*Minister::OnMinisterRemove}) {
+    tick.income += 3;
+    event->Raise();
+    EXPECT_EQ(view.labels.income.Text->Text(),
+              "<color=#FF4042>$" + std::to_string(tick.income) + "/s</color>");
+  }
 }
 
 }  // namespace

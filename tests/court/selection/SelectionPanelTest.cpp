@@ -6,6 +6,8 @@
 #include "core/save/GameData.h"
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/state/RemoteConfig.h"
 #include "core/time/TimeManager.h"
 #include "court/selection/CharacterDataHandler.h"
 #include "court/selection/CharacterSelectionCanvasHandler.h"
@@ -38,6 +40,21 @@ class SelectionPanel : public CourtPanelsTest {
     return members;
   }
 };
+
+TEST_F(SelectionPanel, NoGroupIsOfferedARewardedLandlordThatNothingWouldGive) {
+  eng::Transform& content = *Panel().Content.Get();
+  ASSERT_GE(content.ChildCount(), 2);
+  for (int group : {0, 1, 2}) {
+    GlobalVariables::RemoteConfig.Get()->DefaultControlGroup = group;
+    Panel().ActivateSelection();
+    Panel().CreateFamilyListForLand();
+    w_.Frames(1);
+    EXPECT_FALSE(content.GetChild(0)->Owner().ActiveSelf()) << "group " << group;
+    EXPECT_FALSE(content.GetChild(1)->Owner().ActiveSelf()) << "group " << group;
+    EXPECT_FALSE(Rows().empty()) << "the members are offered";
+    Panel().CloseSelectionPanel();
+  }
+}
 
 TEST_F(SelectionPanel, WithOnlyBabiesAndChildrenAliveTheOldestIsOfferedAsRuler) {
   Node& baby = AddChild(MemberRef(3), 4);

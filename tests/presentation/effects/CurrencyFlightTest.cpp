@@ -150,7 +150,10 @@ TEST(CurrencyFlyAnimator, AMissingTargetIsReportedAndNeverCalledBack) {
   Flights f;
   Tutorial().IsDiceRollActive = true;
   int done = 0;
-  f.fly.FlyDice({0, 0}, 3, [&done] { ++done; });  // the scene sets no dice counter
+  f.fly.diceTarget = nullptr;  // the scene sets all three to the dice button
+  f.fly.diceMapTarget = nullptr;
+  f.fly.diceRollTarget = nullptr;
+  f.fly.FlyDice({0, 0}, 3, [&done] { ++done; });
   EXPECT_EQ(f.w.Logs().Count(eng::LogLevel::Error,
                              "Target for currency type Dice is not set for the current game mode."),
             1);

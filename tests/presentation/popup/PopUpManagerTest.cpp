@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/popup/PopulationPopUpManager.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
 
@@ -168,3 +169,23 @@ TEST(PopulationPopUpManager, VillageWithItsStepsDoneAllowsOpening) {
 }
 
 }  // namespace
+
+TEST(PopulationPopUpManager, TheGameScenesPopUpOpensAfterTwoMinutesAndItsButtonClosesIt) {
+  eng::testing::TestWorld w;
+  PresentationRig b = PresentationRig::Build(w);
+  TutorialData& tutorial = *GlobalVariables::GameData.Get()->Tutorial;
+  tutorial.IsMapActive = true;
+  tutorial.IsMapTutorialCompleted = true;
+  b.To(S::TREE_VIEW);
+  eng::SceneObject* popUp = b.view.populationPopUp._populationPopUp.Get();
+  ASSERT_NE(popUp, nullptr) << "the scene builds the pop-up";
+  EXPECT_FALSE(popUp->ActiveSelf());
+  w.Seconds(121);
+  ASSERT_TRUE(popUp->ActiveInHierarchy());
+  EXPECT_TRUE(b.view.popUps.IsPopUpActive()) << "it holds cards and the other automatic flows";
+  eng::Button* close = w.Find<eng::Button>(*popUp, "CloseButton");
+  ASSERT_NE(close, nullptr);
+  close->OnClick.Invoke();
+  EXPECT_FALSE(popUp->ActiveSelf());
+  EXPECT_FALSE(b.view.popUps.IsPopUpActive());
+}

@@ -10,7 +10,9 @@
 
 #include "core/neighbours/IEventManager.h"
 #include "core/neighbours/ILevelManager.h"
+#include "core/neighbours/IMissionManager.h"
 #include "core/neighbours/ISettingsPanelController.h"
+#include "core/neighbours/ITycoonSubStepHolder.h"
 #include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/GameData.h"
 #include "core/state/GlobalVariables.h"
@@ -195,7 +197,7 @@ TEST(UIManager, SettingsButtonsSitTopLeftAndAreRePlaced) {
   const std::vector<std::pair<eng::RectTransform*, eng::Vec2>> buttons = {
       {&b.view.hud.settingsButton, {85, -265}}, {&b.view.hud.cheatSettingsButton, {200, -265}}};
   for (auto& [rect, at] : buttons) rect->SetAnchoredPosition({0, 0});
-  b.ui().SetCanvas();  // a new mission was assigned
+  IMissionManager::OnNewMissionAssigned->Raise();
   for (auto& [rect, at] : buttons) {
     EXPECT_EQ(rect->AnchoredPosition(), at);
     EXPECT_EQ(rect->AnchorMin(), (eng::Vec2{0, 1}));
@@ -209,28 +211,44 @@ TEST(UIManager, VillageTutorialGuidanceHidesTheBuildingButtonsAndMaybeTheMission
   UIManager& ui = b.ui();
   b.To(S::TYCOON);
   Game().SetInt("MissionIsActive", 1);
-  ui.OnMissionActivated();
+  ITycoonTutorialManager::OnMissionActivated->Raise();
   ASSERT_TRUE(ui.MissionCanvas->ActiveSelf());
-  ui.OnTutorialShown();
+  ITycoonTutorialManager::OnTutorialShown->Raise();
   EXPECT_FALSE(ui.TycoonBuildingButtons->ActiveSelf());
   EXPECT_FALSE(ui.TycoonSlider->ActiveSelf());
   EXPECT_TRUE(ui.MissionCanvas->ActiveSelf());  // missions are running: it stays
-  ui.OnTutorialHidden();
+  ITycoonTutorialManager::OnTutorialHidden->Raise();
   EXPECT_TRUE(ui.TycoonBuildingButtons->ActiveSelf());
   EXPECT_TRUE(ui.TycoonSlider->ActiveSelf());
-  ui.OnMissionClosed();
+  ITycoonSubStepHolder::OnTycoonActivationEventStart->Raise();
   EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
   Game().SetInt("MissionIsActive", 0);
-  ui.OnMissionActivated();
+  ITycoonTutorialManager::OnMissionActivated->Raise();
   EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
 
   // Guidance shown while no mission runs hides a mission canvas left showing.
   Game().SetInt("MissionIsActive", 1);
-  ui.OnMissionActivated();
+  ITycoonTutorialManager::OnMissionActivated->Raise();
   ASSERT_TRUE(ui.MissionCanvas->ActiveSelf());
   Game().SetInt("MissionIsActive", 0);
-  ui.OnTutorialShown();
+  ITycoonTutorialManager::OnTutorialShown->Raise();
   EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
+
+  ITycoonTutorialManager::OnTutorialHidden->Raise();
+
+  // Disabled, it follows none of them.
+  ui.SetEnabled(false);
+  ITycoonTutorialManager::OnTutorialShown->Raise();
+  EXPECT_TRUE(ui.TycoonBuildingButtons->ActiveSelf());
+  Game().SetInt("MissionIsActive", 1);
+  ITycoonTutorialManager::OnMissionActivated->Raise();
+  EXPECT_FALSE(ui.MissionCanvas->ActiveSelf());
+  b.view.hud.settingsButton.SetAnchoredPosition({0, 0});
+  IMissionManager::OnNewMissionAssigned->Raise();
+  EXPECT_EQ(b.view.hud.settingsButton.AnchoredPosition(), (eng::Vec2{0, 0}));
+  ui.SetEnabled(true);
+  ITycoonTutorialManager::OnTutorialShown->Raise();
+  EXPECT_FALSE(ui.TycoonBuildingButtons->ActiveSelf()) << "enabled again, it follows them again";
 }
 
 TEST(UIManager, AViewSwitchAskedForByAnEarlierListenerLeavesTheCanvasesOfTheNewView) {
@@ -256,3 +274,17 @@ TEST(UIManager, ReloadButtonRetriesTheLevel) {
 }
 
 }  // namespace
+
+TEST(UIManager, TheStagePanelsGrowInWhenTheirStateShowsThem) {
+  for (const S state : {S::LEVEL_FAIL, S::LEVEL_COMPLETE}) {
+    eng::testing::TestWorld w;
+    Built b = Build(w);
+    b.To(state);
+    eng::SceneObject& canvas =
+        *(state == S::LEVEL_FAIL ? b.ui().StageFailCanvas : b.ui().StageCompleteCanvas);
+    eng::Transform& panel = *canvas.GetTransform().GetChild(0);
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.8f) << GameStateFactory::Name(state);
+    w.Seconds(0.35);
+    EXPECT_NEAR(panel.LocalScale().x, 1, 1e-3f) << GameStateFactory::Name(state);
+  }
+}
