@@ -236,6 +236,7 @@ void Lifecycle::ProcessDestroyed() {
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& x) { return x.get() == c; }),
                  list.end());
+      c->owner_->ComponentsChanged();
     }
     // An object whose ancestor is destroyed in the same batch goes with it.
     std::vector<SceneObject*> top;

@@ -62,6 +62,7 @@ void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
   t->SetName(Name());
   transform_ = t.get();
   components_.push_back(std::move(t));
+  ComponentsChanged();
   scene_->Manager().Life().ComponentAdded(*transform_);
 }
 
@@ -76,6 +77,7 @@ void SceneObject::Attach(std::shared_ptr<Component> c, int order, bool update, b
   c->SetName(Name());
   Component& ref = *c;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   scene_->Manager().Life().ComponentAdded(ref);
 }
 
