@@ -30,9 +30,28 @@ bool EventSystem::HasCurrent() {
   return Service<EventSystem>::Find() != nullptr;
 }
 
+EventSystem::HeldTree::HeldTree(const EventSystem& events) : events_(events), outer_(events.holds_ == 0) {
+  ++events_.holds_;
+}
+
+EventSystem::HeldTree::~HeldTree() {
+  --events_.holds_;
+  if (outer_) {
+    events_.heldWalked_ = false;
+    events_.heldNodes_.clear();
+  }
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {
+  std::vector<UiNode> fresh;
+  if (holds_ > 0 && !heldWalked_) {
+    heldNodes_ = UiTree::Collect(CurrentScenes());
+    heldWalked_ = true;
+  }
+  if (holds_ == 0) fresh = UiTree::Collect(CurrentScenes());
+  const std::vector<UiNode>& nodes = holds_ > 0 ? heldNodes_ : fresh;
   std::vector<RaycastResult> hits;
-  for (const UiNode& n : UiTree::Collect(CurrentScenes())) {
+  for (const UiNode& n : nodes) {
     if (!n.canvasEnabled || !n.blocksRaycasts) continue;
     for (Graphic* g : n.object->GetComponents<Graphic>()) {
       if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;

@@ -43,6 +43,21 @@ class EventSystem {
   // Whether the pointer's last known position is over an interface element.
   bool IsPointerOverUi(int pointerId = 0) const;
 
+  // While one is alive, the hit tests share one walk of the interface, made
+  // at the first of them: for a batch of tests between which nothing runs
+  // that could change the interface (a look at the whole screen).
+  class HeldTree {
+   public:
+    explicit HeldTree(const EventSystem& events);
+    ~HeldTree();
+    HeldTree(const HeldTree&) = delete;
+    HeldTree& operator=(const HeldTree&) = delete;
+
+   private:
+    const EventSystem& events_;
+    bool outer_;
+  };
+
   SceneObject* SelectedObject() const { return selected_.Get(); }
   void SetSelectedObject(SceneObject* object) { selected_ = object; }
 
@@ -72,6 +87,9 @@ class EventSystem {
   std::map<int, Vec2> lastPosition_;
   Ref<SceneObject> selected_;
   std::function<void(const PointerSample&)> worldHook_;
+  mutable int holds_ = 0;
+  mutable bool heldWalked_ = false;
+  mutable std::vector<UiNode> heldNodes_;
 };
 
 template <class H>
