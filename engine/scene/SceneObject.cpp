@@ -24,6 +24,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  SceneChanges::Note();
   Lifecycle& life = scene_->Manager().Life();
   const bool was = ActiveInHierarchy();
   if (!active) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace eng {
 
@@ -63,6 +64,17 @@ class SceneObject : public Object {
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+  }
+  // Calls f on each component that is a T, in order, until f returns true;
+  // whether one did. Unlike GetComponents it makes no list for one or none.
+  template <class T, class F>
+  bool AnyComponent(F&& f) const {
+    const ComponentLookup l = LookUp<T>();
+    if (l.count == 0) return false;
+    if (l.count == 1) return f(static_cast<T*>(l.first));
+    for (T* t : GetComponents<T>())
+      if (f(t)) return true;
+    return false;
   }
   // This object and its descendants, depth first.
   template <class T>
@@ -121,7 +133,10 @@ class SceneObject : public Object {
     return l;
   }
   // The components changed: every kept look-up goes.
-  void ComponentsChanged() const { lookups_.clear(); }
+  void ComponentsChanged() const {
+    lookups_.clear();
+    SceneChanges::Note();
+  }
 
   Scene* scene_;
   Transform* transform_ = nullptr;

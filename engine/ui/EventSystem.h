@@ -4,8 +4,10 @@
 // down, up and click (release over the pressed handler), and drags after the
 // drag threshold. Each event goes to the nearest handler up the parents of
 // the top hit.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -43,21 +45,6 @@ class EventSystem {
   // Whether the pointer's last known position is over an interface element.
   bool IsPointerOverUi(int pointerId = 0) const;
 
-  // While one is alive, the hit tests share one walk of the interface, made
-  // at the first of them: for a batch of tests between which nothing runs
-  // that could change the interface (a look at the whole screen).
-  class HeldTree {
-   public:
-    explicit HeldTree(const EventSystem& events);
-    ~HeldTree();
-    HeldTree(const HeldTree&) = delete;
-    HeldTree& operator=(const HeldTree&) = delete;
-
-   private:
-    const EventSystem& events_;
-    bool outer_;
-  };
-
   SceneObject* SelectedObject() const { return selected_.Get(); }
   void SetSelectedObject(SceneObject* object) { selected_ = object; }
 
@@ -87,9 +74,15 @@ class EventSystem {
   std::map<int, Vec2> lastPosition_;
   Ref<SceneObject> selected_;
   std::function<void(const PointerSample&)> worldHook_;
-  mutable int holds_ = 0;
-  mutable bool heldWalked_ = false;
-  mutable std::vector<UiNode> heldNodes_;
+  // The walk of the interface the hit tests use: kept within a frame while
+  // the scenes and the screen stay as they were (values set on public
+  // fields of canvases, masks, layouts or cameras count from the next frame).
+  std::shared_ptr<const std::vector<UiNode>> Tree() const;
+  mutable std::shared_ptr<const std::vector<UiNode>> tree_;
+  mutable std::uint64_t treeChanges_ = 0;
+  mutable long treeFrame_ = -1;
+  mutable int treeWidth_ = 0, treeHeight_ = 0;
+  mutable Rect treeSafeArea_;
 };
 
 template <class H>

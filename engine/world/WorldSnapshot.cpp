@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -29,9 +27,6 @@ WorldSnapshot WorldSnapshot::Take() {
   if (!camera) return snap;
   const LayerMask drawn(static_cast<unsigned>(camera->CullingMask()));
   const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-  // Nothing below changes the interface: one walk of it serves every object.
-  std::optional<EventSystem::HeldTree> held;
-  if (EventSystem::HasCurrent()) held.emplace(EventSystem::Current());
   for (Collider* c : FindObjectsOfType<Collider>()) {
     if (!c->IsActiveAndEnabled() || !drawn.Contains(c->Owner().Layer()) || !HandlesPresses(c->Owner()))
       continue;
