@@ -59,14 +59,25 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The game scene on a data folder holding the big dynasty.
+struct Court {
+  eng::testing::TestWorld world{Options()};
+  Court() {
+    SaveABigDynasty(world.DataDir());
+    app::RegisterScenes(world.Engine().Scenes());
+    world.Engine().Scenes().LoadScene(app::kGameSceneName);
+  }
+  static eng::testing::TestWorldOptions Options() {
+    eng::testing::TestWorldOptions options;
+    options.seed = 5;
+    options.dt = kDt;
+    return options;
+  }
+};
+
 void BM_CourtLoopFrame(benchmark::State& state) {
-  eng::testing::TestWorldOptions options;
-  options.seed = 5;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  SaveABigDynasty(w.DataDir());
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  Court court;
+  eng::testing::TestWorld& w = court.world;
   game_test::SeededPlayer player(5);
   long frames = 0;
   long allocations = 0;
@@ -91,13 +102,8 @@ BENCHMARK(BM_CourtLoopFrame)->Iterations(kFramesPerHour)->UseManualTime()->Unit(
 
 // The same court with nobody at the screen, after a minute of settling in.
 void BM_IdleCourtFrame(benchmark::State& state) {
-  eng::testing::TestWorldOptions options;
-  options.seed = 5;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  SaveABigDynasty(w.DataDir());
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  Court court;
+  eng::testing::TestWorld& w = court.world;
   for (int i = 0; i < 3600; ++i) w.Engine().Step(kDt);
   long allocations = 0;
   for (auto _ : state) {
