@@ -441,8 +441,9 @@ void PhysicsWorld::Send(Hook hook, Collider& self, Collider& other) {
     objects.items.push_back(&body->Owner());
   for (SceneObject* o : objects.items) {
     Borrowed<Ref<Component>> targets(sendTargets_);
+    // Only components with a hook of their own can answer.
     for (const auto& c : o->Components())
-      if (c->IsActiveAndEnabled()) targets.items.emplace_back(*c);
+      if (c->HandlesOverlaps() && c->IsActiveAndEnabled()) targets.items.emplace_back(*c);
     for (auto& t : targets.items) {
       Component* c = t.Get();
       if (!c || !c->IsActiveAndEnabled()) continue;

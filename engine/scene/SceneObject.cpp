@@ -68,13 +68,14 @@ void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late,
-                         bool pointer) {
+                         bool pointer, bool overlaps) {
   c->owner_ = this;
   c->order_ = order;
   c->hasUpdate_ = update;
   c->hasFixedUpdate_ = fixed;
   c->hasLateUpdate_ = late;
   c->hasColliderPointer_ = pointer;
+  c->hasOverlaps_ = overlaps;
   c->SetName(Name());
   Component& ref = *c;
   components_.push_back(std::move(c));

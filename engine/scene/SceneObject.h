@@ -44,7 +44,11 @@ class SceneObject : public Object {
            !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>,
            !std::is_same_v<decltype(&T::OnPointerDownOnCollider), void (Component::*)()> ||
                !std::is_same_v<decltype(&T::OnPointerUpOnCollider), void (Component::*)()> ||
-               !std::is_same_v<decltype(&T::OnPointerClickOnCollider), void (Component::*)()>);
+               !std::is_same_v<decltype(&T::OnPointerClickOnCollider), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(Collider&)>);
     return ref;
   }
 
@@ -109,7 +113,8 @@ class SceneObject : public Object {
   friend class SceneManager;
   friend class Lifecycle;
   friend class Transform;
-  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer);
+  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer,
+              bool overlaps);
   void AttachTransform(std::shared_ptr<Transform> t);
 
   // What a component type finds on this object: the first match (as a
