@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/boot/RemoteConfigController.h"
+#include "core/data/DataManager.h"
 #include "core/data/EconomyDataUpdater.h"
 #include "core/data/SheetDataImporter.h"
 #include "core/data/SpreadsheetContainer.h"
@@ -63,9 +64,11 @@ void BuildBootScene(eng::Scene& scene) {
   auto& importer = bootObject.AddComponent<SheetDataImporter>();
   importer.sheets = &engine.Device().Sdks().Sheets();
   auto& updater = bootObject.AddComponent<EconomyDataUpdater>();
+  const auto tablesDir = engine.Paths().contentDir / "tables";
   for (int group = 0; group <= 2; ++group)
-    updater.Containers.push_back(
-        SpreadsheetContainer::LoadShipped(engine.Paths().contentDir / "tables", group));
+    updater.Containers.push_back(SpreadsheetContainer::LoadShipped(tablesDir, group));
+  // The game's tables are these: they are read once per start.
+  DataManager::OfferShippedContainers(tablesDir, updater.Containers);
   updater.Importer = &importer;
   eng::Ref<eng::Image> barRef(&barImage);
   updater.fillBar = [barRef](float fill) {

@@ -11,6 +11,7 @@
 
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/GameScene.h"
+#include "bench/AllocationCount.h"
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
@@ -58,30 +59,61 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The game scene on a data folder holding the big dynasty.
+struct Court {
+  eng::testing::TestWorld world{Options()};
+  Court() {
+    SaveABigDynasty(world.DataDir());
+    app::RegisterScenes(world.Engine().Scenes());
+    world.Engine().Scenes().LoadScene(app::kGameSceneName);
+  }
+  static eng::testing::TestWorldOptions Options() {
+    eng::testing::TestWorldOptions options;
+    options.seed = 5;
+    options.dt = kDt;
+    return options;
+  }
+};
+
 void BM_CourtLoopFrame(benchmark::State& state) {
-  eng::testing::TestWorldOptions options;
-  options.seed = 5;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  SaveABigDynasty(w.DataDir());
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  Court court;
+  eng::testing::TestWorld& w = court.world;
   game_test::SeededPlayer player(5);
   long frames = 0;
+  long allocations = 0;
   // The processor time of the game's frame alone (the player's looks at the
   // screen between frames are not the game's), so that other work on a busy
   // machine does not count.
   for (auto _ : state) {
     const double start = ThreadSeconds();
+    const long before = bench::Allocations();
     w.Engine().Step(kDt);
+    allocations += bench::Allocations() - before;
     state.SetIterationTime(ThreadSeconds() - start);
     player.Act(w.Engine());
     ++frames;
   }
+  state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["answers"] = player.Answers();
   state.counters["errors"] = w.Logs().Count(eng::LogLevel::Error) + w.Logs().Count(eng::LogLevel::Exception);
   state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_CourtLoopFrame)->Iterations(kFramesPerHour)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same court with nobody at the screen, after a minute of settling in.
+void BM_IdleCourtFrame(benchmark::State& state) {
+  Court court;
+  eng::testing::TestWorld& w = court.world;
+  for (int i = 0; i < 3600; ++i) w.Engine().Step(kDt);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = bench::Allocations();
+    w.Engine().Step(kDt);
+    allocations += bench::Allocations() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["errors"] = w.Logs().Count(eng::LogLevel::Error) + w.Logs().Count(eng::LogLevel::Exception);
+}
+BENCHMARK(BM_IdleCourtFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

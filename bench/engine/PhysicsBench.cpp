@@ -1,11 +1,15 @@
 // Cost of the physics: one ray against 2,000 colliders, and one physics step
 // with static colliders (a fifth of them triggers) and kinematic movers that
-// drive through them, against a baseline that checks every pair once.
+// drive through them, against a baseline that checks every pair once; and
+// whole engine frames of a village (300 still colliders, 100 kinematic movers
+// of which a part walks each frame) and of a court with still colliders only,
+// with the allocations of a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/Engine.h"
 #include "engine/EngineParts.h"
 #include "engine/physics/BoxCollider.h"
@@ -144,5 +148,57 @@ BENCHMARK(BM_EveryPairOnce)
     ->Arg(1000)
     ->Arg(2000)
     ->Unit(benchmark::kMicrosecond);
+
+// The movers of a village: all of them stand or walk among still colliders;
+// the argument is the share in hundredths that walks in a frame (each mover
+// walks a few frames in a row, then stands).
+void BM_VillageFrame(benchmark::State& state) {
+  eng::Engine engine;
+  eng::Scene& scene = engine.Scenes().CreateScene("Bench", true);
+  PlaceStatics(scene, 300);
+  Movers m;
+  m.Place(scene, 100);
+  scene.FinishBuild();
+  for (std::size_t i = 0; i < m.bodies.size(); ++i) m.bodies[i]->GetTransform().SetPosition(m.centres[i]);
+  engine.Step(1.0f / 60);
+  const long walking = state.range(0);
+  long frame = 0;
+  long allocations = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (std::size_t i = 0; i < m.bodies.size(); ++i) {
+      if ((static_cast<long>(i) + frame / 20) % 100 >= walking) continue;
+      const float a = static_cast<float>(frame) * 0.02f + static_cast<float>(i);
+      m.bodies[i]->MovePosition(m.centres[i] + Vec3{std::cos(a) * 8, 0, std::sin(a) * 8});
+    }
+    const long before = bench::Allocations();
+    engine.Step(1.0f / 60);
+    allocations += bench::Allocations() - before;
+  }
+  eng::PhysicsWorld& world = engine.Parts().Physics();
+  state.counters["colliders"] = world.ColliderCount();
+  state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.SetLabel("time per frame");
+}
+BENCHMARK(BM_VillageFrame)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A court: still colliders only (the members on the tree), nothing to pair.
+void BM_StillCourtFrame(benchmark::State& state) {
+  eng::Engine engine;
+  eng::Scene& scene = engine.Scenes().CreateScene("Bench", true);
+  PlaceStatics(scene, 125);
+  scene.FinishBuild();
+  engine.Step(1.0f / 60);
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = bench::Allocations();
+    engine.Step(1.0f / 60);
+    allocations += bench::Allocations() - before;
+  }
+  state.counters["colliders"] = engine.Parts().Physics().ColliderCount();
+  state.counters["allocations"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.SetLabel("time per frame");
+}
+BENCHMARK(BM_StillCourtFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "core/data/DataManager.h"
 
 #include "core/save/GameData.h"
+#include "core/state/GameSettingsSO.h"
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
+#include "engine/Engine.h"
 #include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/SceneFunctions.h"
 
 namespace {
@@ -128,10 +131,50 @@ void DataManager::Reset() {
   });
 }
 
+namespace {
+
+// The boot's shipped containers, kept in the engine's assets until the game's
+// DataManager takes them.
+constexpr const char* kShippedOffer = "ShippedContainersOfThisStart";
+
+class ShippedOffer : public eng::Asset {
+ public:
+  ShippedOffer() : eng::Asset(kShippedOffer) {}
+  std::filesystem::path tablesDir;
+  std::vector<eng::AssetRef<SpreadsheetContainer>> containers;
+};
+
+// The containers on offer for tablesDir, taken off the offer; empty when there
+// is none or the boot may have downloaded into them.
+std::vector<eng::AssetRef<SpreadsheetContainer>> TakeShippedOffer(const std::filesystem::path& tablesDir) {
+  if (!eng::Engine::HasCurrent()) return {};
+  eng::Resources& resources = eng::Engine::Current().Resources();
+  const eng::AssetRef<ShippedOffer> offer = resources.Load<ShippedOffer>(kShippedOffer);
+  if (!offer) return {};
+  resources.Unregister(kShippedOffer);
+  const auto settings = GameSettingsSO::Setting();
+  if (settings && settings->RefreshDataEveryOpening) return {};
+  if (offer->tablesDir != tablesDir || offer->containers.size() != 3) return {};
+  for (const auto& c : offer->containers)
+    if (!c) return {};
+  return offer->containers;
+}
+
+}  // namespace
+
+void DataManager::OfferShippedContainers(const std::filesystem::path& tablesDir,
+                                         std::vector<eng::AssetRef<SpreadsheetContainer>> containers) {
+  auto offer = std::make_shared<ShippedOffer>();
+  offer->tablesDir = tablesDir;
+  offer->containers = std::move(containers);
+  eng::Engine::Current().Resources().Register(kShippedOffer, offer);
+}
+
 void DataManager::UseShippedContainers(const std::filesystem::path& tablesDir) {
-  Containers.clear();
-  for (int group = 0; group <= 2; ++group)
-    Containers.push_back(SpreadsheetContainer::LoadShipped(tablesDir, group));
+  Containers = TakeShippedOffer(tablesDir);
+  if (Containers.empty())
+    for (int group = 0; group <= 2; ++group)
+      Containers.push_back(SpreadsheetContainer::LoadShipped(tablesDir, group));
   DefaultData = Containers.front();
 }
 

@@ -70,6 +70,11 @@ class DataManager : public Singleton<DataManager> {
   // Sets Containers to the shipped containers of A/B groups 0, 1 and 2 read
   // from "<tablesDir>/<group>/", and DefaultData to that of group 0.
   void UseShippedContainers(const std::filesystem::path& tablesDir);
+  // The shipped containers the boot read at this start (A/B groups 0, 1 and
+  // 2 from tablesDir): the game's DataManager takes them instead of reading
+  // the tables again, unless the settings let the boot download into them.
+  static void OfferShippedContainers(const std::filesystem::path& tablesDir,
+                                     std::vector<eng::AssetRef<SpreadsheetContainer>> containers);
 
   // Downloads the chosen container again; when done, feeds the economies again
   // and raises OnEconomyLoaded.

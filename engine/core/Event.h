@@ -3,8 +3,9 @@
 // removed like delegates ("+=" allows duplicates, "-=" removes the last
 // match); lambda listeners are removed by their Subscription token.
 // Raise() iterates a snapshot: changes made during a raise apply to the next
-// one. A listener whose object (an eng::Object) is gone is skipped with a
-// warning, so a leaked subscription shows in the log instead of crashing.
+// one. The snapshot is the list itself, shared: a change made while a raise
+// holds it copies the list first, so a raise costs no copy. A listener whose object (an eng::Object) is gone
+// is skipped with a warning, so a leaked subscription shows in the log instead of crashing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,10 +62,12 @@ void Track(const T* obj, std::weak_ptr<const Object>& life, bool& tracked) {
 template <class... A>
 class ListenerList {
  public:
+  using Items = std::vector<Listener<A...>>;
   std::uint64_t Push(Listener<A...> l) {
     l.id = ++next_;
-    items_.push_back(std::move(l));
-    return items_.back().id;
+    Items& items = Own();
+    items.push_back(std::move(l));
+    return items.back().id;
   }
   template <auto Method, class T>
   std::uint64_t PushMethod(T* obj) {
@@ -77,29 +80,36 @@ class ListenerList {
   }
   template <auto Method, class T>
   void RemoveMethod(T* obj) {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-      if (it->object == obj && it->method == &MethodTag<Method>::value) {
-        items_.erase(std::next(it).base());
+    if (!items_) return;
+    for (std::size_t i = items_->size(); i-- > 0;) {
+      const Listener<A...>& l = (*items_)[i];
+      if (l.object == obj && l.method == &MethodTag<Method>::value) {
+        Items& items = Own();
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
         return;
       }
     }
   }
   void Remove(Subscription s) {
-    for (auto it = items_.begin(); it != items_.end(); ++it) {
-      if (it->id == s.id) {
-        items_.erase(it);
+    if (!items_) return;
+    for (std::size_t i = 0; i < items_->size(); ++i) {
+      if ((*items_)[i].id == s.id) {
+        Items& items = Own();
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
         return;
       }
     }
   }
-  void Clear() { items_.clear(); }
-  bool Empty() const { return items_.empty(); }
-  std::size_t Size() const { return items_.size(); }
-  const std::vector<Listener<A...>>& Items() const { return items_; }
+  void Clear() { items_.reset(); }
+  bool Empty() const { return !items_ || items_->empty(); }
+  std::size_t Size() const { return items_ ? items_->size() : 0; }
+  // The listeners as they are now, kept as they are by the holder.
+  std::shared_ptr<const Items> Snapshot() const { return items_; }
 
   template <class... B>
-  static void Call(const std::vector<Listener<A...>>& snapshot, const char* what, B&&... args) {
-    for (const auto& l : snapshot) {
+  static void Call(const std::shared_ptr<const Items>& snapshot, const char* what, B&&... args) {
+    if (!snapshot) return;
+    for (const auto& l : *snapshot) {
       if (l.Dead()) {
         Log::Warning(std::string(what) + ": skipped a listener whose object was destroyed");
         continue;
@@ -109,7 +119,16 @@ class ListenerList {
   }
 
  private:
-  std::vector<Listener<A...>> items_;
+  // The list to change: a copy first while a raise (or a copied event) shares it.
+  Items& Own() {
+    if (!items_) {
+      items_ = std::make_shared<Items>();
+    } else if (items_.use_count() > 1) {
+      items_ = std::make_shared<Items>(*items_);
+    }
+    return *items_;
+  }
+  std::shared_ptr<Items> items_;
   std::uint64_t next_ = 0;
 };
 
@@ -146,7 +165,7 @@ class Event {
 
   void Raise(A... args) const {
     if (list_.Empty()) return;
-    auto snapshot = list_.Items();
+    const auto snapshot = list_.Snapshot();
     detail::ListenerList<A...>::Call(snapshot, "Event", args...);
   }
 

@@ -48,8 +48,8 @@ class SceneEvent {
 
   void Invoke(A... args) const {
     if (persistent_.Empty() && runtime_.Empty()) return;
-    auto p = persistent_.Items();
-    auto r = runtime_.Items();
+    const auto p = persistent_.Snapshot();
+    const auto r = runtime_.Snapshot();
     detail::ListenerList<A...>::Call(p, "SceneEvent", args...);
     detail::ListenerList<A...>::Call(r, "SceneEvent", args...);
   }

@@ -47,6 +47,7 @@ const WorldShape& Collider::Shape() const {
     bounds_ = shape_.Aabb();
     shapeVersion_ = t.WorldVersion();
     shapeKey_ = key;
+    ++shapeChanges_;
   }
   return shape_;
 }

@@ -64,6 +64,13 @@ class Collider : public Component {
   mutable Bounds bounds_;
   mutable ShapeKey shapeKey_{};
   mutable std::uint64_t shapeVersion_ = ~std::uint64_t{0};
+  // Counts the volume's changes; the world compares it with what it paired
+  // and filed last, so that a collider that stayed put costs nothing.
+  mutable std::uint64_t shapeChanges_ = 0;
+  std::uint64_t pairedShape_ = ~std::uint64_t{0};
+  std::uint64_t filedShape_ = ~std::uint64_t{0};
+  bool pairedTrigger_ = false;
+  Rigidbody* pairedBody_ = nullptr;
 };
 
 // The lengths of a matrix's three axis columns (the world scale along them).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/ProcessStatic.h"
@@ -35,38 +36,31 @@ bool RayTouchesBox(const Ray& ray, const Bounds& box, float maxDistance) {
   return true;
 }
 
-enum class Hook { Enter, Stay, Exit, Contact };
-
-// The hook on every live component of the collider's object and, when its
-// body sits on another object, of that object too.
-void Send(Hook hook, Collider& self, Collider& other) {
-  std::vector<SceneObject*> objects{&self.Owner()};
-  if (Rigidbody* body = self.AttachedRigidbody(); body && &body->Owner() != &self.Owner())
-    objects.push_back(&body->Owner());
-  for (SceneObject* o : objects) {
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : o->Components())
-      if (c->IsActiveAndEnabled()) targets.emplace_back(*c);
-    for (auto& t : targets) {
-      Component* c = t.Get();
-      if (!c || !c->IsActiveAndEnabled()) continue;
-      switch (hook) {
-        case Hook::Enter:
-          Lifecycle::Call(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
-          break;
-        case Hook::Stay:
-          Lifecycle::Call(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
-          break;
-        case Hook::Exit:
-          Lifecycle::Call(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
-          break;
-        case Hook::Contact:
-          Lifecycle::Call(*c, "OnContactStay", [&] { c->OnContactStay(other); });
-          break;
-      }
-    }
-  }
+// The order of the sweep: by the grown box's min x, then by id.
+bool Before(float ax, long long aid, float bx, long long bid) {
+  return ax != bx ? ax < bx : aid < bid;
 }
+
+// Swaps a kept buffer into a local one for a loop that may run game code and
+// back afterwards, so that the buffer keeps its room for the next step.
+template <class T>
+class Borrowed {
+ public:
+  explicit Borrowed(std::vector<T>& kept) : kept_(kept) {
+    items.swap(kept_);
+    items.clear();
+  }
+  ~Borrowed() {
+    items.clear();
+    if (items.capacity() > kept_.capacity()) items.swap(kept_);
+  }
+  Borrowed(const Borrowed&) = delete;
+  Borrowed& operator=(const Borrowed&) = delete;
+  std::vector<T> items;
+
+ private:
+  std::vector<T>& kept_;
+};
 
 }  // namespace
 
@@ -95,11 +89,13 @@ void PhysicsWorld::Add(Collider& c) {
   c.world_ = this;
   colliders_.Add(c);
   gridStale_ = true;
+  pairsStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
   colliders_.Remove(c);
   gridStale_ = true;
+  pairsStale_ = true;
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
@@ -116,11 +112,23 @@ void PhysicsWorld::Remove(Rigidbody& b) {
 }
 
 void PhysicsWorld::Refresh() const {
+  if (!gridStale_ && gridCheck_) {
+    // A step ran since the grid was filed: it is refiled only if a filed collider's volume changed.
+    for (Collider* c : filed_) {
+      c->Shape();
+      if (c->shapeChanges_ != c->filedShape_) {
+        gridStale_ = true;
+        break;
+      }
+    }
+  }
+  gridCheck_ = false;
   if (!gridStale_) return;
-  std::vector<Collider*> statics;
+  filed_.clear();
   moving_.clear();
-  for (Collider* c : colliders_.Items()) (c->AttachedRigidbody() ? moving_ : statics).push_back(c);
-  grid_.Build(statics);
+  for (Collider* c : colliders_.Items()) (c->AttachedRigidbody() ? moving_ : filed_).push_back(c);
+  grid_.Build(filed_);
+  for (Collider* c : filed_) c->filedShape_ = c->shapeChanges_;
   gridStale_ = false;
 }
 
@@ -172,13 +180,15 @@ void PhysicsWorld::Step(float dt) {
   ++steps_;
   StepBodies(dt);
   UpdatePairs();
-  gridStale_ = true;
+  gridCheck_ = true;
 }
 
 void PhysicsWorld::StepBodies(float dt) {
-  const std::vector<Rigidbody*> bodies = bodies_.Items();
+  if (bodies_.Count() == 0) return;
+  Borrowed<Rigidbody*> bodies(stepBodies_);
+  bodies.items.assign(bodies_.Items().begin(), bodies_.Items().end());
   bool anyAwake = false;
-  for (Rigidbody* b : bodies) {
+  for (Rigidbody* b : bodies.items) {
     Transform& t = b->GetTransform();
     if (b->movePosition_) {
       if (b->kinematic_ && dt > 0) b->velocity_ = (*b->movePosition_ - t.Position()) / dt;
@@ -194,95 +204,208 @@ void PhysicsWorld::StepBodies(float dt) {
     anyAwake = anyAwake || (!b->kinematic_ && !b->sleeping_);
   }
   if (!anyAwake) return;
-  std::vector<Collider*> obstacles;
-  std::vector<std::pair<Rigidbody*, Collider*>> owned;
+  Borrowed<Collider*> obstacles(obstacles_);
+  Borrowed<std::pair<Rigidbody*, Collider*>> owned(owned_);
   for (Collider* c : colliders_.Items()) {
     if (c->IsTrigger()) continue;
     Rigidbody* body = c->AttachedRigidbody();
     if (!body || body->kinematic_) {
-      obstacles.push_back(c);
+      obstacles.items.push_back(c);
     } else {
-      owned.emplace_back(body, c);
+      owned.items.emplace_back(body, c);
     }
   }
-  for (Rigidbody* b : bodies) {
+  Borrowed<Collider*> own(own_);
+  for (Rigidbody* b : bodies.items) {
     if (b->kinematic_ || b->sleeping_ || !b->IsActiveAndEnabled()) continue;
-    std::vector<Collider*> own;
-    for (auto& [body, c] : owned)
-      if (body == b) own.push_back(c);
-    BodyStepper::Step(*b, dt, settings, own, obstacles);
+    own.items.clear();
+    for (auto& [body, c] : owned.items)
+      if (body == b) own.items.push_back(c);
+    BodyStepper::Step(*b, dt, settings, own.items, obstacles.items);
   }
 }
 
-void PhysicsWorld::FindPairs(std::vector<Pair>& out) const {
-  struct Entry {
-    Collider* c;
-    Rigidbody* body;
-    const WorldShape* shape;
-    Vec3 min, max;
-  };
-  struct Key {
-    float minX;
-    InstanceId id;
-    int index;
-  };
+bool PhysicsWorld::ReadEntries(bool all) {
   const auto& colliders = colliders_.Items();
-  std::vector<Entry> entries;
-  std::vector<Key> order;
-  entries.reserve(colliders.size());
-  order.reserve(colliders.size());
-  for (Collider* c : colliders) {
-    Bounds box = c->GetBounds();
+  entries_.resize(colliders.size());
+  bool any = all;
+  for (std::size_t i = 0; i < colliders.size(); ++i) {
+    Collider* c = colliders[i];
+    Entry& e = entries_[i];
+    e.c = c;
+    e.body = c->AttachedRigidbody();
+    e.shape = &c->Shape();
+    Bounds box = c->bounds_;
     box.Expand(settings.contactOffset);
-    order.push_back({box.Min().x, c->Id(), static_cast<int>(entries.size())});
-    entries.push_back({c, c->AttachedRigidbody(), &c->Shape(), box.Min(), box.Max()});
+    e.min = box.Min();
+    e.max = box.Max();
+    e.id = c->Id();
+    e.changed = all || c->shapeChanges_ != c->pairedShape_ || c->isTrigger_ != c->pairedTrigger_;
+    any = any || e.changed;
   }
-  std::sort(order.begin(), order.end(),
-            [](const Key& a, const Key& b) { return a.minX != b.minX ? a.minX < b.minX : a.id < b.id; });
-  // Sort and sweep along x; static colliders are never tested against each other.
-  std::vector<int> movers, statics;
-  auto test = [&](const Entry& e, const Entry& f) {
-    if (e.body && e.body == f.body) return;
-    if (e.min.y > f.max.y || f.min.y > e.max.y || e.min.z > f.max.z || f.min.z > e.max.z) return;
-    const bool trigger = e.c->IsTrigger() || f.c->IsTrigger();
-    if (!Overlaps(*e.shape, *f.shape, trigger ? 0 : settings.contactOffset)) return;
-    const bool swap = f.c->Id() < e.c->Id();
-    Collider* a = swap ? f.c : e.c;
-    Collider* b = swap ? e.c : f.c;
-    out.push_back({a, b, a->Id(), b->Id(), trigger});
-  };
-  for (const Key& k : order) {
-    const Entry& e = entries[static_cast<std::size_t>(k.index)];
-    auto gone = [&](int j) { return entries[static_cast<std::size_t>(j)].max.x < k.minX; };
-    std::erase_if(movers, gone);
-    for (int j : movers) test(e, entries[static_cast<std::size_t>(j)]);
-    if (e.body) {
-      // Only movers look at the statics, so they are dropped only then.
-      std::erase_if(statics, gone);
-      for (int j : statics) test(e, entries[static_cast<std::size_t>(j)]);
+  return any;
+}
+
+void PhysicsWorld::OrderStatics() {
+  statics_.clear();
+  wide_.clear();
+  float lo = std::numeric_limits<float>::max(), hi = -lo;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].body) {
+      lo = std::min(lo, entries_[i].min.x);
+      hi = std::max(hi, entries_[i].max.x);
     }
-    (e.body ? movers : statics).push_back(k.index);
+  // A box wider than an eighth of the whole row (a ground, a wall) would make
+  // every mover look far back along the order: those are tested by every mover.
+  const float wideFrom = (hi - lo) / 8;
+  staticReach_ = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.body) continue;
+    const float width = e.max.x - e.min.x;
+    if (width > wideFrom && hi > lo) {
+      wide_.push_back(static_cast<int>(i));
+    } else {
+      statics_.push_back(static_cast<int>(i));
+      staticReach_ = std::max(staticReach_, width);
+    }
+  }
+  std::sort(statics_.begin(), statics_.end(), [&](int a, int b) {
+    const Entry &e = entries_[static_cast<std::size_t>(a)], &f = entries_[static_cast<std::size_t>(b)];
+    return Before(e.min.x, e.id, f.min.x, f.id);
+  });
+}
+
+void PhysicsWorld::OrderMovers(bool all) {
+  if (all) {
+    movers_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].body) movers_.push_back(static_cast<int>(i));
+  }
+  // Movers move a little each step: the order of the last step is nearly right.
+  auto before = [&](int a, int b) {
+    const Entry &e = entries_[static_cast<std::size_t>(a)], &f = entries_[static_cast<std::size_t>(b)];
+    return Before(e.min.x, e.id, f.min.x, f.id);
+  };
+  for (std::size_t i = 1; i < movers_.size(); ++i) {
+    const int m = movers_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(m, movers_[j - 1]); --j) movers_[j] = movers_[j - 1];
+    movers_[j] = m;
+  }
+}
+
+void PhysicsWorld::TestPair(const Entry& e, const Entry& f, std::vector<Pair>& out) const {
+  if (e.body && e.body == f.body) return;
+  if (e.min.x > f.max.x || f.min.x > e.max.x) return;
+  if (e.min.y > f.max.y || f.min.y > e.max.y || e.min.z > f.max.z || f.min.z > e.max.z) return;
+  const bool trigger = e.c->IsTrigger() || f.c->IsTrigger();
+  // The volume test is asked with the later of the two along the sweep first.
+  const bool eLater = Before(f.min.x, f.id, e.min.x, e.id);
+  const Entry& later = eLater ? e : f;
+  const Entry& earlier = eLater ? f : e;
+  if (!Overlaps(*later.shape, *earlier.shape, trigger ? 0 : settings.contactOffset)) return;
+  const bool swap = f.id < e.id;
+  Collider* a = swap ? f.c : e.c;
+  Collider* b = swap ? e.c : f.c;
+  out.push_back({a, b, a->Id(), b->Id(), trigger});
+}
+
+void PhysicsWorld::FindPairs(bool all, std::vector<Pair>& out) {
+  out.clear();
+  auto entry = [&](int i) -> const Entry& { return entries_[static_cast<std::size_t>(i)]; };
+  // The overlaps between colliders that both stayed as they were still hold.
+  if (!all)
+    for (const Pair& p : pairs_)
+      if (!entries_[static_cast<std::size_t>(p.a->worldIndex_)].changed &&
+          !entries_[static_cast<std::size_t>(p.b->worldIndex_)].changed)
+        out.push_back(p);
+  // Movers against movers, along the order, where at least one changed.
+  for (std::size_t i = 0; i < movers_.size(); ++i) {
+    const Entry& e = entry(movers_[i]);
+    for (std::size_t j = i + 1; j < movers_.size(); ++j) {
+      const Entry& f = entry(movers_[j]);
+      if (f.min.x > e.max.x) break;
+      if (e.changed || f.changed) TestPair(e, f, out);
+    }
+  }
+  // Changed movers against the colliders without a body near them.
+  for (int m : movers_) {
+    const Entry& e = entry(m);
+    if (!e.changed) continue;
+    const float from = e.min.x - staticReach_ * 1.01f - std::fabs(e.min.x) * 1e-5f - 1e-3f;
+    auto it = std::lower_bound(statics_.begin(), statics_.end(), from,
+                               [&](int s, float x) { return entry(s).min.x < x; });
+    for (; it != statics_.end(); ++it) {
+      const Entry& f = entry(*it);
+      if (f.min.x > e.max.x) break;
+      TestPair(e, f, out);
+    }
+    for (int w : wide_) TestPair(e, entry(w), out);
+  }
+  // Changed colliders without a body against the movers that stayed.
+  for (const Entry& f : entries_) {
+    if (f.body || !f.changed) continue;
+    for (int m : movers_)
+      if (!entry(m).changed) TestPair(entry(m), f, out);
   }
   std::sort(out.begin(), out.end(),
             [](const Pair& p, const Pair& q) { return p.ida != q.ida ? p.ida < q.ida : p.idb < q.idb; });
 }
 
 void PhysicsWorld::UpdatePairs() {
-  std::vector<Pair> now;
-  FindPairs(now);
+  // Nothing can overlap without a body, and nothing on record has to end.
+  if (bodies_.Count() == 0 && pairs_.empty() && retained_.empty()) return;
   // Colliders destroyed since the last step stay in memory until their exits went out.
   std::vector<std::shared_ptr<Object>> keep;
   keep.swap(retained_);
-  std::vector<Pair> old;
-  old.swap(pairs_);
-  pairs_ = now;
 
-  struct Event {
-    Hook hook;
-    Collider* a;
-    Collider* b;
-  };
-  std::vector<Event> events;
+  bool all = pairsStale_ || pairedEpoch_ != bodyEpoch_ || pairedOffset_ != settings.contactOffset;
+  bool changed = ReadEntries(all);
+  if (!all)
+    for (const Entry& e : entries_)
+      if (e.body != e.c->pairedBody_) {
+        all = true;
+        break;
+      }
+  if (all) {
+    for (Entry& e : entries_) e.changed = true;
+    changed = true;
+  }
+  Borrowed<Event> events(events_);
+  if (!changed) {
+    // Every overlap on record goes on: the same pairs, in the same order.
+    for (const Pair& p : pairs_) events.items.push_back({p.trigger ? Hook::Stay : Hook::Contact, p.a, p.b});
+  } else {
+    bool staticsChanged = all;
+    for (const Entry& e : entries_) staticsChanged = staticsChanged || (!e.body && e.changed);
+    if (staticsChanged) OrderStatics();
+    OrderMovers(all);
+    FindPairs(all, found_);
+    old_.swap(pairs_);
+    pairs_.swap(found_);
+    for (const Entry& e : entries_) {
+      e.c->pairedShape_ = e.c->shapeChanges_;
+      e.c->pairedTrigger_ = e.c->isTrigger_;
+      e.c->pairedBody_ = e.body;
+    }
+    pairsStale_ = false;
+    pairedEpoch_ = bodyEpoch_;
+    pairedOffset_ = settings.contactOffset;
+    Merge(old_, pairs_, events.items);
+    old_.clear();
+  }
+  for (const Event& e : events.items) {
+    Send(e.hook, *e.a, *e.b);
+    Send(e.hook, *e.b, *e.a);
+  }
+}
+
+// The hooks of one step, by the ids of both sides: an overlap that began
+// enters (a solid one is in contact at once), one that went on stays, one
+// that ended exits.
+void PhysicsWorld::Merge(const std::vector<Pair>& old, const std::vector<Pair>& now,
+                         std::vector<Event>& events) {
   auto begin = [&](const Pair& p) { events.push_back({p.trigger ? Hook::Enter : Hook::Contact, p.a, p.b}); };
   auto end = [&](const Pair& p) {
     if (p.trigger) events.push_back({Hook::Exit, p.a, p.b});
@@ -307,9 +430,38 @@ void PhysicsWorld::UpdatePairs() {
       ++i, ++j;
     }
   }
-  for (const Event& e : events) {
-    Send(e.hook, *e.a, *e.b);
-    Send(e.hook, *e.b, *e.a);
+}
+
+// The hook on every live component of the collider's object and, when its
+// body sits on another object, of that object too.
+void PhysicsWorld::Send(Hook hook, Collider& self, Collider& other) {
+  Borrowed<SceneObject*> objects(sendObjects_);
+  objects.items.push_back(&self.Owner());
+  if (Rigidbody* body = self.AttachedRigidbody(); body && &body->Owner() != &self.Owner())
+    objects.items.push_back(&body->Owner());
+  for (SceneObject* o : objects.items) {
+    Borrowed<Ref<Component>> targets(sendTargets_);
+    // Only components with a hook of their own can answer.
+    for (const auto& c : o->Components())
+      if (c->HandlesOverlaps() && c->IsActiveAndEnabled()) targets.items.emplace_back(*c);
+    for (auto& t : targets.items) {
+      Component* c = t.Get();
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      switch (hook) {
+        case Hook::Enter:
+          Lifecycle::Call(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
+          break;
+        case Hook::Stay:
+          Lifecycle::Call(*c, "OnTriggerStay", [&] { c->OnTriggerStay(other); });
+          break;
+        case Hook::Exit:
+          Lifecycle::Call(*c, "OnTriggerExit", [&] { c->OnTriggerExit(other); });
+          break;
+        case Hook::Contact:
+          Lifecycle::Call(*c, "OnContactStay", [&] { c->OnContactStay(other); });
+          break;
+      }
+    }
   }
 }
 

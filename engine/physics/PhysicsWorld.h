@@ -7,6 +7,14 @@
 // contact-stay every step they touch. A collider that was disabled or
 // destroyed while overlapping gets its exit at the next step.
 //
+// The overlaps are kept from step to step: a step re-pairs only the colliders
+// whose volume, trigger flag or body changed, and one in which nothing can
+// begin or end an overlap (no body, nothing on record) does no work at all.
+// Movers are kept in order along x and the colliders without a body in a
+// second order that is only redone when one of them changes, so a step with
+// many movers among many still colliders looks only at the neighbours of
+// what moved.
+//
 // Rays test the colliders with a body one by one and find the others through
 // a grid filed after each step: a collider without a body that is moved
 // between steps is found at its new place from the next step on.
@@ -15,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BodyStepper.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +38,7 @@ namespace eng {
 class Collider;
 class Object;
 class Rigidbody;
+class SceneObject;
 
 class PhysicsWorld {
  public:
@@ -76,11 +86,34 @@ class PhysicsWorld {
     long long ida, idb;
     bool trigger;
   };
+  // One signed-in collider as the pairing sees it in this step.
+  struct Entry {
+    Collider* c;
+    Rigidbody* body;
+    const WorldShape* shape;
+    Vec3 min, max;  // the world box grown by the contact offset
+    long long id;
+    bool changed;  // since the last pairing
+  };
+  enum class Hook { Enter, Stay, Exit, Contact };
+  struct Event {
+    Hook hook;
+    Collider* a;
+    Collider* b;
+  };
   // Files the colliders without a body in the grid when anything changed.
   void Refresh() const;
   void StepBodies(float dt);
   void UpdatePairs();
-  void FindPairs(std::vector<Pair>& out) const;
+  // Reads every collider's box; false when nothing changed since the last pairing.
+  bool ReadEntries(bool all);
+  void OrderStatics();
+  void OrderMovers(bool all);
+  // The pairs of this step into `out`, sorted by the ids of both sides.
+  void FindPairs(bool all, std::vector<Pair>& out);
+  void TestPair(const Entry& e, const Entry& f, std::vector<Pair>& out) const;
+  static void Merge(const std::vector<Pair>& old, const std::vector<Pair>& now, std::vector<Event>& events);
+  void Send(Hook hook, Collider& self, Collider& other);
 
   PhysicsWorld* previous_ = nullptr;
   EnabledList<Collider, &Collider::worldIndex_> colliders_;
@@ -89,9 +122,28 @@ class PhysicsWorld {
   std::vector<std::shared_ptr<Object>> retained_;
   mutable StaticGrid grid_;
   mutable std::vector<Collider*> moving_;  // colliders with a body, tested by every ray
+  mutable std::vector<Collider*> filed_;   // the colliders in the grid
   mutable bool gridStale_ = true;
+  mutable bool gridCheck_ = false;  // a step ran: the grid is refiled if a filed collider changed
   long bodyEpoch_ = 0;
   long steps_ = 0;
+
+  // Kept between steps so that a step allocates nothing once they are grown.
+  bool pairsStale_ = true;  // the colliders or bodies signed in or out
+  long pairedEpoch_ = -1;
+  float pairedOffset_ = 0;
+  std::vector<Entry> entries_;  // by the colliders' places in colliders_
+  std::vector<int> movers_;     // entries with a body, by (min x, id)
+  std::vector<int> statics_;    // entries without a body, by (min x, id)
+  std::vector<int> wide_;       // entries without a body too wide for the order
+  float staticReach_ = 0;       // the widest box in statics_
+  std::vector<Pair> found_, old_;
+  std::vector<Event> events_;
+  std::vector<Rigidbody*> stepBodies_;
+  std::vector<Collider*> obstacles_, own_;
+  std::vector<std::pair<Rigidbody*, Collider*>> owned_;
+  std::vector<SceneObject*> sendObjects_;
+  std::vector<Ref<Component>> sendTargets_;
 };
 
 }  // namespace eng

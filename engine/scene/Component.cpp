@@ -45,6 +45,7 @@ std::vector<Component*> Component::ComponentsAbove() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  SceneChanges::Note();
   if (owner_) owner_->OwnerScene().Manager().Life().EnabledChanged(*this);
 }
 

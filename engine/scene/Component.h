@@ -75,6 +75,8 @@ class Component : public Object {
 
   // Whether the type overrides one of the pointer hooks on its object's collider.
   bool HandlesColliderPointer() const { return hasColliderPointer_; }
+  // Whether the type overrides one of the trigger or contact hooks.
+  bool HandlesOverlaps() const { return hasOverlaps_; }
 
   bool CreateRan() const { return created_; }
   bool StartRan() const { return started_; }
@@ -131,6 +133,7 @@ class Component : public Object {
   bool startQueued_ = false;
   bool dead_ = false;  // released at the end of this frame's destruction
   bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false, hasColliderPointer_ = false;
+  bool hasOverlaps_ = false;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -110,6 +111,7 @@ void Lifecycle::ObjectDeactivating(SceneObject& root) {
   // Called while the objects are still active: collect first, then flip.
   std::vector<SceneObject*> objects = root.Subtree(false);
   root.activeSelf_ = false;
+  SceneChanges::Note();
   // Components that already had their enable step get their disable step even
   // inside a build scope, so that no inactive object keeps enabled components.
   for (SceneObject* o : objects) {
@@ -236,6 +238,7 @@ void Lifecycle::ProcessDestroyed() {
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& x) { return x.get() == c; }),
                  list.end());
+      c->owner_->ComponentsChanged();
     }
     // An object whose ancestor is destroyed in the same batch goes with it.
     std::vector<SceneObject*> top;
@@ -302,6 +305,7 @@ void Lifecycle::DestroyNow(const std::vector<SceneObject*>& roots) {
     auto& v = s->objects_;
     v.erase(std::remove_if(v.begin(), v.end(), [](const auto& o) { return !o->IsAlive(); }), v.end());
   }
+  SceneChanges::Note();
   // `hold` releases the objects here; every Ref to them reads null afterwards.
   // While a list is being walked the release waits until the walk ends.
   if (iterating_ > 0)

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
@@ -25,6 +26,7 @@ SceneObject& Scene::Make(std::string name, Transform* parent, bool rect) {
   auto obj = std::make_shared<SceneObject>(std::move(name), target);
   SceneObject& ref = *obj;
   target.objects_.push_back(std::move(obj));
+  SceneChanges::Note();
   // The object joins its parent before its transform's creation step can run.
   std::shared_ptr<Transform> t = rect ? std::make_shared<RectTransform>() : std::make_shared<Transform>();
   Transform& tr = *t;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -82,6 +83,7 @@ AsyncLoadRef SceneManager::LoadSceneAsync(int buildIndex) {
 
 Scene& SceneManager::CreateScene(std::string name, bool openBuild) {
   scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), -1));
+  SceneChanges::Note();
   Scene& s = *scenes_.back();
   active_ = &s;
   if (openBuild) {
@@ -100,6 +102,7 @@ void SceneManager::UnloadScene(Scene& scene) {
   if (it == scenes_.end()) return;
   std::unique_ptr<Scene> hold = std::move(*it);
   scenes_.erase(it);
+  SceneChanges::Note();
   if (active_ == hold.get()) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
 }
 
@@ -142,6 +145,7 @@ void SceneManager::MoveToScene(SceneObject& root, Scene& target) {
     if (it == v.end()) continue;
     target.objects_.push_back(std::move(*it));
     v.erase(it);
+    SceneChanges::Note();
     o->scene_ = &target;
   }
 }
@@ -182,6 +186,7 @@ void SceneManager::Switch(const Entry& entry) {
   // Old scenes: disable and destroy steps.
   while (!scenes_.empty()) UnloadScene(*scenes_.front());
   scenes_.push_back(std::make_unique<Scene>(*this, entry.name, entry.buildIndex));
+  SceneChanges::Note();
   Scene& s = *scenes_.back();
   active_ = &s;
   life_.BeginBuild();

@@ -24,6 +24,7 @@ bool SceneObject::ActiveInHierarchy() const {
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  SceneChanges::Note();
   Lifecycle& life = scene_->Manager().Life();
   const bool was = ActiveInHierarchy();
   if (!active) {
@@ -62,20 +63,23 @@ void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
   t->SetName(Name());
   transform_ = t.get();
   components_.push_back(std::move(t));
+  ComponentsChanged();
   scene_->Manager().Life().ComponentAdded(*transform_);
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late,
-                         bool pointer) {
+                         bool pointer, bool overlaps) {
   c->owner_ = this;
   c->order_ = order;
   c->hasUpdate_ = update;
   c->hasFixedUpdate_ = fixed;
   c->hasLateUpdate_ = late;
   c->hasColliderPointer_ = pointer;
+  c->hasOverlaps_ = overlaps;
   c->SetName(Name());
   Component& ref = *c;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   scene_->Manager().Life().ComponentAdded(ref);
 }
 

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace eng {
 
@@ -42,22 +44,41 @@ class SceneObject : public Object {
            !std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>,
            !std::is_same_v<decltype(&T::OnPointerDownOnCollider), void (Component::*)()> ||
                !std::is_same_v<decltype(&T::OnPointerUpOnCollider), void (Component::*)()> ||
-               !std::is_same_v<decltype(&T::OnPointerClickOnCollider), void (Component::*)()>);
+               !std::is_same_v<decltype(&T::OnPointerClickOnCollider), void (Component::*)()>,
+           !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)> ||
+               !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(Collider&)>);
     return ref;
   }
 
+  // The first component that is a T; the answer is kept per type until the
+  // object's components change, so asking again costs a short look-up.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return static_cast<T*>(LookUp<T>().first);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    const ComponentLookup l = LookUp<T>();
+    if (l.count == 0) return {};
+    if (l.count == 1) return {static_cast<T*>(l.first)};
     std::vector<T*> out;
+    out.reserve(static_cast<std::size_t>(l.count));
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
+  }
+  // Calls f on each component that is a T, in order, until f returns true;
+  // whether one did. Unlike GetComponents it makes no list for one or none.
+  template <class T, class F>
+  bool AnyComponent(F&& f) const {
+    const ComponentLookup l = LookUp<T>();
+    if (l.count == 0) return false;
+    if (l.count == 1) return f(static_cast<T*>(l.first));
+    for (T* t : GetComponents<T>())
+      if (f(t)) return true;
+    return false;
   }
   // This object and its descendants, depth first.
   template <class T>
@@ -92,12 +113,40 @@ class SceneObject : public Object {
   friend class SceneManager;
   friend class Lifecycle;
   friend class Transform;
-  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer);
+  void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer,
+              bool overlaps);
   void AttachTransform(std::shared_ptr<Transform> t);
+
+  // What a component type finds on this object: the first match (as a
+  // pointer to that type) and how many there are.
+  struct ComponentLookup {
+    const std::type_info* type;
+    void* first;
+    int count;
+  };
+  template <class T>
+  ComponentLookup LookUp() const {
+    const std::type_info* type = &typeid(T);
+    for (const ComponentLookup& l : lookups_)
+      if (l.type == type) return l;
+    ComponentLookup l{type, nullptr, 0};
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (l.count++ == 0) l.first = const_cast<std::remove_const_t<T>*>(t);
+      }
+    lookups_.push_back(l);
+    return l;
+  }
+  // The components changed: every kept look-up goes.
+  void ComponentsChanged() const {
+    lookups_.clear();
+    SceneChanges::Note();
+  }
 
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::shared_ptr<Component>> components_;
+  mutable std::vector<ComponentLookup> lookups_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -4,11 +4,13 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneManager.h"
 
 namespace eng {
 
 void Transform::MarkDirty() {
+  SceneChanges::Note();
   dirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
@@ -126,6 +128,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     bool keep = self.activeSelf_;
     life.ObjectDeactivating(self);
     self.activeSelf_ = keep;
+    SceneChanges::Note();
   } else if (!wasActive && nowActive) {
     life.ObjectActivated(self);
   }
@@ -155,6 +158,7 @@ void Transform::SetSiblingIndex(int index) {
   ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
   index = std::clamp(index, 0, static_cast<int>(ch.size()));
   ch.insert(ch.begin() + index, this);
+  SceneChanges::Note();
 }
 
 void Transform::SetAsLastSibling() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace eng {
 
@@ -19,9 +20,15 @@ class Canvas : public Component {
   Ref<Camera> worldCamera;  // camera and world canvases; unset: the main camera
 
   int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    SceneChanges::Note();
+  }
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool o) { overrideSorting_ = o; }
+  void SetOverrideSorting(bool o) {
+    overrideSorting_ = o;
+    SceneChanges::Note();
+  }
 
   // No canvas above it.
   bool IsRootCanvas() const;
@@ -57,13 +64,25 @@ class CanvasScaler : public Component {
 class CanvasGroup : public Component {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+  void SetAlpha(float a) {
+    alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a);
+    SceneChanges::Note();
+  }
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool i) { interactable_ = i; }
+  void SetInteractable(bool i) {
+    interactable_ = i;
+    SceneChanges::Note();
+  }
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool b) { blocksRaycasts_ = b; }
+  void SetBlocksRaycasts(bool b) {
+    blocksRaycasts_ = b;
+    SceneChanges::Note();
+  }
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool i) { ignoreParentGroups_ = i; }
+  void SetIgnoreParentGroups(bool i) {
+    ignoreParentGroups_ = i;
+    SceneChanges::Note();
+  }
 
  private:
   float alpha_ = 1;

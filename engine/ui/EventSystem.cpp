@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Service.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -30,23 +33,42 @@ bool EventSystem::HasCurrent() {
   return Service<EventSystem>::Find() != nullptr;
 }
 
+std::shared_ptr<const std::vector<UiNode>> EventSystem::Tree() const {
+  const long frame = Time::FrameCount();
+  const int width = Screen::Width(), height = Screen::Height();
+  const Rect safeArea = Screen::SafeArea();
+  if (!tree_ || frame != treeFrame_ || SceneChanges::Count() != treeChanges_ || width != treeWidth_ ||
+      height != treeHeight_ || !(safeArea == treeSafeArea_)) {
+    tree_ = std::make_shared<const std::vector<UiNode>>(UiTree::Collect(CurrentScenes()));
+    // The walk fits canvases and lays out: the count after it is the one kept.
+    treeChanges_ = SceneChanges::Count();
+    treeFrame_ = frame;
+    treeWidth_ = width;
+    treeHeight_ = height;
+    treeSafeArea_ = safeArea;
+  }
+  return tree_;
+}
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {
+  const std::shared_ptr<const std::vector<UiNode>> tree = Tree();
   std::vector<RaycastResult> hits;
-  for (const UiNode& n : UiTree::Collect(CurrentScenes())) {
+  for (const UiNode& n : *tree) {
     if (!n.canvasEnabled || !n.blocksRaycasts) continue;
-    for (Graphic* g : n.object->GetComponents<Graphic>()) {
-      if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) continue;
+    n.object->AnyComponent<Graphic>([&](Graphic* g) {
+      if (!g->IsActiveAndEnabled() || !g->RaycastTarget()) return false;
       const RectTransform* rect = g->Rect();
-      if (!rect) continue;
+      if (!rect) return false;
       auto r = UiTree::ScreenRect(n.canvas, *rect);
-      if (!r || !r->Contains(p)) continue;
+      if (!r || !r->Contains(p)) return false;
       if (std::any_of(n.clips.begin(), n.clips.end(), [&](const Rect& c) { return !c.Contains(p); }))
-        continue;
-      if (std::any_of(n.holes.begin(), n.holes.end(), [&](const Rect& h) { return h.Contains(p); })) continue;
-      if (!g->IsRaycastLocationValid(p)) continue;
+        return false;
+      if (std::any_of(n.holes.begin(), n.holes.end(), [&](const Rect& h) { return h.Contains(p); }))
+        return false;
+      if (!g->IsRaycastLocationValid(p)) return false;
       hits.push_back(RaycastResult{n.object, g, n.sortingOrder, n.drawIndex});
-      break;
-    }
+      return true;
+    });
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
     return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.drawIndex > b.drawIndex;

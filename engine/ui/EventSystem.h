@@ -4,8 +4,10 @@
 // down, up and click (release over the pressed handler), and drags after the
 // drag threshold. Each event goes to the nearest handler up the parents of
 // the top hit.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -72,6 +74,15 @@ class EventSystem {
   std::map<int, Vec2> lastPosition_;
   Ref<SceneObject> selected_;
   std::function<void(const PointerSample&)> worldHook_;
+  // The walk of the interface the hit tests use: kept within a frame while
+  // the scenes and the screen stay as they were (values set on public
+  // fields of canvases, masks, layouts or cameras count from the next frame).
+  std::shared_ptr<const std::vector<UiNode>> Tree() const;
+  mutable std::shared_ptr<const std::vector<UiNode>> tree_;
+  mutable std::uint64_t treeChanges_ = 0;
+  mutable long treeFrame_ = -1;
+  mutable int treeWidth_ = 0, treeHeight_ = 0;
+  mutable Rect treeSafeArea_;
 };
 
 template <class H>

@@ -11,13 +11,16 @@
 #include <vector>
 
 #include "app/boot/GameBoot.h"
+#include "core/data/EconomyDataUpdater.h"
 #include "core/save/GameData.h"
 #include "core/scene/BuildCoreObjects.h"
+#include "core/state/GameSettingsSO.h"
 #include "core/state/GlobalVariables.h"
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/res/Resources.h"
+#include "engine/scene/SceneFunctions.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/serial/OwnershipCycles.h"
 #include "engine/testing/TestWorld.h"
@@ -67,6 +70,35 @@ TEST(GameScene, NewGameRunsAMinuteInTheMainMenu) {
   EXPECT_EQ(g.time->LoanFailed, g.court->cards.Card("TimeManager.LoanFailed"));
   EXPECT_EQ(g.time->LoanPayed, g.court->cards.Card("TimeManager.LoanPayed"));
   ASSERT_TRUE(g.time->LoanFailed && g.time->LoanPayed);
+}
+
+// The shipped tables are read once per start: the game takes the boot's
+// containers, unless the settings let the boot download into them.
+TEST(GameScene, TheGameTakesTheTablesTheBootRead) {
+  for (const bool refresh : {false, true}) {
+    SCOPED_TRACE(refresh ? "the boot refreshes the content" : "shipped content only");
+    eng::testing::TestWorld w;
+    GameScene g;
+    app::StartGame(w.Engine(), app::BootOptions{}, [&g](const app::GameSceneObjects& built) {
+      g.court.emplace(built.court);
+      g.data = &built.core.data;
+    });
+    GameSettingsSO::Setting()->RefreshDataEveryOpening = refresh;
+    std::vector<const SpreadsheetContainer*> boot;
+    w.Until([&] { return !eng::FindObjectsOfType<EconomyDataUpdater>().empty(); }, 5);
+    for (const auto& c : eng::FindObjectsOfType<EconomyDataUpdater>().front()->Containers)
+      boot.push_back(c.get());
+    ASSERT_EQ(boot.size(), 3u);
+    w.Until([&g] { return g.court.has_value(); }, 10);
+    ASSERT_NE(g.data, nullptr);
+    ASSERT_EQ(g.data->Containers.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(g.data->Containers[i].get() == boot[i], !refresh) << "group " << i;
+      ASSERT_TRUE(g.data->Containers[i]);
+      EXPECT_EQ(g.data->Containers[i]->documentId, std::to_string(i));
+    }
+    EXPECT_FALSE(g.data->Containers[0]->Content().IntValue.empty());
+  }
 }
 
 TEST(GameScene, CardContentFollowsTheLanguage) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Masks.h"
@@ -141,6 +143,67 @@ TEST(UiHitTest, WorldCanvasesAreHitThroughTheMainCamera) {
   f.ui.TapAt(kCentre);
   f.ui.TapAt({100, 100});
   EXPECT_EQ(clicks, 1);
+}
+
+// The event system keeps its walk of the interface between hit tests: a
+// change made between two tests of the same frame is seen by the second.
+TEST(UiHitTest, AHitTestSeesWhatChangedSinceTheLastOneInTheSameFrame) {
+  struct Change {
+    std::string name;
+    std::function<void(UiFixture&, SceneObject& target, SceneObject& cover)> apply;
+    std::string topAtCentre;  // "" for nothing
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](UiFixture&, SceneObject&, SceneObject&) {}, "Target"},
+      {"target deactivated", [](UiFixture&, SceneObject& t, SceneObject&) { t.SetActive(false); }, ""},
+      {"target moved away",
+       [](UiFixture&, SceneObject& t, SceneObject&) {
+         UiFixture::RectOf(t).SetAnchoredPosition({0, 500});
+       },
+       ""},
+      {"cover moved over it",
+       [](UiFixture&, SceneObject&, SceneObject& c) { UiFixture::RectOf(c).SetAnchoredPosition({}); },
+       "Cover"},
+      {"cover put over it and then below it",
+       [](UiFixture&, SceneObject&, SceneObject& c) {
+         UiFixture::RectOf(c).SetAnchoredPosition({});
+         c.GetTransform().SetAsFirstSibling();
+       },
+       "Target"},
+      {"an image added on top",
+       [](UiFixture& f, SceneObject&, SceneObject&) {
+         f.ImageBox("Overlay", nullptr, {}, {400, 400});
+       },
+       "Overlay"},
+      {"a group that lets rays through",
+       [](UiFixture&, SceneObject& t, SceneObject&) {
+         t.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+       },
+       ""},
+      {"a canvas above it",
+       [](UiFixture& f, SceneObject&, SceneObject&) {
+         SceneObject& top = f.NewCanvas("Top", 0);
+         f.scene->CreateRectObject("Blocker", &top.GetTransform()).AddComponent<Image>();
+         top.GetComponent<Canvas>()->SetSortingOrder(5);
+       },
+       "Blocker"},
+      {"its canvas disabled",
+       [](UiFixture& f, SceneObject&, SceneObject&) { f.canvas->GetComponent<Canvas>()->SetEnabled(false); },
+       ""},
+      {"a smaller screen", [](UiFixture&, SceneObject&, SceneObject&) { Screen::SetResolution(540, 960); },
+       ""},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    UiFixture f;
+    SceneObject& target = f.ImageBox("Target", nullptr);
+    SceneObject& cover = f.ImageBox("Cover", nullptr, {0, -600});
+    f.world.Frames(1);
+    ASSERT_EQ(EventSystem::Current().RaycastTop(kCentre).object, &target);
+    change.apply(f, target, cover);
+    const SceneObject* top = EventSystem::Current().RaycastTop(kCentre).object;
+    EXPECT_EQ(top ? top->Name() : "", change.topAtCentre);
+  }
 }
 
 }  // namespace
