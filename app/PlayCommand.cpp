@@ -39,7 +39,8 @@ Command AddPlayCommand(CLI::App& root) {
   sub->add_option("--lang", opt->lang,
                   "Device language: a code of the game's language files (en, pt-BR, ...)")
       ->check(LanguageCode());
-  sub->add_flag("--fresh", opt->fresh, "Start a new game: remove the saves in the data folder first");
+  sub->add_flag("--fresh", opt->fresh,
+                "Start a new game: remove the game's own files from the data folder first");
   sub->add_option("--ab", opt->ab, "The remote A/B value the publisher's SDK reports")
       ->check(CLI::Range(0, 2));
   sub->add_option("--memory", opt->memoryMb, "The device's memory in MB (default 4096)")

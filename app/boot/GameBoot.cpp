@@ -8,6 +8,9 @@
 
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/BootScene.h"
+#include "core/inventory/InventoryController.h"
+#include "core/save/SaveLoadController.h"
+#include "core/save/file/DataManager.h"
 #include "core/state/GameSettingsSO.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/WallClock.h"
 #include "presentation/localization/LanguageTable.h"
@@ -70,15 +74,12 @@ std::string AbKey(const fs::path& contentDir) {
   return "AB_Key";
 }
 
-// A fresh start removes what the game wrote in the data folder (saves,
-// key-value file, analytics); nothing else, and nothing in sub-folders.
-void ClearSaves(const fs::path& dir) {
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    const auto ext = e.path().extension().string();
-    if (e.is_regular_file(ec) && (ext == ".yarv" || ext == ".json" || ext == ".jsonl" || ext == ".tmp"))
-      fs::remove(e.path(), ec);
+// A fresh start removes what the game wrote in the data folder, each file by
+// its name, with its temporary file; nothing else (a failure is logged).
+void ClearGameFiles(const fs::path& dir) {
+  for (const std::string& name : GameFileNames()) {
+    eng::Files::Delete(dir / name);
+    eng::Files::Delete(eng::Files::TempPathFor(dir / name));
   }
 }
 
@@ -88,6 +89,15 @@ bool IsContentDir(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::vector<std::string> GameFileNames() {
+  const auto save = [](std::string_view name) {
+    return std::string(name) + std::string(Wrenfall::SaveLoadManager::DataManager::kExtension);
+  };
+  return {save(SaveLoadController::kMainFile), save(SaveLoadController::kBackupFile),
+          save(Wrenfall::InventoryPlugin::InventoryController::kFileName),
+          eng::KeyValueStore::DefaultFileName, kAnalyticsFileName};
+}
 
 fs::path FindContentDir() {
   std::error_code ec;
@@ -141,7 +151,7 @@ void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneO
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                                       const std::function<void(eng::Engine&)>& beforeScenes) {
   eng::EngineConfig cfg = GameEngineConfig(options);
-  if (options.fresh) ClearSaves(cfg.dataDir);
+  if (options.fresh) ClearGameFiles(cfg.dataDir);
   auto engine = std::make_unique<eng::Engine>(std::move(cfg));
   if (beforeScenes) beforeScenes(*engine);
   StartGame(*engine, options);

@@ -22,6 +22,16 @@ namespace app {
 
 inline constexpr int kFramesPerSecond = 60;
 
+// The log of the analytics events the play mode writes in the data folder.
+inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
+
+// Every file the game itself writes in its data folder, by its exact name:
+// the saves and their backup, the inventory, the key-value store and the
+// analytics log. A write replaces a file through a temporary file beside it
+// (eng::Files::TempPathFor); files kept aside as ".corrupt" are the player's
+// and are not listed.
+std::vector<std::string> GameFileNames();
+
 struct BootOptions {
   std::filesystem::path dataDir = "save";  // saves and the key-value file; created when missing
   std::filesystem::path contentDir;        // the game's content; empty: FindContentDir()
@@ -29,7 +39,7 @@ struct BootOptions {
   std::string platform = "android";        // android, ios or desktop
   std::string lang;                // a code of the game's language files (en, pt-BR, ...); empty: English
   int ab = -1;                     // the remote A/B value the publisher's SDK reports; -1: its default
-  bool fresh = false;              // remove the game's own files from the data folder first
+  bool fresh = false;              // remove the game's own files (GameFileNames) from the data folder first
   bool wallFollowsFrames = false;  // the wall clock moves with the frames only (play, scripts)
   int memoryMb = 0;                // the device's memory in MB; 0: the simulated device's default
   std::vector<float>

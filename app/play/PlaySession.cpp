@@ -41,7 +41,7 @@ PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
           // Listen to the device before the game starts.
           auto& dev = engine.Device();
           dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
-          analytics_.open(std::filesystem::path(options.dataDir) / "analytics.jsonl", std::ios::app);
+          analytics_.open(std::filesystem::path(options.dataDir) / kAnalyticsFileName, std::ios::app);
           dev.Sdks().Publisher().Log().SetEventObserver(
               [this](const eng::SdkEvent& e) { WriteEvent("publisher", e); });
           dev.Sdks().Analytics().Log().SetEventObserver(
