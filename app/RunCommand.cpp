@@ -1,8 +1,8 @@
 // `kingdom run`: boots the game and runs it headless as fast as possible at
 // the game's 60 frames a second, then prints one summary line. The exit code
-// is non-zero when an error or an exception was logged.
+// says whether the game could start and whether an error or an exception
+// was logged (app/ExitCodes.h).
 #include <chrono>
-#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -11,6 +11,7 @@
 
 #include "app/Command.h"
 #include "app/Durations.h"
+#include "app/ExitCodes.h"
 #include "app/boot/GameBoot.h"
 #include "app/play/PlaySession.h"
 #include "engine/Engine.h"
@@ -33,6 +34,7 @@ int Run(const RunOptions& opt) {
   const auto wallStart = std::chrono::steady_clock::now();
   long frames = 0;
   double simulated = 0;
+  bool bootFailed = false;
   try {
     std::unique_ptr<eng::Engine> engine = BootGame(opt.boot);
     const float dt = 1.0f / kFramesPerSecond;
@@ -43,14 +45,15 @@ int Run(const RunOptions& opt) {
     engine->Quit();
     engine.reset();
   } catch (const std::exception& e) {
+    bootFailed = dynamic_cast<const BootError*>(&e) != nullptr;
     eng::Log::Exception(std::string("Run aborted: ") + e.what());
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const int errors = eng::Log::ErrorCount();
   eng::Log::RemoveSink(&sink);
-  std::printf("frames=%ld simulated=%.2fs wall=%.3fs fps=%.0f errors=%d\n", frames, simulated, wall,
-              wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
-  return errors > 0 ? 1 : 0;
+  std::cout << RunSummary(frames, simulated, wall, errors) << std::flush;
+  if (bootFailed) return kExitBootFailed;
+  return errors > 0 ? kExitErrorsLogged : kExitOk;
 }
 
 }  // namespace

@@ -116,9 +116,9 @@ eng::EngineConfig GameEngineConfig(const BootOptions& options) {
   cfg.dataDir = options.dataDir;
   cfg.contentDir = options.contentDir.empty() ? FindContentDir() : options.contentDir;
   if (!IsContentDir(cfg.contentDir))
-    throw std::runtime_error(cfg.contentDir.empty()
-                                 ? "no content folder found beside the program; pass --content DIR"
-                                 : "not a content folder (no resources/ in it): " + cfg.contentDir.string());
+    throw BootError(cfg.contentDir.empty()
+                        ? "no content folder found beside the program; pass --content DIR"
+                        : "not a content folder (no resources/ in it): " + cfg.contentDir.string());
   cfg.seed = options.seed;
   if (options.wallFollowsFrames) {
     // Time passes through the frames only, from the real time of the start.
@@ -151,6 +151,11 @@ void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneO
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                                       const std::function<void(eng::Engine&)>& beforeScenes) {
   eng::EngineConfig cfg = GameEngineConfig(options);
+  std::error_code ec;
+  fs::create_directories(cfg.dataDir, ec);
+  if (ec || !fs::is_directory(cfg.dataDir, ec))
+    throw BootError("cannot create the data folder " + cfg.dataDir.string() +
+                    (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
   if (options.fresh) ClearGameFiles(cfg.dataDir);
   auto engine = std::make_unique<eng::Engine>(std::move(cfg));
   if (beforeScenes) beforeScenes(*engine);

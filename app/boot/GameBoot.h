@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,13 +47,19 @@ struct BootOptions {
       safeArea;  // the screen's safe area x, y, width, height in pixels; empty: the whole screen
 };
 
+// Why the game could not start (no content folder, a data folder that cannot
+// be created); the programs exit with kExitBootFailed (app/ExitCodes.h).
+struct BootError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The content folder when none is given: the one installed beside the program
 // (<prefix>/share/kingdom/content for <prefix>/bin/kingdom), else, for a
 // program run from its build tree, the source tree's; empty when neither is there.
 std::filesystem::path FindContentDir();
 
 // The engine settings of a boot: folders, seed, clocks and the device's
-// platform and language. Throws std::runtime_error when no content folder is found.
+// platform and language. Throws BootError when no content folder is found.
 eng::EngineConfig GameEngineConfig(const BootOptions& options);
 
 // Readies the device of a running engine for the game (frame rate, memory,
@@ -60,8 +67,9 @@ eng::EngineConfig GameEngineConfig(const BootOptions& options);
 // scenes. The observer sees the game scene's objects each time it is built.
 void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneObserver& observer = {});
 
-// The whole boot: a fresh start when asked, the engine, `beforeScenes` (where
-// a caller listens to the device before the game starts), then StartGame.
+// The whole boot: the data folder (created when missing; BootError when it
+// cannot be), a fresh start when asked, the engine, `beforeScenes` (where a
+// caller listens to the device before the game starts), then StartGame.
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                                       const std::function<void(eng::Engine&)>& beforeScenes = {});
 

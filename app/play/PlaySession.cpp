@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "app/Durations.h"
+#include "app/ExitCodes.h"
 #include "app/play/PlayCommands.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/GameScene.h"
@@ -96,23 +97,25 @@ void PlaySession::PrintScreen() {
   for (const ScreenSection& section : ScreenSections()) section.print(*this, out_);
 }
 
-void PlaySession::Execute(const std::string& line) {
+bool PlaySession::Execute(const std::string& line) {
   std::istringstream in(line);
   std::string name;
   in >> name;
-  if (name.empty() || name[0] == '#') return;
+  if (name.empty() || name[0] == '#') return true;
   out_ << "> " << line << "\n";
+  const int errorsBefore = errorsPrinted_;
   const PlayCommand* command = FindPlayCommand(name);
   if (!command) {
     Error(fmt::format("unknown command \"{}\" ({})", name, PlayCommandNames()));
-    return;
+    return false;
   }
-  if (!command->run(*this, in) || command->printsOnly) return;
-  if (!Done()) PrintScreen();
+  if (command->run(*this, in) && !command->printsOnly && !Done()) PrintScreen();
+  return errorsPrinted_ == errorsBefore;
 }
 
 void PlaySession::Error(const std::string& text) {
   out_ << "error: " << text << "\n";
+  ++errorsPrinted_;
 }
 
 std::string PlaySession::WidgetToken(std::istream& in) {
@@ -202,11 +205,18 @@ void PlaySession::WriteEvent(const char* sdk, const eng::SdkEvent& e) {
   analytics_.flush();
 }
 
+std::string RunSummary(long frames, double simulated, double wallSeconds, int errors) {
+  return fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
+                     wallSeconds, wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0, errors);
+}
+
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch) {
   eng::Log::ResetCounters();
   const auto wallStart = std::chrono::steady_clock::now();
   long frames = 0;
   double simulated = 0;
+  int refused = 0;
+  bool bootFailed = false;
   try {
     BootOptions stepped = options;
     // The command language's time passes through its commands only.
@@ -216,22 +226,25 @@ int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& ou
     std::string line;
     while (!session.Done() && std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      session.Execute(line);
+      if (!session.Execute(line)) ++refused;
       out.flush();
     }
     frames = session.Engine().Clock().FrameCount();
     simulated = session.Engine().Clock().UnscaledNow();
   } catch (const std::exception& e) {
+    bootFailed = dynamic_cast<const BootError*>(&e) != nullptr;
     eng::Log::Exception(std::string("Play aborted: ") + e.what());
     out << "[Exception] Play aborted: " << e.what() << "\n";
   }
   const int errors = eng::Log::ErrorCount();
-  if (!batch) return 0;
-  // Batch runs end with the summary line of `run`; only here does wall time appear.
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  out << fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
-                     wall, wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
-  return errors > 0 ? 1 : 0;
+  if (batch) {
+    // Batch runs end with the summary line of `run`; only here does wall time appear.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    out << RunSummary(frames, simulated, wall, errors);
+  }
+  if (bootFailed) return kExitBootFailed;
+  if (errors > 0) return kExitErrorsLogged;
+  return batch && refused > 0 ? kExitCommandRefused : kExitOk;
 }
 
 }  // namespace app

@@ -36,8 +36,9 @@ class PlaySession {
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
 
-  // Runs one command line: "# ..." and empty lines are skipped.
-  void Execute(const std::string& line);
+  // Runs one command line: "# ..." and empty lines are skipped. False when
+  // it printed an error (an unknown command, a refused argument or gesture).
+  bool Execute(const std::string& line);
   // Prints every section of the screen (and keeps the widget numbers it shows).
   void PrintScreen();
 
@@ -110,15 +111,20 @@ class PlaySession {
   eng::UiSnapshot snapshot_;
   eng::WorldSnapshot world_;
   std::size_t soundsShown_ = 0;
+  int errorsPrinted_ = 0;
 };
 
 // An event's parameters as a JSON object, as the event listing and the
 // analytics file write them.
 std::string SdkParamsJson(const eng::SdkParams& params);
 
+// `run`'s summary line: "frames=F simulated=Ss wall=Ws fps=R errors=E".
+std::string RunSummary(long frames, double simulated, double wallSeconds, int errors);
+
 // Boots the game and runs the commands read from `in`, printing the screen
-// after each. Returns the exit code: 0, or in batch mode (`run --script`) 1
-// when an error or exception was logged; batch runs end with `run`'s summary.
+// after each. Returns the exit code (app/ExitCodes.h): the boot failed, an
+// error or exception was logged, or in batch mode (`run --script`) a command
+// was refused; batch runs end with `run`'s summary.
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch);
 
 template <class W>

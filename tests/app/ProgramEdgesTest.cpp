@@ -86,4 +86,40 @@ TEST_F(ProgramEdges, AFreshStartRemovesOnlyTheGamesOwnFilesByName) {
   EXPECT_NE(ReadText(dir_ / "analytics.jsonl").substr(0, 3), "{}\n");
 }
 
+TEST_F(ProgramEdges, ExitCodesSayWhatHappened) {
+  fs::create_directories(dir_ / "empty");
+  std::ofstream(dir_ / "blocker") << "a file where the data folder's parent should be";
+  std::ofstream(dir_ / "refused.txt") << "wait 1\njump 3\nwait abc\nquit\n";
+  std::ofstream(dir_ / "clean.txt") << "wait 1\nquit\n";
+  struct Case {
+    const char* args;
+    const char* before;  // shell words run first
+    int exitCode;
+    const char* said;  // in the output
+  };
+  const Case cases[] = {
+      {"play --content empty --data d", "", 3, "not a content folder (no resources/ in it): empty"},
+      {"run --seconds 7 --content empty --data d", "", 3, "not a content folder"},
+      {"play --data blocker/save", "", 3, "cannot create the data folder blocker/save"},
+      {"run --seconds 7 --data blocker/save", "", 3, "cannot create the data folder blocker/save"},
+      {"run --script refused.txt --data d", "", 4, "error: unknown command \"jump\""},
+      {"run --script clean.txt --data d", "", 0, " errors=0"},
+      // Refused commands at the prompt are the player's typing, not a failure of the program.
+      {"play --data d", "printf 'jump\\nquit\\n' > script.txt && ", 0, "error: unknown command"},
+      // A junk save without a backup: the new game that replaces it is an error.
+      {"play --data junk", "mkdir -p junk && echo junk > junk/GameData.yarv && ", 1,
+       "could not be read and a new game starts"},
+      {"run --seconds 7 --data junk2", "mkdir -p junk2 && echo junk > junk2/GameData.yarv && ", 1,
+       " errors=1"},
+      {"play --no-such-option", "", 2, "The following argument was not expected: --no-such-option"},
+      {"play --ab 5", "", 2, "--ab"},
+      {"run --help", "", 0, "--seconds"},
+  };
+  for (const Case& c : cases) {
+    const Result r = Kingdom(c.args, "quit\n", c.before);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
 }  // namespace
