@@ -122,4 +122,43 @@ TEST_F(ProgramEdges, ExitCodesSayWhatHappened) {
   }
 }
 
+// Damaged content is an error that names the file; the game plays on what it could read.
+TEST_F(ProgramEdges, DamagedContentIsAnErrorNamingTheFile) {
+  struct Case {
+    const char* file;  // under the content folder
+    std::string (*damage)(const std::string& text);
+    const char* said;  // after the file's name
+  };
+  const Case cases[] = {
+      {"tables/0/LandData.csv", [](const std::string&) { return std::string(); },
+       "' is damaged: it holds no header and no rows"},
+      {"tables/0/IntValue.csv", [](const std::string& t) { return t.substr(0, t.find('\n') + 1); },
+       "' is damaged: it holds a header and no rows"},
+      {"tables/0/MapUpgrade.csv", [](const std::string& t) { return t.substr(0, t.size() / 2); },
+       "' is damaged: a quoted cell is not closed"},
+      {"tables/0/Buildings.csv",
+       [](const std::string& t) { return t.substr(0, t.rfind("\",\"", t.size() - 3) + 1); },
+       "' is damaged: its last line has 6 of the header's 7 cells, as a page cut short has"},
+      {"tables/0/FloatValue.csv", [](const std::string& t) { return t + "\"Unclosed,1\n"; },
+       "' is damaged: a quoted cell is not closed"},
+      {"tables/0/StringValue.csv",
+       [](const std::string& t) { return t.substr(0, 20) + '\0' + "\xff" + t.substr(20); },
+       "' is damaged: byte 20 is not text"},
+      {"resources/Names/MaleNames.txt", [](const std::string&) { return std::string("\xff\xfe\x01\n  \n"); },
+       "The names list \"MaleNames\" holds no name"},
+  };
+  for (const Case& c : cases) {
+    const fs::path content = dir_ / "content";
+    fs::remove_all(content);
+    fs::copy(fs::path(KINGDOM_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+    const std::string damaged = c.damage(ReadText(content / c.file));
+    std::ofstream(content / c.file, std::ios::binary | std::ios::trunc) << damaged;
+    const Result r = Kingdom("run --seconds 7 --content content --data data");
+    EXPECT_EQ(r.exitCode, 1) << c.file << "\n" << r.out;
+    const std::string named = c.file[0] == 't' ? "content/" + std::string(c.file) + c.said : c.said;
+    EXPECT_NE(r.out.find(named), std::string::npos) << named << "\n" << r.out;
+    EXPECT_NE(r.out.find("frames=420 "), std::string::npos) << "the game played on\n" << r.out;
+  }
+}
+
 }  // namespace
