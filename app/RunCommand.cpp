@@ -3,6 +3,7 @@
 // says whether the game could start and whether an error or an exception
 // was logged (app/ExitCodes.h).
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/Command.h"
 #include "app/Durations.h"
 #include "app/ExitCodes.h"
+#include "app/Options.h"
 #include "app/boot/GameBoot.h"
 #include "app/play/PlaySession.h"
 #include "engine/Engine.h"
@@ -61,14 +63,21 @@ int Run(const RunOptions& opt) {
 Command AddRunCommand(CLI::App& root) {
   auto opt = std::make_shared<RunOptions>();
   CLI::App* sub = root.add_subcommand("run", "Run the game headless for a number of simulated seconds");
-  sub->add_option("--seconds", opt->seconds, "Simulated seconds to run (60 frames a second)")
+  sub->add_option_function<std::string>(
+         "--seconds",
+         [opt](const std::string& text) {
+           std::string why;
+           if (auto seconds = ParseDuration(text, why)) opt->seconds = *seconds;
+         },
+         "Simulated seconds to run (60 frames a second)")
       ->check(CLI::Validator(
           [](std::string& text) {
             std::string why;
             return ParseDuration(text, why) ? std::string() : why;
           },
           "SECONDS"));
-  sub->add_option("--seed", opt->boot.seed, "Seed of every random generator");
+  AddWholeOption<std::uint64_t>(*sub, "--seed", opt->boot.seed, 0, UINT64_MAX,
+                                "Seed of every random generator");
   sub->add_option("--data", opt->boot.dataDir, "Persistent data folder (default ./save)");
   sub->add_option("--content", opt->boot.contentDir, "The game's content folder (default: the installed one)")
       ->check(CLI::ExistingDirectory);

@@ -6,7 +6,6 @@
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <variant>
 
 #include "app/Durations.h"
@@ -98,36 +97,22 @@ void PlaySession::PrintScreen() {
 }
 
 bool PlaySession::Execute(const std::string& line) {
-  std::istringstream in(line);
-  std::string name;
-  in >> name;
-  if (name.empty() || name[0] == '#') return true;
+  std::string why;
+  const std::optional<ReadCommand> read = ReadCommandLine(line, why);
+  if (read && !read->command) return true;  // an empty line or a comment
   out_ << "> " << line << "\n";
   const int errorsBefore = errorsPrinted_;
-  const PlayCommand* command = FindPlayCommand(name);
-  if (!command) {
-    Error(fmt::format("unknown command \"{}\" ({})", name, PlayCommandNames()));
+  if (!read) {
+    Error(why);
     return false;
   }
-  if (command->run(*this, in) && !command->printsOnly && !Done()) PrintScreen();
+  if (read->command->run(*this, read->args) && !read->command->printsOnly && !Done()) PrintScreen();
   return errorsPrinted_ == errorsBefore;
 }
 
 void PlaySession::Error(const std::string& text) {
   out_ << "error: " << text << "\n";
   ++errorsPrinted_;
-}
-
-std::string PlaySession::WidgetToken(std::istream& in) {
-  std::string token;
-  in >> token;
-  if (token.empty() || token[0] != '"') return token;
-  while (token.size() < 2 || token.back() != '"') {
-    const int c = in.get();
-    if (c == EOF) break;
-    token += static_cast<char>(c);
-  }
-  return token;
 }
 
 int PlaySession::NumberOfCaption(const std::string& caption) const {
@@ -137,11 +122,8 @@ int PlaySession::NumberOfCaption(const std::string& caption) const {
   return 0;
 }
 
-bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
-  return WidgetNumber(WidgetToken(in), number);
-}
-
-bool PlaySession::WidgetNumber(const std::string& token, int& number) {
+bool PlaySession::WidgetNumber(const CommandArg& arg, int& number) {
+  const std::string& token = arg.text;
   if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
     number = NumberOfCaption(token.substr(1, token.size() - 2));
     if (number == 0) {
@@ -150,13 +132,8 @@ bool PlaySession::WidgetNumber(const std::string& token, int& number) {
     }
     return true;
   }
-  try {
-    number = std::stoi(token);
-    return true;
-  } catch (...) {
-    Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
-    return false;
-  }
+  number = static_cast<int>(arg.number);
+  return true;
 }
 
 void PlaySession::NotOnScreen(int number, const char* kind) {
@@ -172,17 +149,6 @@ bool PlaySession::Reachable(const eng::Selectable& widget, int number) {
 
 void PlaySession::Seconds(double seconds) {
   frames_.Frames(DurationFrames(seconds, kFramesPerSecond));
-}
-
-std::optional<double> PlaySession::SecondsArg(std::istream& in) {
-  std::string token, why;
-  if (!(in >> token)) {
-    Error("expected seconds");
-    return std::nullopt;
-  }
-  auto s = ParseDuration(token, why);
-  if (!s) Error(why);
-  return s;
 }
 
 bool PlaySession::Report(const eng::GestureResult& result) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/boot/GameBoot.h"
+#include "app/play/CommandReader.h"
 #include "engine/drive/FrameDriver.h"
 #include "engine/drive/GestureDriver.h"
 #include "engine/log/Log.h"
@@ -66,21 +67,16 @@ class PlaySession {
 
   // "error: <text>" on its own line.
   void Error(const std::string& text);
-  // The widget the next argument names, by its number or by its caption in
-  // double quotes (the first widget on screen that shows it), if it is a W on
-  // screen that a press can reach; null with the error printed otherwise.
+  // The widget an argument names, by its number or by its caption in double
+  // quotes (the first widget on screen that shows it), if it is a W on screen
+  // that a press can reach; null with the error printed otherwise.
   template <class W>
-  W* WidgetArg(std::istream& in, const char* kind);
-  // The next argument: a word, or a caption in double quotes (which may hold spaces).
-  static std::string WidgetToken(std::istream& in);
-  // The widget number a token names (a number or a quoted caption); false
+  W* WidgetArg(const CommandArg& arg, const char* kind);
+  // The widget number an argument names (a number or a quoted caption); false
   // with the error printed when it names none.
-  bool WidgetNumber(const std::string& token, int& number);
+  bool WidgetNumber(const CommandArg& arg, int& number);
   // Prints why a gesture did not finish; true when it was done.
   bool Report(const eng::GestureResult& result);
-  // The seconds argument of wait and hold; nullopt (error printed) when it is
-  // missing or not a duration the game accepts.
-  std::optional<double> SecondsArg(std::istream& in);
 
  private:
   // Listens to the log while the session lives (also when its boot fails).
@@ -95,8 +91,6 @@ class PlaySession {
     std::size_t shown = 0;
   };
   void WriteEvent(const char* sdk, const eng::SdkEvent& e);
-  // The next argument as a widget number (printing the error when it is none).
-  bool ReadWidgetNumber(std::istream& in, int& number);
   // The number of the first widget on screen that shows the caption; 0 when none does.
   int NumberOfCaption(const std::string& caption) const;
   void NotOnScreen(int number, const char* kind);
@@ -128,9 +122,9 @@ std::string RunSummary(long frames, double simulated, double wallSeconds, int er
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch);
 
 template <class W>
-W* PlaySession::WidgetArg(std::istream& in, const char* kind) {
+W* PlaySession::WidgetArg(const CommandArg& arg, const char* kind) {
   int n = 0;
-  if (!ReadWidgetNumber(in, n)) return nullptr;
+  if (!WidgetNumber(arg, n)) return nullptr;
   W* w = dynamic_cast<W*>(snapshot_.Widget(n));
   if (!w) {
     NotOnScreen(n, kind);

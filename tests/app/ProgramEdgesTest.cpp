@@ -161,4 +161,52 @@ TEST_F(ProgramEdges, DamagedContentIsAnErrorNamingTheFile) {
   }
 }
 
+TEST_F(ProgramEdges, OptionValuesAreCheckedAsThePlayCommandsCheckThem) {
+  struct Case {
+    const char* args;
+    const char* said;
+  };
+  const Case refused[] = {
+      {"play --seed ''", "--seed: \"\" is not a whole number from 0 to 18446744073709551615"},
+      {"play --seed -1", "--seed: \"-1\" is not a whole number"},
+      {"run --seed 18446744073709551616", "--seed: \"18446744073709551616\" is not a whole number"},
+      {"play --seed 0x10", "--seed: \"0x10\" is not a whole number"},
+      {"run --seconds 0x10", "--seconds: \"0x10\" is not a number of seconds"},
+      {"play --memory 1e3", "--memory: \"1e3\" is not a whole number from 1 to 1048576"},
+      {"play --ab ' 1'", "--ab: \" 1\" is not a whole number from 0 to 2"},
+      {"play --safe-area 0,0,nan,100", "--safe-area: \"nan\" is not a finite number"},
+      {"play --safe-area 0,0,1080,0", "--safe-area: the safe area's width and height must be above zero"},
+      {"play --safe-area 0,0,-5,100", "--safe-area: the safe area's width and height must be above zero"},
+      {"play --safe-area 0,0,1e39,100", "--safe-area: \"1e39\" is not a finite number of pixels"},
+  };
+  for (const Case& c : refused) {
+    const Result r = Kingdom(std::string(c.args) + " --data d");
+    EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "d")) << "nothing ran for " << c.args;
+  }
+  // The largest seed is a seed like any other; a safe area inside the screen is taken.
+  const Result r =
+      Kingdom("play --seed 18446744073709551615 --safe-area 0,60,1080,1800 --data d", "device\nquit\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("1080x1800"), std::string::npos) << r.out;
+}
+
+TEST_F(ProgramEdges, RefusedCommandLinesLetNoTimePass) {
+  const Result r = Kingdom(
+      "play --data d",
+      "wait 1 2\ntap \"Map\" extra\nwait 0x10\nscreen now\ntap 3abc\nsafearea 0 0 0 9\nwait 1\nquit\n");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  for (const char* refusal :
+       {"> wait 1 2\nerror: unexpected \"2\" after the arguments of wait S\n",
+        "> tap \"Map\" extra\nerror: unexpected \"extra\" after the arguments of tap N\n",
+        "> wait 0x10\nerror: \"0x10\" is not a number of seconds\n",
+        "> screen now\nerror: unexpected \"now\"",
+        "> tap 3abc\nerror: expected a widget number or a caption in quotes, got \"3abc\"\n",
+        "> safearea 0 0 0 9\nerror: the safe area's width and height must be above zero"})
+    EXPECT_NE(r.out.find(refusal), std::string::npos) << refusal << "\n" << r.out;
+  // The boot handed over at frame 331: the one second of the last wait follows it.
+  EXPECT_NE(r.out.find("> wait 1\n-- frame 391 "), std::string::npos) << r.out;
+}
+
 }  // namespace
