@@ -15,6 +15,7 @@
 #include "app/ExitCodes.h"
 #include "app/Options.h"
 #include "app/boot/GameBoot.h"
+#include "app/boot/Interrupts.h"
 #include "app/play/PlaySession.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -30,6 +31,7 @@ struct RunOptions {
 };
 
 int Run(const RunOptions& opt) {
+  Interrupts interrupts;
   eng::StderrSink sink;
   eng::Log::AddSink(&sink);
   eng::Log::ResetCounters();
@@ -54,6 +56,11 @@ int Run(const RunOptions& opt) {
   const int errors = eng::Log::ErrorCount();
   eng::Log::RemoveSink(&sink);
   std::cout << RunSummary(frames, simulated, wall, errors) << std::flush;
+  if (const int signal = Interrupts::Signal()) {
+    std::cout << "interrupted by " << Interrupts::SignalName(signal)
+              << ": the game was saved as quit saves it\n";
+    return kExitInterrupted + signal;
+  }
   if (bootFailed) return kExitBootFailed;
   return errors > 0 ? kExitErrorsLogged : kExitOk;
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/boot/Interrupts.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/BootScene.h"
 #include "core/inventory/InventoryController.h"
@@ -158,6 +159,10 @@ std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                     (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
   if (options.fresh) ClearGameFiles(cfg.dataDir);
   auto engine = std::make_unique<eng::Engine>(std::move(cfg));
+  // Ctrl-C or SIGTERM (app/boot/Interrupts.h): the game quits as the quit command makes it, after this frame.
+  engine->AddSystem(eng::FrameStage::EndOfFrame, [e = engine.get()] {
+    if (Interrupts::Signal() != 0 && !e->QuitRequested()) e->Device().App().Quit();
+  });
   if (beforeScenes) beforeScenes(*engine);
   StartGame(*engine, options);
   return engine;

@@ -10,6 +10,7 @@
 
 #include "app/Durations.h"
 #include "app/ExitCodes.h"
+#include "app/boot/Interrupts.h"
 #include "app/play/PlayCommands.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/GameScene.h"
@@ -100,7 +101,8 @@ bool PlaySession::Execute(const std::string& line) {
   std::string why;
   const std::optional<ReadCommand> read = ReadCommandLine(line, why);
   if (read && !read->command) return true;  // an empty line or a comment
-  out_ << "> " << line << "\n";
+  // Shown at once, also when the command takes long.
+  out_ << "> " << line << "\n" << std::flush;
   const int errorsBefore = errorsPrinted_;
   if (!read) {
     Error(why);
@@ -177,6 +179,7 @@ std::string RunSummary(long frames, double simulated, double wallSeconds, int er
 }
 
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch) {
+  Interrupts interrupts;
   eng::Log::ResetCounters();
   const auto wallStart = std::chrono::steady_clock::now();
   long frames = 0;
@@ -190,7 +193,7 @@ int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& ou
     PlaySession session(stepped, out);
     session.PrintScreen();
     std::string line;
-    while (!session.Done() && std::getline(in, line)) {
+    while (!session.Done() && Interrupts::Signal() == 0 && std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (!session.Execute(line)) ++refused;
       out.flush();
@@ -207,6 +210,10 @@ int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& ou
     // Batch runs end with the summary line of `run`; only here does wall time appear.
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << RunSummary(frames, simulated, wall, errors);
+  }
+  if (const int signal = Interrupts::Signal()) {
+    out << "interrupted by " << Interrupts::SignalName(signal) << ": the game was saved as quit saves it\n";
+    return kExitInterrupted + signal;
   }
   if (bootFailed) return kExitBootFailed;
   if (errors > 0) return kExitErrorsLogged;

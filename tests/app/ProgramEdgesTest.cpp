@@ -2,14 +2,24 @@
 // fresh start that removes only the game's own files, exit codes that say what
 // happened, damaged content reported by its file, refused options and command
 // arguments, signals that save, and save files that are too large.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "core/save/DataManagerFacadeAdapter.h"
+#include "core/save/GameData.h"
+#include "core/save/TimeData.h"
 
 #include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
@@ -207,6 +217,120 @@ TEST_F(ProgramEdges, RefusedCommandLinesLetNoTimePass) {
     EXPECT_NE(r.out.find(refusal), std::string::npos) << refusal << "\n" << r.out;
   // The boot handed over at frame 331: the one second of the last wait follows it.
   EXPECT_NE(r.out.find("> wait 1\n-- frame 391 "), std::string::npos) << r.out;
+}
+
+// The program running on its own, its standard input a pipe the test holds
+// open (a player who has not typed the next command yet), its output in a file.
+class Running {
+ public:
+  Running(const fs::path& dir, const std::vector<std::string>& args) : out_(dir / "out.txt") {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(pipeFds[0], STDIN_FILENO);
+      ::close(pipeFds[0]);
+      ::close(pipeFds[1]);
+      const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(out, STDOUT_FILENO);
+      ::dup2(out, STDERR_FILENO);
+      if (::chdir(dir.c_str()) != 0) ::_exit(127);
+      const std::string program = eng::testing::GameProgram().string();
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::close(pipeFds[0]);
+    input_ = pipeFds[1];
+  }
+  ~Running() {
+    if (input_ >= 0) ::close(input_);
+    if (pid_ > 0 && exitCode_ == -2) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  void Type(const std::string& text) {
+    EXPECT_EQ(::write(input_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  // Waits (at most half a minute of real time) until the predicate holds.
+  static bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  bool Printed(const std::string& text) const { return ReadText(out_).find(text) != std::string::npos; }
+  // Sends the signal and waits for the program's end: its exit code.
+  int Interrupt(int signal) {
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitCode_;
+  }
+  std::string Output() const { return ReadText(out_); }
+
+ private:
+  fs::path out_;
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int exitCode_ = -2;  // -2: still running
+};
+
+// Ctrl-C or SIGTERM during a run, a long wait or at the prompt: the game saves as quit does and the
+// exit code says it was interrupted.
+TEST_F(ProgramEdges, ASignalSavesTheGameAsQuitDoesAndTheExitCodeSaysSo) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* typed;      // on the program's input before the signal
+    const char* waitedFor;  // in its output before the signal
+    int signal;
+  };
+  const Case cases[] = {
+      {"run", {"run", "--seconds", "315360000", "--data", "data"}, "", "", SIGINT},
+      {"a long wait", {"play", "--data", "data"}, "wait 315360000\n", "> wait 315360000\n", SIGTERM},
+      {"the prompt", {"play", "--data", "data"}, "wait 20\n", "> wait 20\n-- frame 1531 ", SIGINT},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_ / "data");
+    Running program(dir_, c.args);
+    program.Type(c.typed);
+    // The game scene has saved once (15.5 s into the game), and the program has come as far as asked.
+    ASSERT_TRUE(Running::Until([&] {
+      return fs::exists(dir_ / "data" / "GameData.yarv") && program.Printed(c.waitedFor);
+    })) << c.name
+        << "\n"
+        << program.Output();
+    // Whatever is saved after the signal was written on the way out (at the prompt no frame runs but the
+    // quit's).
+    fs::remove(dir_ / "data" / "GameData.yarv");
+    const int exitCode = program.Interrupt(c.signal);
+    const std::string out = program.Output();
+    EXPECT_EQ(exitCode, 128 + c.signal) << c.name << "\n" << out;
+    EXPECT_NE(out.find("interrupted by " + std::string(c.signal == SIGINT ? "SIGINT" : "SIGTERM")),
+              std::string::npos)
+        << c.name << "\n"
+        << out;
+    // The quit wrote the save again, whole: it reads back.
+    const auto game = DataManagerFacadeAdapter(dir_ / "data").Load<GameData>("GameData");
+    ASSERT_TRUE(game && game->Time) << c.name;
+    EXPECT_FALSE(fs::exists(dir_ / "data" / ".GameData.yarv.tmp")) << c.name;
+  }
+}
+
+// A file-size limit makes the saves fail with their errors logged; the program is not killed by it.
+TEST_F(ProgramEdges, AFileSizeLimitIsALoggedSaveErrorNotTheProgramsEnd) {
+  const Result r = Kingdom("run --seconds 20 --data data", "", "ulimit -f 1 && ");
+  EXPECT_EQ(r.exitCode, 1) << r.out;
+  EXPECT_NE(r.out.find("[Error] Files: writing \"data/.GameData.yarv.tmp\" failed: File too large"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("frames=1200 "), std::string::npos) << r.out;
 }
 
 }  // namespace
