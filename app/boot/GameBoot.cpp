@@ -76,11 +76,20 @@ std::string AbKey(const fs::path& contentDir) {
 }
 
 // A fresh start removes what the game wrote in the data folder, each file by
-// its name, with its temporary file; nothing else (a failure is logged).
+// its name; nothing else (a failure is logged).
 void ClearGameFiles(const fs::path& dir) {
+  for (const std::string& name : GameFileNames()) eng::Files::Delete(dir / name);
+}
+
+// The temporary files of writes cut short when the game last ended (killed,
+// or the machine stopped); the files they were to replace are intact.
+void RemoveLeftoverTemporaryFiles(const fs::path& dir) {
   for (const std::string& name : GameFileNames()) {
-    eng::Files::Delete(dir / name);
-    eng::Files::Delete(eng::Files::TempPathFor(dir / name));
+    const fs::path temp = eng::Files::TempPathFor(dir / name);
+    if (!eng::Files::Exists(temp)) continue;
+    if (eng::Files::Delete(temp))
+      eng::Log::Warning("Removed \"" + temp.string() +
+                        "\", left by a write cut short when the game last ended");
   }
 }
 
@@ -157,6 +166,7 @@ std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
   if (ec || !fs::is_directory(cfg.dataDir, ec))
     throw BootError("cannot create the data folder " + cfg.dataDir.string() +
                     (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
+  RemoveLeftoverTemporaryFiles(cfg.dataDir);
   if (options.fresh) ClearGameFiles(cfg.dataDir);
   auto engine = std::make_unique<eng::Engine>(std::move(cfg));
   // Ctrl-C or SIGTERM (app/boot/Interrupts.h): the game quits as the quit command makes it, after this frame.

@@ -68,7 +68,8 @@ eng::EngineConfig GameEngineConfig(const BootOptions& options);
 void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneObserver& observer = {});
 
 // The whole boot: the data folder (created when missing; BootError when it
-// cannot be), a fresh start when asked, the engine, `beforeScenes` (where a
+// cannot be), the temporary files of writes cut short last time removed
+// (logged), a fresh start when asked, the engine, `beforeScenes` (where a
 // caller listens to the device before the game starts), then StartGame.
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                                       const std::function<void(eng::Engine&)>& beforeScenes = {});

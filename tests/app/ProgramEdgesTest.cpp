@@ -4,6 +4,7 @@
 // arguments, signals that save, and save files that are too large.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -331,6 +332,43 @@ TEST_F(ProgramEdges, AFileSizeLimitIsALoggedSaveErrorNotTheProgramsEnd) {
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("frames=1200 "), std::string::npos) << r.out;
+}
+
+// A save far larger than any game (a gigabyte of zeros) is refused before it is read into memory, as
+// any unreadable save is: kept aside, and the backup plays on.
+TEST_F(ProgramEdges, ASaveLargerThanTheBoundIsRefusedBeforeItIsRead) {
+  ASSERT_EQ(Kingdom("run --seconds 20 --data data").exitCode, 0);
+  fs::resize_file(dir_ / "data" / "GameData.yarv", std::uintmax_t{1} << 30);  // sparse: no gigabyte on disk
+  const Result r = Kingdom("run --seconds 7 --data data");
+  EXPECT_EQ(r.exitCode, 0) << "the backup's game goes on\n" << r.out;
+  EXPECT_NE(
+      r.out.find("\"data/GameData.yarv\" is 1073741824 bytes, more than the 64 MB of the largest save; it is "
+                 "not read"),
+      std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("the backup is used"), std::string::npos) << r.out;
+  EXPECT_EQ(fs::file_size(dir_ / "data" / "GameData.yarv.corrupt"), std::uintmax_t{1} << 30);
+  // No program this test ran took anything near the gigabyte.
+  struct rusage children {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
+  EXPECT_LT(children.ru_maxrss, 256L * 1024) << "kilobytes";
+}
+
+TEST_F(ProgramEdges, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
+  fs::create_directories(dir_ / "data");
+  for (const char* left :
+       {".GameData.yarv.tmp", ".GameDataBackup.yarv.tmp", ".Inventory.yarv.tmp", ".prefs.json.tmp"})
+    std::ofstream(dir_ / "data" / left) << "cut short";
+  std::ofstream(dir_ / "data" / ".notes.txt.tmp") << "not the game's";
+  const Result r = Kingdom("run --seconds 7 --data data");
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_NE(r.out.find("[Warning] Removed \"data/.GameData.yarv.tmp\", left by a write cut short"),
+            std::string::npos)
+      << r.out;
+  for (const char* left :
+       {".GameData.yarv.tmp", ".GameDataBackup.yarv.tmp", ".Inventory.yarv.tmp", ".prefs.json.tmp"})
+    EXPECT_FALSE(fs::exists(dir_ / "data" / left)) << left;
+  EXPECT_EQ(ReadText(dir_ / "data" / ".notes.txt.tmp"), "not the game's");
 }
 
 }  // namespace
