@@ -132,15 +132,25 @@ bool Screen(PlaySession& s, const CommandArgs&) {
   return true;
 }
 
+// "(N earlier WHAT are no longer kept)" when the history has dropped its oldest.
+template <class T>
+void Dropped(PlaySession& s, const eng::History<T>& history, const char* what) {
+  if (history.First() > 0)
+    s.Out() << fmt::format("({} earlier {} are no longer kept)\n", history.First(), what);
+}
+
 bool Log(PlaySession& s, const CommandArgs&) {
+  Dropped(s, s.LogEntries(), "log entries");
   for (const auto& e : s.LogEntries())
     s.Out() << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
-  s.LogShown() = s.LogEntries().size();
+  s.LogShown() = s.LogEntries().Total();
   return true;
 }
 
 bool Events(PlaySession& s, const CommandArgs&) {
   auto& sdks = s.Engine().Device().Sdks();
+  Dropped(s, sdks.Publisher().Log().Events(), "publisher events");
+  Dropped(s, sdks.Analytics().Log().Events(), "analytics events");
   for (const auto& e : sdks.Publisher().Log().Events())
     s.Out() << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, SdkParamsJson(e.params));
   for (const auto& e : sdks.Analytics().Log().Events())
@@ -159,8 +169,13 @@ bool Events(PlaySession& s, const CommandArgs&) {
 // The sounds played since the last call.
 bool Sounds(PlaySession& s, const CommandArgs&) {
   const auto& entries = s.Engine().Device().Audio().Entries();
-  for (std::size_t& shown = s.SoundsShown(); shown < entries.size(); ++shown) {
-    const auto& e = entries[shown];
+  std::size_t& shown = s.SoundsShown();
+  if (shown < entries.First()) {
+    s.Out() << fmt::format("({} sounds are no longer kept)\n", entries.First() - shown);
+    shown = entries.First();
+  }
+  for (; shown < entries.Total(); ++shown) {
+    const auto& e = entries.At(shown);
     s.Out() << fmt::format("{:>6} {} {}\n", e.frame, e.action, e.clip.empty() ? e.source : e.clip);
   }
   return true;

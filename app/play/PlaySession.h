@@ -17,6 +17,7 @@
 
 #include "app/boot/GameBoot.h"
 #include "app/play/CommandReader.h"
+#include "engine/core/History.h"
 #include "engine/drive/FrameDriver.h"
 #include "engine/drive/GestureDriver.h"
 #include "engine/log/Log.h"
@@ -59,10 +60,11 @@ class PlaySession {
   // Lets a checked duration pass (app/Durations.h), in frames of the game's rate.
   void Seconds(double seconds);
 
-  // Every log entry of the session, and how many the screen already showed.
-  const std::vector<eng::LogEntry>& LogEntries() const { return log_.entries; }
+  // The session's recent log entries (eng::History), and the running index of
+  // the first the screen has not shown yet.
+  const eng::History<eng::LogEntry>& LogEntries() const { return log_.entries; }
   std::size_t& LogShown() { return log_.shown; }
-  // How many of the device's sound entries the sounds command already listed.
+  // The running index of the first sound entry the sounds command has not listed yet.
   std::size_t& SoundsShown() { return soundsShown_; }
 
   // "error: <text>" on its own line.
@@ -87,8 +89,8 @@ class PlaySession {
     SessionLog(const SessionLog&) = delete;
     SessionLog& operator=(const SessionLog&) = delete;
     void Write(const eng::LogEntry& e) override { entries.push_back(e); }
-    std::vector<eng::LogEntry> entries;
-    std::size_t shown = 0;
+    eng::History<eng::LogEntry> entries;
+    std::size_t shown = 0;  // a running index of the history
   };
   void WriteEvent(const char* sdk, const eng::SdkEvent& e);
   // The number of the first widget on screen that shows the caption; 0 when none does.

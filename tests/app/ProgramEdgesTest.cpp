@@ -371,4 +371,41 @@ TEST_F(ProgramEdges, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
   EXPECT_EQ(ReadText(dir_ / "data" / ".notes.txt.tmp"), "not the game's");
 }
 
+// A long session keeps its memory: the histories of sounds, SDK calls, events and log entries are
+// bounded, so ten hours of play take no more memory at their peak than one, give or take.
+TEST_F(ProgramEdges, ALongSessionsPeakMemoryStaysFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine: peaks are not the program's";
+#endif
+  const auto peakKilobytes = [&](int rounds) {
+    std::string script = "tap \"A King\"\ntap \"Continue\"\n";
+    for (int i = 0; i < rounds; ++i) script += "wait 120\ntap 1\ntap 2\nsounds\n";
+    script += "quit\n";
+    std::ofstream(dir_ / "long.txt") << script;
+    fs::remove_all(dir_ / "data");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int in = ::open((dir_ / "long.txt").c_str(), O_RDONLY);
+      const int out = ::open("/dev/null", O_WRONLY);
+      ::dup2(in, STDIN_FILENO);
+      ::dup2(out, STDOUT_FILENO);
+      ::dup2(out, STDERR_FILENO);
+      const std::string program = eng::testing::GameProgram().string();
+      const std::string data = (dir_ / "data").string();
+      ::execl(program.c_str(), program.c_str(), "play", "--seed", "5", "--data", data.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << rounds << " rounds";
+    return usage.ru_maxrss;
+  };
+  const long shortPeak = peakKilobytes(10);
+  const long longPeak = peakKilobytes(100);
+  EXPECT_LT(longPeak, shortPeak + shortPeak / 10 + 4096)
+      << "short " << shortPeak << " KB, long " << longPeak << " KB";
+}
+
 }  // namespace
