@@ -29,8 +29,8 @@ namespace app {
 
 std::string SdkParamsJson(const eng::SdkParams& params) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : params) {
-    std::visit([&](const auto& x) { j[k] = x; }, v);
+  for (const auto& entry : params) {
+    std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
   }
   return j.dump();
 }
