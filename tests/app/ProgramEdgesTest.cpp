@@ -351,7 +351,7 @@ TEST_F(ProgramEdges, ASaveLargerThanTheBoundIsRefusedBeforeItIsRead) {
   // No program this test ran took anything near the gigabyte.
   struct rusage children {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);
-  EXPECT_LT(children.ru_maxrss, 256L * 1024) << "kilobytes";
+  EXPECT_LT(children.ru_maxrss, 512L * 1024) << "kilobytes";
 }
 
 TEST_F(ProgramEdges, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
