@@ -1,7 +1,8 @@
 #include "app/Durations.h"
 
+#include "app/Numbers.h"
+
 #include <cmath>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -9,13 +10,13 @@ namespace app {
 
 std::optional<double> ParseDuration(std::string_view text, std::string& error) {
   const std::string s(text);
-  char* end = nullptr;
-  const double v = s.empty() ? 0.0 : std::strtod(s.c_str(), &end);
-  if (s.empty() || end != s.c_str() + s.size()) {
+  double v = 0;
+  const RealRead read = ReadReal(text, v);
+  if (read == RealRead::NotANumber) {
     error = fmt::format("\"{}\" is not a number of seconds", s);
     return std::nullopt;
   }
-  if (!std::isfinite(v)) {
+  if (read == RealRead::NotFinite) {
     error = fmt::format("\"{}\" is not a finite number of seconds", s);
     return std::nullopt;
   }

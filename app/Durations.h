@@ -1,9 +1,8 @@
 #pragma once
 // Durations of game time given on the command line (`run --seconds`) and in
-// the play mode (`wait`, `hold`): a finite number of seconds from 0 up to ten
-// years of game time. Anything else (not a number, NaN, infinity, negative,
-// larger) is refused with a message, so no later cast to a frame count is
-// out of range.
+// the play mode (`wait`, `hold`): a finite number of seconds (read as
+// app/Numbers.h reads numbers) from 0 up to ten years of game time. Anything else (not a number, NaN,
+// infinity, negative, larger) is refused with a message, so no later cast to a frame count is out of range.
 //
 //   std::string why;
 //   if (auto s = app::ParseDuration(token, why)) Frames(app::DurationFrames(*s, 60));

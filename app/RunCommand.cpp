@@ -1,8 +1,9 @@
 // `kingdom run`: boots the game and runs it headless as fast as possible at
 // the game's 60 frames a second, then prints one summary line. The exit code
-// is non-zero when an error or an exception was logged.
+// says whether the game could start and whether an error or an exception
+// was logged (app/ExitCodes.h).
 #include <chrono>
-#include <cstdio>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -11,7 +12,10 @@
 
 #include "app/Command.h"
 #include "app/Durations.h"
+#include "app/ExitCodes.h"
+#include "app/Options.h"
 #include "app/boot/GameBoot.h"
+#include "app/boot/Interrupts.h"
 #include "app/play/PlaySession.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -27,12 +31,14 @@ struct RunOptions {
 };
 
 int Run(const RunOptions& opt) {
+  Interrupts interrupts;
   eng::StderrSink sink;
   eng::Log::AddSink(&sink);
   eng::Log::ResetCounters();
   const auto wallStart = std::chrono::steady_clock::now();
   long frames = 0;
   double simulated = 0;
+  bool bootFailed = false;
   try {
     std::unique_ptr<eng::Engine> engine = BootGame(opt.boot);
     const float dt = 1.0f / kFramesPerSecond;
@@ -43,14 +49,20 @@ int Run(const RunOptions& opt) {
     engine->Quit();
     engine.reset();
   } catch (const std::exception& e) {
+    bootFailed = dynamic_cast<const BootError*>(&e) != nullptr;
     eng::Log::Exception(std::string("Run aborted: ") + e.what());
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const int errors = eng::Log::ErrorCount();
   eng::Log::RemoveSink(&sink);
-  std::printf("frames=%ld simulated=%.2fs wall=%.3fs fps=%.0f errors=%d\n", frames, simulated, wall,
-              wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
-  return errors > 0 ? 1 : 0;
+  std::cout << RunSummary(frames, simulated, wall, errors) << std::flush;
+  if (const int signal = Interrupts::Signal()) {
+    std::cout << "interrupted by " << Interrupts::SignalName(signal)
+              << ": the game was saved as quit saves it\n";
+    return kExitInterrupted + signal;
+  }
+  if (bootFailed) return kExitBootFailed;
+  return errors > 0 ? kExitErrorsLogged : kExitOk;
 }
 
 }  // namespace
@@ -58,14 +70,21 @@ int Run(const RunOptions& opt) {
 Command AddRunCommand(CLI::App& root) {
   auto opt = std::make_shared<RunOptions>();
   CLI::App* sub = root.add_subcommand("run", "Run the game headless for a number of simulated seconds");
-  sub->add_option("--seconds", opt->seconds, "Simulated seconds to run (60 frames a second)")
+  sub->add_option_function<std::string>(
+         "--seconds",
+         [opt](const std::string& text) {
+           std::string why;
+           if (auto seconds = ParseDuration(text, why)) opt->seconds = *seconds;
+         },
+         "Simulated seconds to run (60 frames a second)")
       ->check(CLI::Validator(
           [](std::string& text) {
             std::string why;
             return ParseDuration(text, why) ? std::string() : why;
           },
           "SECONDS"));
-  sub->add_option("--seed", opt->boot.seed, "Seed of every random generator");
+  AddWholeOption<std::uint64_t>(*sub, "--seed", opt->boot.seed, 0, UINT64_MAX,
+                                "Seed of every random generator");
   sub->add_option("--data", opt->boot.dataDir, "Persistent data folder (default ./save)");
   sub->add_option("--content", opt->boot.contentDir, "The game's content folder (default: the installed one)")
       ->check(CLI::ExistingDirectory);

@@ -1,9 +1,10 @@
 // The game's main program. Each subcommand lives in its own file and is added
-// here with one line.
+// here with one line. Its exit codes are those of app/ExitCodes.h.
 #include <CLI/CLI.hpp>
 #include <vector>
 
 #include "app/Command.h"
+#include "app/ExitCodes.h"
 #include "app/PlayCommand.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,13 @@ int main(int argc, char** argv) {
       app::AddRunCommand(cli),
       app::AddPlayCommand(cli),
   };
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version print and end well; a refused command line ends with the usage code.
+    const int code = cli.exit(e);
+    return code == 0 ? app::kExitOk : app::kExitUsage;
+  }
   for (const auto& c : commands)
     if (c.cli->parsed()) return c.run();
   return 0;

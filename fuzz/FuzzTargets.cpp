@@ -12,7 +12,7 @@ const std::vector<Target>& Targets() {
       {"save-file", &SaveFile},           {"nrbf-graph", &NrbfGraph},
       {"inventory-file", &InventoryFile}, {"csv", &Csv},
       {"language-file", &LanguageFile},   {"key-value-store", &KeyValueStore},
-      {"content-page", &ContentPage},
+      {"content-page", &ContentPage},     {"play-command", &PlayCommand},
   };
   return targets;
 }

@@ -46,5 +46,6 @@ void Csv(Input input);
 void LanguageFile(Input input);
 void KeyValueStore(Input input);
 void ContentPage(Input input);
+void PlayCommand(Input input);
 
 }  // namespace fuzz

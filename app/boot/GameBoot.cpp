@@ -6,8 +6,12 @@
 #include <system_error>
 #include <vector>
 
+#include "app/boot/Interrupts.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/BootScene.h"
+#include "core/inventory/InventoryController.h"
+#include "core/save/SaveLoadController.h"
+#include "core/save/file/DataManager.h"
 #include "core/state/GameSettingsSO.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Paths.h"
 #include "engine/time/WallClock.h"
 #include "presentation/localization/LanguageTable.h"
@@ -70,15 +75,21 @@ std::string AbKey(const fs::path& contentDir) {
   return "AB_Key";
 }
 
-// A fresh start removes what the game wrote in the data folder (saves,
-// key-value file, analytics); nothing else, and nothing in sub-folders.
-void ClearSaves(const fs::path& dir) {
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return;
-  for (const auto& e : fs::directory_iterator(dir, ec)) {
-    const auto ext = e.path().extension().string();
-    if (e.is_regular_file(ec) && (ext == ".yarv" || ext == ".json" || ext == ".jsonl" || ext == ".tmp"))
-      fs::remove(e.path(), ec);
+// A fresh start removes what the game wrote in the data folder, each file by
+// its name; nothing else (a failure is logged).
+void ClearGameFiles(const fs::path& dir) {
+  for (const std::string& name : GameFileNames()) eng::Files::Delete(dir / name);
+}
+
+// The temporary files of writes cut short when the game last ended (killed,
+// or the machine stopped); the files they were to replace are intact.
+void RemoveLeftoverTemporaryFiles(const fs::path& dir) {
+  for (const std::string& name : GameFileNames()) {
+    const fs::path temp = eng::Files::TempPathFor(dir / name);
+    if (!eng::Files::Exists(temp)) continue;
+    if (eng::Files::Delete(temp))
+      eng::Log::Warning("Removed \"" + temp.string() +
+                        "\", left by a write cut short when the game last ended");
   }
 }
 
@@ -88,6 +99,15 @@ bool IsContentDir(const fs::path& dir) {
 }
 
 }  // namespace
+
+std::vector<std::string> GameFileNames() {
+  const auto save = [](std::string_view name) {
+    return std::string(name) + std::string(Wrenfall::SaveLoadManager::DataManager::kExtension);
+  };
+  return {save(SaveLoadController::kMainFile), save(SaveLoadController::kBackupFile),
+          save(Wrenfall::InventoryPlugin::InventoryController::kFileName),
+          eng::KeyValueStore::DefaultFileName, kAnalyticsFileName};
+}
 
 fs::path FindContentDir() {
   std::error_code ec;
@@ -106,9 +126,9 @@ eng::EngineConfig GameEngineConfig(const BootOptions& options) {
   cfg.dataDir = options.dataDir;
   cfg.contentDir = options.contentDir.empty() ? FindContentDir() : options.contentDir;
   if (!IsContentDir(cfg.contentDir))
-    throw std::runtime_error(cfg.contentDir.empty()
-                                 ? "no content folder found beside the program; pass --content DIR"
-                                 : "not a content folder (no resources/ in it): " + cfg.contentDir.string());
+    throw BootError(cfg.contentDir.empty()
+                        ? "no content folder found beside the program; pass --content DIR"
+                        : "not a content folder (no resources/ in it): " + cfg.contentDir.string());
   cfg.seed = options.seed;
   if (options.wallFollowsFrames) {
     // Time passes through the frames only, from the real time of the start.
@@ -141,8 +161,18 @@ void StartGame(eng::Engine& engine, const BootOptions& options, const GameSceneO
 std::unique_ptr<eng::Engine> BootGame(const BootOptions& options,
                                       const std::function<void(eng::Engine&)>& beforeScenes) {
   eng::EngineConfig cfg = GameEngineConfig(options);
-  if (options.fresh) ClearSaves(cfg.dataDir);
+  std::error_code ec;
+  fs::create_directories(cfg.dataDir, ec);
+  if (ec || !fs::is_directory(cfg.dataDir, ec))
+    throw BootError("cannot create the data folder " + cfg.dataDir.string() +
+                    (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
+  RemoveLeftoverTemporaryFiles(cfg.dataDir);
+  if (options.fresh) ClearGameFiles(cfg.dataDir);
   auto engine = std::make_unique<eng::Engine>(std::move(cfg));
+  // Ctrl-C or SIGTERM (app/boot/Interrupts.h): the game quits as the quit command makes it, after this frame.
+  engine->AddSystem(eng::FrameStage::EndOfFrame, [e = engine.get()] {
+    if (Interrupts::Signal() != 0 && !e->QuitRequested()) e->Device().App().Quit();
+  });
   if (beforeScenes) beforeScenes(*engine);
   StartGame(*engine, options);
   return engine;

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <istream>
-#include <optional>
-#include <sstream>
+#include <ostream>
 
 #include "app/play/PlaySession.h"
 #include "core/state/GameStateFactory.h"
@@ -28,97 +26,70 @@ namespace {
 // After a tap or a choice, half a second passes so that what it opened shows.
 constexpr double kAfterTap = 0.5;
 
-bool Tap(PlaySession& s, std::istream& in) {
-  const std::string token = PlaySession::WidgetToken(in);
-  if (!token.empty() && token[0] == 'w') {
-    const eng::WorldTarget* target = s.World().Target(token);
+bool Tap(PlaySession& s, const CommandArgs& a) {
+  if (IsWorldTarget(a[0])) {
+    const eng::WorldTarget* target = s.World().Target(a[0].text);
     if (!target) {
-      s.Error(fmt::format("{} is not a world object on screen", token));
+      s.Error(fmt::format("{} is not a world object on screen", a[0].text));
       return false;
     }
     s.Gestures().TapAt(target->screenPoint);
     s.Seconds(kAfterTap);
     return true;
   }
-  std::istringstream number(token);
-  auto* w = s.WidgetArg<eng::Selectable>(number, "widget");
+  auto* w = s.WidgetArg<eng::Selectable>(a[0], "widget");
   if (!w || !s.Report(s.Gestures().Tap(*w))) return false;
   s.Seconds(kAfterTap);
   return true;
 }
 
-bool Hold(PlaySession& s, std::istream& in) {
-  auto* w = s.WidgetArg<eng::Selectable>(in, "widget");
-  if (!w) return false;
-  const std::optional<double> seconds = s.SecondsArg(in);
-  if (!seconds) return false;
-  return s.Report(s.Gestures().Hold(*w, *seconds));
+bool Hold(PlaySession& s, const CommandArgs& a) {
+  auto* w = s.WidgetArg<eng::Selectable>(a[0], "widget");
+  return w && s.Report(s.Gestures().Hold(*w, a[1].number));
 }
 
-bool Slide(PlaySession& s, std::istream& in) {
-  auto* w = s.WidgetArg<eng::Slider>(in, "slider");
-  if (!w) return false;
-  float value = 0;
-  if (!(in >> value)) {
-    s.Error("expected a value");
-    return false;
-  }
-  return s.Report(s.Gestures().Slide(*w, value));
+bool Slide(PlaySession& s, const CommandArgs& a) {
+  auto* w = s.WidgetArg<eng::Slider>(a[0], "slider");
+  return w && s.Report(s.Gestures().Slide(*w, static_cast<float>(a[1].number)));
 }
 
-bool Type(PlaySession& s, std::istream& in) {
-  auto* w = s.WidgetArg<eng::InputField>(in, "input field");
+bool Type(PlaySession& s, const CommandArgs& a) {
+  auto* w = s.WidgetArg<eng::InputField>(a[0], "input field");
   if (!w) return false;
-  std::string text;
-  std::getline(in >> std::ws, text);
-  const eng::GestureResult r = s.Gestures().Type(*w, text);
+  const eng::GestureResult r = s.Gestures().Type(*w, a[1].text);
   s.Report(r);
   return r.acted;
 }
 
-bool Choose(PlaySession& s, std::istream& in) {
-  auto* w = s.WidgetArg<eng::Dropdown>(in, "dropdown");
+bool Choose(PlaySession& s, const CommandArgs& a) {
+  auto* w = s.WidgetArg<eng::Dropdown>(a[0], "dropdown");
   if (!w) return false;
-  int index = 0;
-  if (!(in >> index)) {
-    s.Error("expected an option index");
-    return false;
-  }
-  const eng::GestureResult r = s.Gestures().Choose(*w, index);
+  const eng::GestureResult r = s.Gestures().Choose(*w, static_cast<int>(a[1].number));
   if (s.Report(r)) s.Seconds(kAfterTap);
   return r.acted;
 }
 
-bool Drag(PlaySession& s, std::istream& in) {
-  float x1, y1, x2, y2;
-  if (!(in >> x1 >> y1 >> x2 >> y2)) {
-    s.Error("expected X1 Y1 X2 Y2");
-    return false;
-  }
-  s.Gestures().Drag({x1, y1}, {x2, y2});
+eng::Vec2 Point(const CommandArg& x, const CommandArg& y) {
+  return {static_cast<float>(x.number), static_cast<float>(y.number)};
+}
+
+bool Drag(PlaySession& s, const CommandArgs& a) {
+  s.Gestures().Drag(Point(a[0], a[1]), Point(a[2], a[3]));
   return true;
 }
 
 // Two quick taps at a screen point or on a world object.
-bool DoubleTap(PlaySession& s, std::istream& in) {
-  std::string first;
-  in >> first;
+bool DoubleTap(PlaySession& s, const CommandArgs& a) {
   eng::Vec2 at;
-  if (!first.empty() && first[0] == 'w') {
-    const eng::WorldTarget* target = s.World().Target(first);
+  if (IsWorldTarget(a[0])) {
+    const eng::WorldTarget* target = s.World().Target(a[0].text);
     if (!target) {
-      s.Error(fmt::format("{} is not a world object on screen", first));
+      s.Error(fmt::format("{} is not a world object on screen", a[0].text));
       return false;
     }
     at = target->screenPoint;
   } else {
-    std::istringstream xy(first);
-    float y = 0;
-    if (!(xy >> at.x) || !(in >> y)) {
-      s.Error("expected X Y or wN");
-      return false;
-    }
-    at.y = y;
+    at = Point(a[0], a[1]);
   }
   s.Gestures().TapAt(at);
   s.Gestures().TapAt(at);
@@ -127,29 +98,23 @@ bool DoubleTap(PlaySession& s, std::istream& in) {
 }
 
 // The device's safe area changes, as when it is turned.
-bool SafeArea(PlaySession& s, std::istream& in) {
-  float x, y, w, h;
-  if (!(in >> x >> y >> w >> h) || w <= 0 || h <= 0) {
-    s.Error("expected X Y W H (pixels)");
-    return false;
-  }
-  s.Engine().Device().Screen().safeArea = eng::Rect(x, y, w, h);
+bool SafeArea(PlaySession& s, const CommandArgs& a) {
+  s.Engine().Device().Screen().safeArea =
+      eng::Rect(static_cast<float>(a[0].number), static_cast<float>(a[1].number),
+                static_cast<float>(a[2].number), static_cast<float>(a[3].number));
   s.Frames().Frames(1);
   return true;
 }
 
-bool Wait(PlaySession& s, std::istream& in) {
-  const std::optional<double> seconds = s.SecondsArg(in);
-  if (!seconds) return false;
-  s.Seconds(*seconds);
+bool Wait(PlaySession& s, const CommandArgs& a) {
+  s.Seconds(a[0].number);
   return true;
 }
 
 // Until the view bar is on screen: the view switch its buttons make (the
 // state machine's guards apply).
-bool State(PlaySession& s, std::istream& in) {
-  std::string name;
-  in >> name;
+bool State(PlaySession& s, const CommandArgs& a) {
+  const std::string& name = a[0].text;
   auto* states = GameStateManager::Instance();
   for (int v = 0; states && v <= static_cast<int>(GameStates::ROLL_DICE); ++v) {
     const auto state = static_cast<GameStates>(v);
@@ -162,20 +127,30 @@ bool State(PlaySession& s, std::istream& in) {
   return false;
 }
 
-bool Screen(PlaySession& s, std::istream&) {
+bool Screen(PlaySession& s, const CommandArgs&) {
   s.PrintScreen();
   return true;
 }
 
-bool Log(PlaySession& s, std::istream&) {
+// "(N earlier WHAT are no longer kept)" when the history has dropped its oldest.
+template <class T>
+void Dropped(PlaySession& s, const eng::History<T>& history, const char* what) {
+  if (history.First() > 0)
+    s.Out() << fmt::format("({} earlier {} are no longer kept)\n", history.First(), what);
+}
+
+bool Log(PlaySession& s, const CommandArgs&) {
+  Dropped(s, s.LogEntries(), "log entries");
   for (const auto& e : s.LogEntries())
     s.Out() << fmt::format("{:>6} [{}] {}\n", e.frame, eng::LogLevelName(e.level), e.message);
-  s.LogShown() = s.LogEntries().size();
+  s.LogShown() = s.LogEntries().Total();
   return true;
 }
 
-bool Events(PlaySession& s, std::istream&) {
+bool Events(PlaySession& s, const CommandArgs&) {
   auto& sdks = s.Engine().Device().Sdks();
+  Dropped(s, sdks.Publisher().Log().Events(), "publisher events");
+  Dropped(s, sdks.Analytics().Log().Events(), "analytics events");
   for (const auto& e : sdks.Publisher().Log().Events())
     s.Out() << fmt::format("{:>6} publisher {} {}\n", e.at.frame, e.name, SdkParamsJson(e.params));
   for (const auto& e : sdks.Analytics().Log().Events())
@@ -192,33 +167,38 @@ bool Events(PlaySession& s, std::istream&) {
 }
 
 // The sounds played since the last call.
-bool Sounds(PlaySession& s, std::istream&) {
+bool Sounds(PlaySession& s, const CommandArgs&) {
   const auto& entries = s.Engine().Device().Audio().Entries();
-  for (std::size_t& shown = s.SoundsShown(); shown < entries.size(); ++shown) {
-    const auto& e = entries[shown];
+  std::size_t& shown = s.SoundsShown();
+  if (shown < entries.First()) {
+    s.Out() << fmt::format("({} sounds are no longer kept)\n", entries.First() - shown);
+    shown = entries.First();
+  }
+  for (; shown < entries.Total(); ++shown) {
+    const auto& e = entries.At(shown);
     s.Out() << fmt::format("{:>6} {} {}\n", e.frame, e.action, e.clip.empty() ? e.source : e.clip);
   }
   return true;
 }
 
-bool Device(PlaySession& s, std::istream&) {
+bool Device(PlaySession& s, const CommandArgs&) {
   s.Out() << DeviceScreenLine();
   return true;
 }
 
-bool Pause(PlaySession& s, std::istream&) {
+bool Pause(PlaySession& s, const CommandArgs&) {
   s.Engine().Device().App().SetPaused(true);
   s.Frames().Frames(1);
   return true;
 }
 
-bool Resume(PlaySession& s, std::istream&) {
+bool Resume(PlaySession& s, const CommandArgs&) {
   s.Engine().Device().App().SetPaused(false);
   s.Frames().Frames(1);
   return true;
 }
 
-bool Quit(PlaySession& s, std::istream&) {
+bool Quit(PlaySession& s, const CommandArgs&) {
   s.Engine().Device().App().Quit();
   s.Frames().Frames(1);
   s.Out() << "quit\n";
@@ -232,7 +212,7 @@ const std::vector<PlayCommand>& PlayCommands() {
       {"tap", "N",
        "tap widget N (\"CAPTION\": the first widget showing it; wN: world object N), then half a second "
        "passes",
-       false, Tap},
+       false, Tap, true},
       {"hold", "N S", "press widget N for S seconds", false, Hold},
       {"slide", "N V", "drag slider N to the value V", false, Slide},
       {"type", "N TEXT", "tap input field N, replace its text with TEXT and submit", false, Type},
@@ -241,7 +221,7 @@ const std::vector<PlayCommand>& PlayCommands() {
        Drag},
       {"doubletap", "X Y",
        "two quick taps at a screen point (doubletap wN: on world object N), then half a second passes", false,
-       DoubleTap},
+       DoubleTap, true},
       {"safearea", "X Y W H", "change the device's safe area (pixels), as when it is turned", false,
        SafeArea},
       {"wait", "S", "let S seconds pass", false, Wait},

@@ -7,18 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "app/play/CommandReader.h"
+
 namespace app {
 
 class PlaySession;
 
+using CommandArgs = std::vector<CommandArg>;
+
 struct PlayCommand {
   const char* name;
-  const char* arguments;  // as the README and the help show them
+  const char*
+      arguments;  // as the README and the help show them; what each word takes: app/play/CommandReader.h
   const char* help;
   // Prints what it is for and no screen after it.
   bool printsOnly;
-  // Reads its arguments from `args`; false when it was refused (nothing ran).
-  bool (*run)(PlaySession& session, std::istream& args);
+  // Runs with the arguments the reader read; false when it was refused (nothing ran).
+  bool (*run)(PlaySession& session, const CommandArgs& args);
+  // A world object wN may stand for its first argument (N, or the point X Y).
+  bool worldTargets = false;
 };
 
 const std::vector<PlayCommand>& PlayCommands();

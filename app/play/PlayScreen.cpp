@@ -41,8 +41,10 @@ void World(PlaySession& s, std::ostream& out) {
 // Warnings and errors logged since the last screen.
 void NewWarnings(PlaySession& s, std::ostream& out) {
   const auto& entries = s.LogEntries();
-  for (std::size_t& shown = s.LogShown(); shown < entries.size(); ++shown) {
-    const auto& e = entries[shown];
+  std::size_t& shown = s.LogShown();
+  if (shown < entries.First()) shown = entries.First();
+  for (; shown < entries.Total(); ++shown) {
+    const auto& e = entries.At(shown);
     if (e.level >= eng::LogLevel::Warning)
       out << "[" << eng::LogLevelName(e.level) << "] " << e.message << "\n";
   }

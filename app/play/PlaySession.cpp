@@ -6,10 +6,11 @@
 #include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <variant>
 
 #include "app/Durations.h"
+#include "app/ExitCodes.h"
+#include "app/boot/Interrupts.h"
 #include "app/play/PlayCommands.h"
 #include "app/scenes/BootScene.h"
 #include "app/scenes/GameScene.h"
@@ -28,8 +29,8 @@ namespace app {
 
 std::string SdkParamsJson(const eng::SdkParams& params) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : params) {
-    std::visit([&](const auto& x) { j[k] = x; }, v);
+  for (const auto& entry : params) {
+    std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
   }
   return j.dump();
 }
@@ -41,7 +42,7 @@ PlaySession::PlaySession(const BootOptions& options, std::ostream& out)
           // Listen to the device before the game starts.
           auto& dev = engine.Device();
           dev.App().SetUrlObserver([this](const std::string& url) { out_ << "opened: " << url << "\n"; });
-          analytics_.open(std::filesystem::path(options.dataDir) / "analytics.jsonl", std::ios::app);
+          analytics_.open(std::filesystem::path(options.dataDir) / kAnalyticsFileName, std::ios::app);
           dev.Sdks().Publisher().Log().SetEventObserver(
               [this](const eng::SdkEvent& e) { WriteEvent("publisher", e); });
           dev.Sdks().Analytics().Log().SetEventObserver(
@@ -96,35 +97,24 @@ void PlaySession::PrintScreen() {
   for (const ScreenSection& section : ScreenSections()) section.print(*this, out_);
 }
 
-void PlaySession::Execute(const std::string& line) {
-  std::istringstream in(line);
-  std::string name;
-  in >> name;
-  if (name.empty() || name[0] == '#') return;
-  out_ << "> " << line << "\n";
-  const PlayCommand* command = FindPlayCommand(name);
-  if (!command) {
-    Error(fmt::format("unknown command \"{}\" ({})", name, PlayCommandNames()));
-    return;
+bool PlaySession::Execute(const std::string& line) {
+  std::string why;
+  const std::optional<ReadCommand> read = ReadCommandLine(line, why);
+  if (read && !read->command) return true;  // an empty line or a comment
+  // Shown at once, also when the command takes long.
+  out_ << "> " << line << "\n" << std::flush;
+  const int errorsBefore = errorsPrinted_;
+  if (!read) {
+    Error(why);
+    return false;
   }
-  if (!command->run(*this, in) || command->printsOnly) return;
-  if (!Done()) PrintScreen();
+  if (read->command->run(*this, read->args) && !read->command->printsOnly && !Done()) PrintScreen();
+  return errorsPrinted_ == errorsBefore;
 }
 
 void PlaySession::Error(const std::string& text) {
   out_ << "error: " << text << "\n";
-}
-
-std::string PlaySession::WidgetToken(std::istream& in) {
-  std::string token;
-  in >> token;
-  if (token.empty() || token[0] != '"') return token;
-  while (token.size() < 2 || token.back() != '"') {
-    const int c = in.get();
-    if (c == EOF) break;
-    token += static_cast<char>(c);
-  }
-  return token;
+  ++errorsPrinted_;
 }
 
 int PlaySession::NumberOfCaption(const std::string& caption) const {
@@ -134,11 +124,8 @@ int PlaySession::NumberOfCaption(const std::string& caption) const {
   return 0;
 }
 
-bool PlaySession::ReadWidgetNumber(std::istream& in, int& number) {
-  return WidgetNumber(WidgetToken(in), number);
-}
-
-bool PlaySession::WidgetNumber(const std::string& token, int& number) {
+bool PlaySession::WidgetNumber(const CommandArg& arg, int& number) {
+  const std::string& token = arg.text;
   if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
     number = NumberOfCaption(token.substr(1, token.size() - 2));
     if (number == 0) {
@@ -147,13 +134,8 @@ bool PlaySession::WidgetNumber(const std::string& token, int& number) {
     }
     return true;
   }
-  try {
-    number = std::stoi(token);
-    return true;
-  } catch (...) {
-    Error(fmt::format("expected a widget number or a caption in quotes, got \"{}\"", token));
-    return false;
-  }
+  number = static_cast<int>(arg.number);
+  return true;
 }
 
 void PlaySession::NotOnScreen(int number, const char* kind) {
@@ -169,17 +151,6 @@ bool PlaySession::Reachable(const eng::Selectable& widget, int number) {
 
 void PlaySession::Seconds(double seconds) {
   frames_.Frames(DurationFrames(seconds, kFramesPerSecond));
-}
-
-std::optional<double> PlaySession::SecondsArg(std::istream& in) {
-  std::string token, why;
-  if (!(in >> token)) {
-    Error("expected seconds");
-    return std::nullopt;
-  }
-  auto s = ParseDuration(token, why);
-  if (!s) Error(why);
-  return s;
 }
 
 bool PlaySession::Report(const eng::GestureResult& result) {
@@ -202,11 +173,19 @@ void PlaySession::WriteEvent(const char* sdk, const eng::SdkEvent& e) {
   analytics_.flush();
 }
 
+std::string RunSummary(long frames, double simulated, double wallSeconds, int errors) {
+  return fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
+                     wallSeconds, wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0, errors);
+}
+
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch) {
+  Interrupts interrupts;
   eng::Log::ResetCounters();
   const auto wallStart = std::chrono::steady_clock::now();
   long frames = 0;
   double simulated = 0;
+  int refused = 0;
+  bool bootFailed = false;
   try {
     BootOptions stepped = options;
     // The command language's time passes through its commands only.
@@ -214,24 +193,31 @@ int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& ou
     PlaySession session(stepped, out);
     session.PrintScreen();
     std::string line;
-    while (!session.Done() && std::getline(in, line)) {
+    while (!session.Done() && Interrupts::Signal() == 0 && std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      session.Execute(line);
+      if (!session.Execute(line)) ++refused;
       out.flush();
     }
     frames = session.Engine().Clock().FrameCount();
     simulated = session.Engine().Clock().UnscaledNow();
   } catch (const std::exception& e) {
+    bootFailed = dynamic_cast<const BootError*>(&e) != nullptr;
     eng::Log::Exception(std::string("Play aborted: ") + e.what());
     out << "[Exception] Play aborted: " << e.what() << "\n";
   }
   const int errors = eng::Log::ErrorCount();
-  if (!batch) return 0;
-  // Batch runs end with the summary line of `run`; only here does wall time appear.
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  out << fmt::format("frames={} simulated={:.2f}s wall={:.3f}s fps={:.0f} errors={}\n", frames, simulated,
-                     wall, wall > 0 ? static_cast<double>(frames) / wall : 0.0, errors);
-  return errors > 0 ? 1 : 0;
+  if (batch) {
+    // Batch runs end with the summary line of `run`; only here does wall time appear.
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    out << RunSummary(frames, simulated, wall, errors);
+  }
+  if (const int signal = Interrupts::Signal()) {
+    out << "interrupted by " << Interrupts::SignalName(signal) << ": the game was saved as quit saves it\n";
+    return kExitInterrupted + signal;
+  }
+  if (bootFailed) return kExitBootFailed;
+  if (errors > 0) return kExitErrorsLogged;
+  return batch && refused > 0 ? kExitCommandRefused : kExitOk;
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/boot/GameBoot.h"
+#include "app/play/CommandReader.h"
+#include "engine/core/History.h"
 #include "engine/drive/FrameDriver.h"
 #include "engine/drive/GestureDriver.h"
 #include "engine/log/Log.h"
@@ -36,8 +38,9 @@ class PlaySession {
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
 
-  // Runs one command line: "# ..." and empty lines are skipped.
-  void Execute(const std::string& line);
+  // Runs one command line: "# ..." and empty lines are skipped. False when
+  // it printed an error (an unknown command, a refused argument or gesture).
+  bool Execute(const std::string& line);
   // Prints every section of the screen (and keeps the widget numbers it shows).
   void PrintScreen();
 
@@ -57,29 +60,25 @@ class PlaySession {
   // Lets a checked duration pass (app/Durations.h), in frames of the game's rate.
   void Seconds(double seconds);
 
-  // Every log entry of the session, and how many the screen already showed.
-  const std::vector<eng::LogEntry>& LogEntries() const { return log_.entries; }
+  // The session's recent log entries (eng::History), and the running index of
+  // the first the screen has not shown yet.
+  const eng::History<eng::LogEntry>& LogEntries() const { return log_.entries; }
   std::size_t& LogShown() { return log_.shown; }
-  // How many of the device's sound entries the sounds command already listed.
+  // The running index of the first sound entry the sounds command has not listed yet.
   std::size_t& SoundsShown() { return soundsShown_; }
 
   // "error: <text>" on its own line.
   void Error(const std::string& text);
-  // The widget the next argument names, by its number or by its caption in
-  // double quotes (the first widget on screen that shows it), if it is a W on
-  // screen that a press can reach; null with the error printed otherwise.
+  // The widget an argument names, by its number or by its caption in double
+  // quotes (the first widget on screen that shows it), if it is a W on screen
+  // that a press can reach; null with the error printed otherwise.
   template <class W>
-  W* WidgetArg(std::istream& in, const char* kind);
-  // The next argument: a word, or a caption in double quotes (which may hold spaces).
-  static std::string WidgetToken(std::istream& in);
-  // The widget number a token names (a number or a quoted caption); false
+  W* WidgetArg(const CommandArg& arg, const char* kind);
+  // The widget number an argument names (a number or a quoted caption); false
   // with the error printed when it names none.
-  bool WidgetNumber(const std::string& token, int& number);
+  bool WidgetNumber(const CommandArg& arg, int& number);
   // Prints why a gesture did not finish; true when it was done.
   bool Report(const eng::GestureResult& result);
-  // The seconds argument of wait and hold; nullopt (error printed) when it is
-  // missing or not a duration the game accepts.
-  std::optional<double> SecondsArg(std::istream& in);
 
  private:
   // Listens to the log while the session lives (also when its boot fails).
@@ -90,12 +89,10 @@ class PlaySession {
     SessionLog(const SessionLog&) = delete;
     SessionLog& operator=(const SessionLog&) = delete;
     void Write(const eng::LogEntry& e) override { entries.push_back(e); }
-    std::vector<eng::LogEntry> entries;
-    std::size_t shown = 0;
+    eng::History<eng::LogEntry> entries;
+    std::size_t shown = 0;  // a running index of the history
   };
   void WriteEvent(const char* sdk, const eng::SdkEvent& e);
-  // The next argument as a widget number (printing the error when it is none).
-  bool ReadWidgetNumber(std::istream& in, int& number);
   // The number of the first widget on screen that shows the caption; 0 when none does.
   int NumberOfCaption(const std::string& caption) const;
   void NotOnScreen(int number, const char* kind);
@@ -110,21 +107,26 @@ class PlaySession {
   eng::UiSnapshot snapshot_;
   eng::WorldSnapshot world_;
   std::size_t soundsShown_ = 0;
+  int errorsPrinted_ = 0;
 };
 
 // An event's parameters as a JSON object, as the event listing and the
 // analytics file write them.
 std::string SdkParamsJson(const eng::SdkParams& params);
 
+// `run`'s summary line: "frames=F simulated=Ss wall=Ws fps=R errors=E".
+std::string RunSummary(long frames, double simulated, double wallSeconds, int errors);
+
 // Boots the game and runs the commands read from `in`, printing the screen
-// after each. Returns the exit code: 0, or in batch mode (`run --script`) 1
-// when an error or exception was logged; batch runs end with `run`'s summary.
+// after each. Returns the exit code (app/ExitCodes.h): the boot failed, an
+// error or exception was logged, or in batch mode (`run --script`) a command
+// was refused; batch runs end with `run`'s summary.
 int RunPlayScript(const BootOptions& options, std::istream& in, std::ostream& out, bool batch);
 
 template <class W>
-W* PlaySession::WidgetArg(std::istream& in, const char* kind) {
+W* PlaySession::WidgetArg(const CommandArg& arg, const char* kind) {
   int n = 0;
-  if (!ReadWidgetNumber(in, n)) return nullptr;
+  if (!WidgetNumber(arg, n)) return nullptr;
   W* w = dynamic_cast<W*>(snapshot_.Widget(n));
   if (!w) {
     NotOnScreen(n, kind);

@@ -44,6 +44,11 @@ bool PageReader::IsSkipped(const std::vector<std::string>& line, const Layout& l
   return false;
 }
 
+void PageReader::ReportDamage(std::string_view pageName, const std::string& damage) {
+  eng::Log::Error("Content page '" + std::string(pageName) + "' is damaged: " + damage +
+                  "; the game goes on with the rows it could read");
+}
+
 void PageReader::ReportBadCell(std::string_view pageName, std::size_t lineNumber, const std::string& header,
                                const std::string& cell, const std::string& typeName) {
   eng::Log::Warning("Page '" + std::string(pageName) + "' line " + std::to_string(lineNumber) + ": cell '" +

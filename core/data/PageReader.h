@@ -5,6 +5,7 @@
 // header without a field is reported once and its column ignored. When a
 // header reads "id" in any letter case, lines with an empty cell there are
 // skipped. Blank lines are skipped; missing cells leave their fields at zero.
+// A damaged page (PageText) is an error naming it; its rows are read all the same.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ class PageReader {
   static Layout MatchHeaders(const std::vector<std::string>& headers,
                              const std::vector<std::string>& fieldNames, const std::string& typeName);
   static bool IsSkipped(const std::vector<std::string>& line, const Layout& layout);
+  static void ReportDamage(std::string_view pageName, const std::string& damage);
   static void ReportBadCell(std::string_view pageName, std::size_t lineNumber, const std::string& header,
                             const std::string& cell, const std::string& typeName);
 };
@@ -36,7 +38,9 @@ template <class T>
 std::vector<std::shared_ptr<T>> PageReader::Read(std::string_view text, const RowSchema<T>& schema,
                                                  std::string_view pageName) {
   std::vector<std::shared_ptr<T>> rows;
-  const auto lines = PageText::Split(text);
+  std::string damage;
+  const auto lines = PageText::Split(text, damage);
+  if (!damage.empty()) ReportDamage(pageName, damage);
   if (lines.empty()) return rows;
   std::vector<std::string> fieldNames;
   for (const auto& f : schema.Fields()) fieldNames.push_back(f.name);

@@ -16,7 +16,7 @@ int SpreadsheetContainer::LoadFromFolder(const std::filesystem::path& folder) {
       eng::Log::Error("Content page '" + page->pageName + "' is missing: " + file.string(), this);
       continue;
     }
-    page->fill(content, *text);
+    page->fillFrom(content, *text, file.string());
     ++read;
   }
   return read;

@@ -13,8 +13,11 @@ SpreadshetContent::PageField MakePage(std::string pageName, std::string fieldNam
   SpreadshetContent::PageField page;
   page.pageName = pageName;
   page.fieldName = std::move(fieldName);
-  page.fill = [list, schema, pageName](SpreadshetContent& target, std::string_view text) {
-    target.*list = PageReader::Read(text, schema(), pageName);
+  page.fillFrom = [list, schema](SpreadshetContent& target, std::string_view text, std::string_view source) {
+    target.*list = PageReader::Read(text, schema(), source);
+  };
+  page.fill = [fillFrom = page.fillFrom, pageName](SpreadshetContent& target, std::string_view text) {
+    fillFrom(target, text, pageName);
   };
   page.take = [list](SpreadshetContent& target, const SpreadshetContent& source) {
     target.*list = source.*list;

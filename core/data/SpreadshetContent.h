@@ -54,6 +54,9 @@ class SpreadshetContent {
     std::string pageName;
     std::string fieldName;
     std::function<void(SpreadshetContent& target, std::string_view csvText)> fill;
+    // The same, with the name its reports give the page (the file it was read from).
+    std::function<void(SpreadshetContent& target, std::string_view csvText, std::string_view source)>
+        fillFrom;
     std::function<void(SpreadshetContent& target, const SpreadshetContent& source)> take;
   };
   // The eighteen page fields in declaration order.

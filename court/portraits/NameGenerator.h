@@ -1,6 +1,8 @@
 #pragma once
 // Random full names per sex from two text resources, one name a line: a
-// first name, a blank and a surname. Blank lines are no names.
+// first name, a blank and a surname. Blank lines are no names; a line that is
+// not text (a byte outside UTF-8, a control character) is none either and is
+// reported, and a list that holds no name at all is an error naming it.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,11 @@
 #pragma once
 // Every call on an audio source, as tests read it: what, on which source and
-// clip, with which volume and pitch, at which frame and time.
+// clip, with which volume and pitch, at which frame and time (the most recent
+// History::kDefaultCapacity of them).
 #include <string>
 #include <vector>
 
+#include "engine/core/History.h"
 #include "engine/time/FrameStamp.h"
 
 namespace eng {
@@ -23,7 +25,7 @@ class AudioLog {
   explicit AudioLog(FrameStampSource clock = {}) : clock_(std::move(clock)) {}
   void SetClock(FrameStampSource clock) { clock_ = std::move(clock); }
   void Record(std::string source, std::string clip, std::string action, float volume, float pitch);
-  const std::vector<AudioLogEntry>& Entries() const { return entries_; }
+  const History<AudioLogEntry>& Entries() const { return entries_; }
   std::vector<AudioLogEntry> ForClip(const std::string& clip) const;
   int Count(const std::string& action, const std::string& clip = {}) const;
   void Clear() { entries_.clear(); }
@@ -31,7 +33,7 @@ class AudioLog {
 
  private:
   FrameStampSource clock_;
-  std::vector<AudioLogEntry> entries_;
+  History<AudioLogEntry> entries_;
 };
 
 }  // namespace eng

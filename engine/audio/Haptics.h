@@ -1,8 +1,10 @@
 #pragma once
-// The haptics plug-in as a recorder: initialisation and every pattern played.
+// The haptics plug-in as a recorder: initialisation and the patterns played
+// (the most recent History::kDefaultCapacity).
 #include <string>
 #include <vector>
 
+#include "engine/core/History.h"
 #include "engine/time/FrameStamp.h"
 
 namespace eng {
@@ -25,13 +27,13 @@ class Haptics {
   void Initialize() { initialized_ = true; }
   bool IsInitialized() const { return initialized_; }
   void Play(HapticPattern pattern);
-  const std::vector<HapticEntry>& Entries() const { return entries_; }
+  const History<HapticEntry>& Entries() const { return entries_; }
   std::vector<std::string> Patterns() const;
   void Clear() { entries_.clear(); }
 
  private:
   FrameStampSource clock_;
-  std::vector<HapticEntry> entries_;
+  History<HapticEntry> entries_;
   bool initialized_ = false;
 };
 

@@ -44,6 +44,15 @@ char32_t Utf8::Decode(std::string_view s, std::size_t pos, std::size_t& length) 
   return cp;
 }
 
+std::size_t Utf8::FirstNonText(std::string_view s) {
+  for (std::size_t pos = 0, len = 0; pos < s.size(); pos += len) {
+    const char32_t cp = Decode(s, pos, len);
+    const bool control = (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0x7F;
+    if (control || (cp == 0xFFFD && len == 1)) return pos;
+  }
+  return npos;
+}
+
 void Utf8::Append(std::string& out, char32_t cp) {
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
   if (cp < 0x80) {

@@ -42,6 +42,10 @@ class Utf8 {
   // The code point at byte offset pos and the byte length of its encoding
   // (U+FFFD and 1 for an invalid byte).
   static char32_t Decode(std::string_view s, std::size_t pos, std::size_t& length);
+  // Byte offset of the first byte that is not text: not valid UTF-8, or a
+  // control character other than tab, line feed and carriage return; npos
+  // when the whole string is text.
+  static std::size_t FirstNonText(std::string_view s);
   static void Append(std::string& out, char32_t codePoint);
 };
 

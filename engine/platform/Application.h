@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/History.h"
 #include "engine/platform/DeviceConfig.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ class ApplicationState {
   int targetFrameRate = -1;
 
   // Every URL or mail link opened, in order; the app also prints them.
-  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+  const History<std::string>& OpenedUrls() const { return openedUrls_; }
   void OpenUrl(const std::string& url);
   void SetUrlObserver(std::function<void(const std::string&)> observer) {
     urlObserver_ = std::move(observer);
@@ -37,7 +38,7 @@ class ApplicationState {
   void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
  private:
-  std::vector<std::string> openedUrls_;
+  History<std::string> openedUrls_;
   std::function<void(const std::string&)> urlObserver_;
   std::function<void(bool)> pauseHandler_;
   std::function<void()> quitHandler_;

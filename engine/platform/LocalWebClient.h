@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/History.h"
 #include "engine/platform/WebClient.h"
 #include "engine/sdk/local/SdkDispatcher.h"
 
@@ -32,7 +33,7 @@ class LocalWebClient : public WebClient {
   explicit LocalWebClient(SdkDispatcher& dispatcher) : dispatcher_(dispatcher) {}
   void SetRoute(const std::string& url, WebRoute route) { routes_[url] = std::move(route); }
   void ClearRoutes() { routes_.clear(); }
-  const std::vector<WebRequestRecord>& Requests() const { return requests_; }
+  const History<WebRequestRecord>& Requests() const { return requests_; }
 
   WebRequest Get(const std::string& url) override;
   WebRequest Post(const std::string& url, const std::string& body,
@@ -42,7 +43,7 @@ class LocalWebClient : public WebClient {
   WebRequest Answer(WebRequest request);
   SdkDispatcher& dispatcher_;
   std::map<std::string, WebRoute> routes_;
-  std::vector<WebRequestRecord> requests_;
+  History<WebRequestRecord> requests_;
 };
 
 }  // namespace eng

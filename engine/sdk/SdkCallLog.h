@@ -1,9 +1,11 @@
 #pragma once
 // What a local SDK was asked to do: every call with its frame, time and
-// arguments as text, and the analytics events in their wire form.
+// arguments as text, and the analytics events in their wire form; the most
+// recent History::kDefaultCapacity of each are kept.
 #include <string>
 #include <vector>
 
+#include "engine/core/History.h"
 #include "engine/sdk/SdkValue.h"
 #include "engine/time/FrameStamp.h"
 
@@ -32,10 +34,10 @@ class SdkCallLog {
   void Record(std::string call, std::vector<std::string> args = {});
   void RecordEvent(std::string name, SdkParams params, std::string paramText = {});
 
-  const std::vector<SdkCall>& Calls() const { return calls_; }
+  const History<SdkCall>& Calls() const { return calls_; }
   std::vector<SdkCall> Calls(const std::string& call) const;
   int Count(const std::string& call) const;
-  const std::vector<SdkEvent>& Events() const { return events_; }
+  const History<SdkEvent>& Events() const { return events_; }
   std::vector<SdkEvent> Events(const std::string& name) const;
   void Clear();
   // Called with every event as it is recorded (the app writes them to a file).
@@ -43,8 +45,8 @@ class SdkCallLog {
 
  private:
   FrameStampSource clock_;
-  std::vector<SdkCall> calls_;
-  std::vector<SdkEvent> events_;
+  History<SdkCall> calls_;
+  History<SdkEvent> events_;
   std::function<void(const SdkEvent&)> observer_;
 };
 

@@ -36,7 +36,8 @@ const std::string& CsvTable::Cell(std::size_t row, std::size_t column) const {
   return rows[row][column];
 }
 
-std::vector<CsvRow> Csv::ParseRows(std::string_view text) {
+std::vector<CsvRow> Csv::ParseRows(std::string_view text, bool* unclosedQuote) {
+  if (unclosedQuote) *unclosedQuote = false;
   std::vector<CsvRow> rows;
   CsvRow row;
   std::string cell;
@@ -72,7 +73,10 @@ std::vector<CsvRow> Csv::ParseRows(std::string_view text) {
         }
         cell += text[i++];
       }
-      if (!closed) Log::Warning("CSV: a quoted cell is not closed; it runs to the end of the text.");
+      if (!closed && unclosedQuote)
+        *unclosedQuote = true;
+      else if (!closed)
+        Log::Warning("CSV: a quoted cell is not closed; it runs to the end of the text.");
     } else if (c == ',') {
       lineHasContent = true;
       row.push_back(std::move(cell));

@@ -26,8 +26,9 @@ struct CsvTable {
 class Csv {
  public:
   // Every line as a list of cells. Lines with no characters are skipped. An
-  // unterminated quote runs to the end of the text (logged as a warning).
-  static std::vector<CsvRow> ParseRows(std::string_view text);
+  // unterminated quote runs to the end of the text: it is logged as a
+  // warning, or, when `unclosedQuote` is given, told there (true) instead.
+  static std::vector<CsvRow> ParseRows(std::string_view text, bool* unclosedQuote = nullptr);
   // First line = headers, the rest = rows.
   static CsvTable Parse(std::string_view text);
 

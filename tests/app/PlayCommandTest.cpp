@@ -82,7 +82,8 @@ TEST_F(PlayCommand, PipedScriptPrintsTheScreenAfterEachCommandAndReplaysExactly)
 TEST_F(PlayCommand, RunScriptIsTheSameLanguageInBatch) {
   const GameRun r =
       RunGame("run --script " + script_.string() + " --data " + (dir_ / "batch").string(), script_);
-  EXPECT_EQ(r.exitCode, 0) << r.out;
+  // The script's "tap 999" is refused: in batch that is the exit code of a refused command.
+  EXPECT_EQ(r.exitCode, 4) << r.out;
   EXPECT_NE(r.out.find("> wait 1.5\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("frames="), std::string::npos);
 }

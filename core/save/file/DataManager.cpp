@@ -61,6 +61,9 @@ std::vector<std::uint8_t> DataManager::ReadFile(const fs::path& path) {
   if (!in) throw SaveFileError("Cannot open \"" + path.string() + "\" for reading");
   // The file in one block.
   const std::streamoff size = in.tellg();
+  if (size > 0 && static_cast<std::uintmax_t>(size) > kMaxFileBytes)
+    throw SaveFileError("\"" + path.string() + "\" is " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(kMaxFileBytes >> 20) + " MB of the largest save; it is not read");
   std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -31,6 +31,10 @@ namespace Wrenfall::SaveLoadManager {
 class DataManager {
  public:
   static constexpr std::string_view kExtension = ".yarv";
+  // The largest file a read takes (64 MB, hundreds of times a long game's
+  // save): a larger one is refused before it is read into memory, as any
+  // unreadable file is.
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{64} << 20;
 
   // Files in the running engine's persistent data folder.
   DataManager() = default;

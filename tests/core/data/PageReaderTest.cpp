@@ -53,6 +53,50 @@ TEST(PageText, MalformedQuotingNeverFails) {
   EXPECT_EQ(PageText::Split("\xEF\xBB\xBF\"Id\"")[0][0], "Id");
 }
 
+TEST(PageText, WhatIsWrongWithADamagedPageIsDescribedAndItsLinesAreSplitAllTheSame) {
+  struct Case {
+    std::string text;
+    const char* damage;  // "" when the page is sound
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {"\"Id\",\"N\"\n\"a\",\"1\"\n", "", 2},
+      {"\"Id\",\"N\"\n\"a\",\"1\"", "", 2},  // no line break after the last line
+      {"\xEF\xBB\xBF\"Id\",\"N\"\r\n\"a\",\"\xC3\xA9\"\r\n", "", 2},
+      {"", "it holds no header and no rows", 0},
+      {"\n\r\n", "it holds no header and no rows", 0},
+      {"\"Id\",\"N\"\n", "it holds a header and no rows", 1},
+      {"\"Id\",\"N\"\n\"a\",\"1\"\n\"b\",\"2", "a quoted cell is not closed and runs to the end of the page",
+       3},
+      {"\"Id\",\"N\",\"M\"\n\"a\",\"1\",\"2\"\n\"b\",\"2\"",
+       "its last line has 2 of the header's 3 cells, as a page cut short has", 3},
+      {"\"Id\",\"N\"\n\"a\",\"\x01\"\n", "byte 14 is not text", 2},
+      {"\"Id\",\"N\"\n\"a\",\"\xFF\"\n", "byte 14 is not text", 2},
+      {std::string("\"I\0", 3),
+       "byte 2 is not text; it holds a header and no rows; a quoted cell is not closed and runs to the "
+       "end of the page",
+       1},
+  };
+  for (const Case& c : cases) {
+    std::string damage = "left over";
+    EXPECT_EQ(PageText::Split(c.text, damage).size(), c.lines) << c.text;
+    EXPECT_EQ(damage, c.damage) << c.text;
+  }
+}
+
+TEST(PageReader, ADamagedPageIsAnErrorNamingItAndItsRowsAreRead) {
+  eng::LogCapture log;
+  const auto rows =
+      PageReader::Read("\"ID\",\"Count\"\n\"a\",\"1\"\n\"b\",\"2", Schema(), "tables/0/Sample.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->ID, "b");
+  EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Has(eng::LogLevel::Error,
+                      "Content page 'tables/0/Sample.csv' is damaged: a quoted cell is not closed"));
+  // The reader tells of the quote itself: the CSV layer's warning stays out.
+  EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+}
+
 TEST(PageReader, CapitalIdHeaderSkipsRowsWithoutAnId) {
   eng::LogCapture log;
   const auto rows =

@@ -78,8 +78,8 @@ TEST(IconGenerator, ASexWithoutSetsHasNoDefault) {
 TEST(NameGenerator, NamesAreTheFilledLinesOfTheirLists) {
   eng::testing::TestWorld w;
   auto& names = w.NewScene().CreateObject("NameGenerator").AddComponent<NameGenerator>();
-  names._maleNameTextFile =
-      std::make_shared<eng::TextAsset>("men", "Aldric Thornbury\n\n   \r\nBertram Ashgrove\r\n\nCedric Holt");
+  names._maleNameTextFile = std::make_shared<eng::TextAsset>(
+      "men", "Aldric Thornbury\n\n   \r\nBertram Ashgrove\r\n\xFF\xFE\n\nCedric Holt");
   names._femaleNameTextFile = std::make_shared<eng::TextAsset>("women", "");
   w.Frames(1);
   ASSERT_TRUE(names.MaleNames());
@@ -88,7 +88,10 @@ TEST(NameGenerator, NamesAreTheFilledLinesOfTheirLists) {
   std::set<std::string> seen;
   for (int i = 0; i < 60; ++i) seen.insert(names.GetRandomMaleName());
   EXPECT_EQ(seen.size(), 3u);
-  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 0);
+  // The line that is not text gives no name and is told of; the empty list is an error naming it.
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Warning, "The names list \"men\": 1 lines are not text"));
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "The names list \"women\" holds no name"));
 
   EXPECT_EQ(names.GetRandomFemaleName(), "[Unnamed]");
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "Female names list is empty or not loaded."));

@@ -43,4 +43,18 @@ TEST(Utf8, TrimRemovesWhiteSpaceAtBothEnds) {
   EXPECT_EQ(Utf8::Trim("   "), "");
 }
 
+TEST(Utf8, FirstNonTextFindsTheFirstByteOutsideUtf8OrAControlCharacter) {
+  EXPECT_EQ(
+      Utf8::FirstNonText("plain \t\r\n text, \xC3\xA9t\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x91\x91 \xEF\xBF\xBD"),
+      Utf8::npos);
+  EXPECT_EQ(Utf8::FirstNonText(""), Utf8::npos);
+  EXPECT_EQ(Utf8::FirstNonText(std::string("ab\0c", 4)), 2u);
+  EXPECT_EQ(Utf8::FirstNonText("ab\x7F"), 2u);
+  EXPECT_EQ(Utf8::FirstNonText("\x1B[0m"), 0u);
+  EXPECT_EQ(Utf8::FirstNonText("ok\xFF"), 2u);         // never a UTF-8 byte
+  EXPECT_EQ(Utf8::FirstNonText("ok\xC3"), 2u);         // cut inside a character
+  EXPECT_EQ(Utf8::FirstNonText("\xC0\xAF"), 0u);       // an overlong form
+  EXPECT_EQ(Utf8::FirstNonText("a\xED\xA0\x80"), 1u);  // a surrogate
+}
+
 }  // namespace
