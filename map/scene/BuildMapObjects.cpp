@@ -6,7 +6,8 @@
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
-  const std::filesystem::path dir = mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir;
+  const std::filesystem::path dir =
+      mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir;
   LandMapObjects map = BuildLandMap(scene, lands, dir);
   LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
   return MapObjects{lands, map, economies};
