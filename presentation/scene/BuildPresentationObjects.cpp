@@ -6,9 +6,10 @@
 #include "presentation/scene/InterfaceTexts.h"
 
 PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& core) {
+  const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
   auto& popUps = scene.CreateObject("PopUpManager").AddComponent<PopUpManager>();
   auto& populationPopUp = scene.CreateObject("PopulationPopUpManager").AddComponent<PopulationPopUpManager>();
-  BuildPopulationPopUp(scene, populationPopUp, popUps);
+  BuildPopulationPopUp(scene, populationPopUp, popUps, interfaceTexts);
   auto& audio = scene.CreateObject("AudioManager").AddComponent<Vorlund::Audio::AudioManager>();
   audio.sounds = GameSounds::List();
   auto& vibration = scene.CreateObject("VibrationController").AddComponent<VibrationController>();
@@ -20,7 +21,6 @@ PresentationObjects BuildPresentationObjects(eng::Scene& scene, CoreObjects& cor
   auto& initialLanguage = localizationObject.AddComponent<InitialLanguage>();
   auto& texts = scene.CreateObject("TextManager").AddComponent<TextManager>();
 
-  const auto interfaceTexts = InterfaceTexts::Register(eng::Engine::Current().Resources());
   HudObjects hud = BuildHud(scene, core);
   CanvasObjects canvases = BuildCanvases(scene, hud, interfaceTexts);
   SeeThroughObjects seeThrough = BuildSeeThroughControl(scene, canvases.action);

@@ -35,9 +35,10 @@ ToggleButton& Switch(UiBuilder& ui, eng::SceneObject& parent, const char* name, 
 }
 
 // A row with its caption on the left and a 0-to-1 slider on the right.
-eng::Slider& VolumeSlider(UiBuilder& ui, eng::SceneObject& parent, const char* name, const char* caption,
-                          float y) {
-  ui.Label(parent, std::string(name) + "Caption", caption, {-180, y}, {420, 80}, 42);
+eng::Slider& VolumeSlider(UiBuilder& ui, eng::SceneObject& parent, const char* name, float y,
+                          const std::map<std::string, eng::AssetRef<TextSO>>& texts, const char* captionKey) {
+  InterfaceTexts::Localize(ui.Label(parent, std::string(name) + "Caption", "", {-180, y}, {420, 80}, 42),
+                           texts, captionKey);
   eng::SceneObject& o = ui.Box(parent, name, {230, y}, {300, 60});
   o.AddComponent<eng::Image>().SetColor(kFieldColor);
   eng::Image& fill = ui.Image(o, "Fill", nullptr, {0, 0}, {300, 60});
@@ -61,12 +62,14 @@ struct SoundAndLanguage {
 
 SoundAndLanguage PlaceSoundAndLanguage(UiBuilder& ui, eng::SceneObject& background,
                                        Vorlund::Audio::AudioManager& audioManager,
-                                       VibrationController& haptics) {
+                                       VibrationController& haptics,
+                                       const std::map<std::string, eng::AssetRef<TextSO>>& texts) {
   SoundAndLanguage objects;
   const auto on = std::make_shared<eng::Sprite>("Settings/SliderOn");
   const auto off = std::make_shared<eng::Sprite>("Settings/SliderOff");
   eng::SceneObject& languageRow = ui.Box(background, "LanguageDropdown", {120, 760}, {520, 80});
-  ui.Label(background, "LanguageCaption", "Language", {-300, 760}, {260, 80}, 42);
+  InterfaceTexts::Localize(ui.Label(background, "LanguageCaption", "", {-300, 760}, {260, 80}, 42), texts,
+                           InterfaceTexts::kSettingsLanguage);
   languageRow.AddComponent<eng::Image>().SetColor(kFieldColor);
   auto& dropdown = languageRow.AddComponent<eng::Dropdown>();
   dropdown.captionText = &ui.Label(languageRow, "Label", "", {0, 0}, {500, 80}, 40);
@@ -77,8 +80,10 @@ SoundAndLanguage PlaceSoundAndLanguage(UiBuilder& ui, eng::SceneObject& backgrou
 
   {
     Vorlund::Audio::AudioManager* audio = &audioManager;
-    eng::Slider& sound = VolumeSlider(ui, background, "SoundSlider", "Sound", 655);
-    eng::Slider& music = VolumeSlider(ui, background, "MusicSlider", "Music", 560);
+    eng::Slider& sound =
+        VolumeSlider(ui, background, "SoundSlider", 655, texts, InterfaceTexts::kSettingsSound);
+    eng::Slider& music =
+        VolumeSlider(ui, background, "MusicSlider", 560, texts, InterfaceTexts::kSettingsMusic);
     audio->_soundSlider = &sound;
     audio->_musicSlider = &music;
     audio->_soundSliderHandle = sound.handleRect->Owner().GetComponent<eng::Image>();
@@ -93,7 +98,8 @@ SoundAndLanguage PlaceSoundAndLanguage(UiBuilder& ui, eng::SceneObject& backgrou
     objects.musicSlider = &music;
   }
   {
-    eng::Slider& haptic = VolumeSlider(ui, background, "HapticSlider", "Haptics", 465);
+    eng::Slider& haptic =
+        VolumeSlider(ui, background, "HapticSlider", 465, texts, InterfaceTexts::kSettingsHaptics);
     haptics._hapticSlider = &haptic;
     haptics._hapticSliderHandle = haptic.handleRect->Owner().GetComponent<eng::Image>();
     haptics._hapticSliderFill = haptic.fillRect->Owner().GetComponent<eng::Image>();
@@ -175,7 +181,7 @@ SettingsPanelObjects BuildSettingsPanel(eng::Scene& scene, eng::Button& settings
   fieldObject.SetActive(false);
   debug.Owner().SetActive(false);
   root.SetActive(false);
-  const SoundAndLanguage controls = PlaceSoundAndLanguage(ui, background, audio, haptics);
+  const SoundAndLanguage controls = PlaceSoundAndLanguage(ui, background, audio, haptics, texts);
   return SettingsPanelObjects{panel,
                               sound,
                               vibration,
