@@ -322,6 +322,25 @@ TEST_F(KingdomTick, MoneyBelowZeroTakesALoanThenEndsTheReign) {
   Income().GenerateIncome();
   EXPECT_TRUE(Game().GameEnded);
   EXPECT_EQ(actions.SelectedAction, std::dynamic_pointer_cast<ActionSO>(Time().LoanFailed));
+  // Outside the family view time runs on under the card: no second card while it is open.
+  ASSERT_TRUE(actions.IsPopUpOpen());
+  int shown = 0;
+  ActionManager::OnActionPopUpSequenceEnd->Add([&] { ++shown; });
+  Income().GenerateIncome();
+  EXPECT_EQ(shown, 0);
+}
+
+TEST_F(KingdomTick, AKingdomWithoutPeopleGetsItsCardOnce) {
+  WithoutFamily();
+  ActionManager& actions = court_->actions;
+  ASSERT_NE(Population().PopulationIncreaseAction, nullptr);
+  FirstLand().PopulationDouble = -5;
+  PopulationManager::OnPopulationGenerated->Raise();
+  EXPECT_TRUE(Game().Resource->HasPopulationIncreaseEvent);
+  EXPECT_EQ(actions.SelectedAction, Population().PopulationIncreaseAction);
+  actions.SelectedAction = nullptr;
+  PopulationManager::OnPopulationGenerated->Raise();
+  EXPECT_EQ(actions.SelectedAction, nullptr);
 }
 
 TEST_F(KingdomTick, PopulationUnlocksThePostsFromPrestigeTwoAndTheMapAtItsLimit) {
