@@ -4,7 +4,6 @@
 #include "core/save/LandData.h"
 #include "core/save/NodeData.h"
 #include "court/family/Character.h"
-#include "court/family/FamilyTreeSaveLoad.h"
 #include "court/family/Node.h"
 #include "engine/core/CompatMath.h"
 #include "engine/log/Log.h"
@@ -18,7 +17,9 @@ void HumanIncomeGenerator::OnCreate() {
 
 void HumanIncomeGenerator::OnStart() {
   _nodeData = MemberRecord::Find(_node, _character);
-  if (_nodeData && _nodeData->Resource) SetIncome(_nodeData->Resource->IncomePerSeconds);
+  // The saved value as it stands: a post restored before this start must not
+  // add its addition once more at every launch.
+  if (_nodeData && _nodeData->Resource) LoadIncome(_nodeData->Resource->IncomePerSeconds);
   IIncomeManager::OnIncomeChange->Add<&HumanIncomeGenerator::OnIncomeChanged>(this);
   if (_character) _character->OnCharacterDead.Add<&HumanIncomeGenerator::OnCharacterDead>(this);
   subscribed_ = true;

@@ -16,7 +16,7 @@ void HumanPopulationGenerator::OnCreate() {
 
 void HumanPopulationGenerator::OnStart() {
   _nodeData = MemberRecord::Find(_node, _character);
-  if (_nodeData && _nodeData->Resource) SetPopulation(_nodeData->Resource->PopulationPerSeconds);
+  if (_nodeData && _nodeData->Resource) LoadPopulation(_nodeData->Resource->PopulationPerSeconds);
   IPopulationManager::OnPopulationChange->Add<&HumanPopulationGenerator::OnPopulationChanged>(this);
   if (_character) _character->OnCharacterDead.Add<&HumanPopulationGenerator::OnCharacterDead>(this);
   subscribed_ = true;

@@ -12,6 +12,11 @@ void IncomeGenerator::SetIncome(int value) {
   IIncomeManager::OnIncomeChange->Raise();
 }
 
+void IncomeGenerator::LoadIncome(int value) {
+  _income = value;
+  IIncomeManager::OnIncomeChange->Raise();
+}
+
 void IncomeGenerator::ProduceIncome() {
   auto* inventory = Wrenfall::InventoryPlugin::InventoryController::Instance();
   if (!inventory) return;

@@ -23,6 +23,9 @@ class IncomeGenerator : public eng::Component, public IIncomeGenerator {
 
  protected:
   IncomeManager* Manager() const;
+  // Takes a saved value as it stands (a minister's addition in force is in
+  // it already) and announces the change.
+  void LoadIncome(int value);
 
  private:
   int _income = 0;

@@ -13,6 +13,11 @@ void PopulationGenerator::SetPopulation(int value) {
   IPopulationManager::OnPopulationChange->Raise();
 }
 
+void PopulationGenerator::LoadPopulation(int value) {
+  _population = value;
+  IPopulationManager::OnPopulationChange->Raise();
+}
+
 void PopulationGenerator::ProducePopulation() {
   auto* inventory = Wrenfall::InventoryPlugin::InventoryController::Instance();
   if (!inventory) return;

@@ -23,6 +23,9 @@ class PopulationGenerator : public eng::Component, public IPopulationGenerator {
 
  protected:
   PopulationManager* Manager() const;
+  // Takes a saved value as it stands (a minister's addition in force is in
+  // it already) and announces the change.
+  void LoadPopulation(int value);
 
  private:
   int _population = 0;
