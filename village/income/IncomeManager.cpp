@@ -104,9 +104,7 @@ int IncomeManager::GetAdditionalIncome() const {
 }
 
 int IncomeManager::GetBaseIncomePerSec() const {
-  std::int64_t sum = 0;
-  for (const LandData* land : KingdomFigure::OwnedLands()) sum += land->BaseIncomePerSec;
-  return eng::CompatMath::ToInt(static_cast<double>(sum));
+  return KingdomFigure::SumOwned(&LandData::BaseIncomePerSec);
 }
 
 int IncomeManager::GetTycoonIncomePerSec() const {
@@ -115,18 +113,11 @@ int IncomeManager::GetTycoonIncomePerSec() const {
 }
 
 void IncomeManager::AddToIncomeList(IncomeGenerator& generator) {
-  if (std::find(_incomeGeneratorList.begin(), _incomeGeneratorList.end(), &generator) !=
-      _incomeGeneratorList.end())
-    return;
-  _incomeGeneratorList.push_back(&generator);
-  OnIncomeListChanged->Raise();
+  if (KingdomFigure::AddOnce(_incomeGeneratorList, generator)) OnIncomeListChanged->Raise();
 }
 
 void IncomeManager::RemoveFromIncomeList(IncomeGenerator& generator) {
-  const auto it = std::find(_incomeGeneratorList.begin(), _incomeGeneratorList.end(), &generator);
-  if (it == _incomeGeneratorList.end()) return;
-  _incomeGeneratorList.erase(it);
-  OnIncomeListChanged->Raise();
+  if (KingdomFigure::RemoveFound(_incomeGeneratorList, generator)) OnIncomeListChanged->Raise();
 }
 
 void IncomeManager::IncreaseActivation() {

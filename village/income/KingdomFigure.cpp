@@ -38,6 +38,12 @@ std::vector<LandData*> OwnedLands() {
   return lands;
 }
 
+int SumOwned(std::int32_t LandData::*figure) {
+  std::int64_t sum = 0;
+  for (const LandData* land : OwnedLands()) sum += land->*figure;
+  return eng::CompatMath::ToInt(static_cast<double>(sum));
+}
+
 float IncomePercentage() {
   const ResourceData* resource = Resource();
   return resource ? resource->IncomePerSecPercentageIncrease : 0.0f;

@@ -179,9 +179,7 @@ int PopulationManager::GetAdditionalPopulation() const {
 }
 
 int PopulationManager::GetBaseLandPerSecPopulation() const {
-  std::int64_t sum = 0;
-  for (const LandData* land : KingdomFigure::OwnedLands()) sum += land->BasePopulationPerSec;
-  return eng::CompatMath::ToInt(static_cast<double>(sum));
+  return KingdomFigure::SumOwned(&LandData::BasePopulationPerSec);
 }
 
 int PopulationManager::GetTycoonPopulationPerSec() const {
@@ -190,16 +188,9 @@ int PopulationManager::GetTycoonPopulationPerSec() const {
 }
 
 void PopulationManager::AddToPopulationList(PopulationGenerator& generator) {
-  if (std::find(_populationGenerators.begin(), _populationGenerators.end(), &generator) !=
-      _populationGenerators.end())
-    return;
-  _populationGenerators.push_back(&generator);
-  OnPopulationListChanged->Raise();
+  if (KingdomFigure::AddOnce(_populationGenerators, generator)) OnPopulationListChanged->Raise();
 }
 
 void PopulationManager::RemoveFromPopulationList(PopulationGenerator& generator) {
-  const auto it = std::find(_populationGenerators.begin(), _populationGenerators.end(), &generator);
-  if (it == _populationGenerators.end()) return;
-  _populationGenerators.erase(it);
-  OnPopulationListChanged->Raise();
+  if (KingdomFigure::RemoveFound(_populationGenerators, generator)) OnPopulationListChanged->Raise();
 }
