@@ -7,6 +7,7 @@
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildBuildingEvents.h"
+#include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CourtObjects court = BuildCourtObjects(scene, core, view);
   BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
+  ConnectKingdomTick(village, court);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);

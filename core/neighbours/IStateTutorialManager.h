@@ -7,4 +7,7 @@ class IStateTutorialManager : public RegisteredNeighbour<IStateTutorialManager> 
   virtual ~IStateTutorialManager() = default;
   // One of the view-unlock tutorials is showing.
   virtual bool IsTutorialActive() const = 0;
+  // Starts the tutorial that shows the newly unlocked map, or the village.
+  virtual void ActivateMapUnlockTutorial() {}
+  virtual void ActivateTycoonUnlockTutorial() {}
 };

@@ -100,8 +100,9 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   EXPECT_NE(After(first, "tap \"Sell it abroad +$800\"").find("] button \"OK\""), std::string::npos) << first;
   const std::string resumed = After(first, "wait 0.5");
   EXPECT_EQ(resumed.find("\"Bumper Harvest\""), std::string::npos) << first;
-  EXPECT_NE(resumed.find("\"10.8K\""), std::string::npos) << "the sale's money on the head-up display\n"
-                                                          << first;
+  EXPECT_NE(resumed.find("\"10.9K\""), std::string::npos)
+      << "the sale's money and the first seconds' income on the head-up display\n"
+      << first;
   // A member tapped on the tree shows its card.
   const std::string memberName = members.substr(members.find("[w3] object \"") + 13);
   const std::string firstName = memberName.substr(0, memberName.find(' '));
@@ -148,7 +149,7 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   for (std::string* s : {&names, &namesAgain})
     *s = std::regex_replace(*s, std::regex(" \\(behind the interface\\)"), "");
   EXPECT_EQ(namesAgain, names) << second;
-  EXPECT_NE(again.find("\"10.8K\""), std::string::npos) << second;
+  EXPECT_NE(again.find("\"10.9K\""), std::string::npos) << second;
   EXPECT_NE(again.find("/600\""), std::string::npos) << "the same year\n" << second;
 
   // .NET's formatter reads the save the quit wrote.

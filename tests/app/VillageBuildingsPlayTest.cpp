@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
+#include <string>
 
 #include "core/save/TutorialData.h"
 #include "engine/testing/DotNetProgram.h"
@@ -87,7 +89,10 @@ TEST_F(VillageBuildingsPlay, ARunWithEveryBuildingUnlockedStartsTheirCyclesWitho
                                  play_.DataDir().string() + "'",
                              true);
   EXPECT_NE(r.out.find(" errors=0"), std::string::npos) << r.out;
-  EXPECT_EQ(r.out.find("has no"), std::string::npos) << r.out;
+  // No building reports a missing row ("... has no <kind> row").
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_FALSE(line.find("has no") != std::string::npos && line.find(" row") != std::string::npos) << line;
   EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
 }
 

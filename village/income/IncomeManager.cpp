@@ -1,8 +1,22 @@
 #include "village/income/IncomeManager.h"
 
-#include "core/save/CharacterResourceData.h"
+#include <algorithm>
+#include <cstdint>
+
+#include "core/data/DataManager.h"
+#include "core/save/GameData.h"
 #include "core/save/LandData.h"
-#include "village/income/KingdomFigures.h"
+#include "core/save/MapData.h"
+#include "core/save/ResourceData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/time/TimeManager.h"
+#include "court/actions/ActionManager.h"
+#include "court/cards/ActionSO.h"
+#include "court/ministers/MinisterManager.h"
+#include "engine/core/CompatMath.h"
+#include "engine/time/Time.h"
+#include "village/income/IncomeGenerator.h"
+#include "village/income/KingdomFigure.h"
 
 void IncomeManager::OnCreate() {
   Singleton<IncomeManager>::OnCreate();
@@ -11,11 +25,107 @@ void IncomeManager::OnCreate() {
 }
 
 void IncomeManager::OnDestroy() {
-  IIncomeManager::Unregister(this);
+  if (!IsDuplicate()) IIncomeManager::Unregister(this);
+  _incomeGeneratorList.clear();
   Singleton<IncomeManager>::OnDestroy();
 }
 
+void IncomeManager::OnUpdate() {
+  if (IsDuplicate()) return;
+  if (IsIncreaseActive) {
+    increaseCounter_ += eng::Time::DeltaTime();
+    while (increaseCounter_ >= 60.0f) {
+      increaseCounter_ -= 60.0f;
+      SetRewardedIncomePerSec();
+    }
+  }
+  if (!KingdomFigure::TickDue(_timeCounter)) return;
+  GenerateIncome();
+  OnIncomeGenerated->Raise();
+}
+
+float IncomeManager::IncomeMultiplier() {
+  DataManager* data = DataManager::RegisteredInstance();
+  return data ? data->GetIncomePerSecML() : 1.0f;
+}
+
+void IncomeManager::GenerateIncome() {
+  // By index: a source may leave the list while it pays.
+  for (std::size_t i = 0; i < _incomeGeneratorList.size(); ++i) _incomeGeneratorList[i]->ProduceIncome();
+  const float m = IncomeMultiplier();
+  for (LandData* land : KingdomFigure::OwnedLands())
+    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) * (m * static_cast<float>(land->BaseIncomePerSec)));
+  CheckLoan();
+}
+
+void IncomeManager::CheckLoan() {
+  GameData* game = GlobalVariables::GameData.Get().get();
+  if (!game || !game->Resource) return;
+  if (ResourceData::GetTotalMoney(KingdomFamily::DERADUR) >= 0) return;
+  ActionManager* actions = ActionManager::RegisteredInstance();
+  ResourceData& resource = *game->Resource;
+  if (!resource.HasLoan) {
+    if (actions && actions->LoanAction) actions->RaiseKingAction(actions->LoanAction);
+    resource.HasLoan = true;
+    return;
+  }
+  const TimeManager* time = TimeManager::RegisteredInstance();
+  const auto failed = time ? std::dynamic_pointer_cast<ActionSO>(time->LoanFailed) : nullptr;
+  // Outside the family view game time goes on under a card: the failed loan
+  // is raised once while its card is open, not again every second.
+  const bool open = actions && failed && actions->SelectedAction == failed && actions->IsPopUpOpen();
+  if (actions && failed && !open) actions->RaiseKingAction(failed);
+  game->GameEnded = true;
+}
+
 int IncomeManager::GetIncomePerSecond() const {
-  return KingdomFigures::PerSecond([](const CharacterResourceData& r) { return r.IncomePerSeconds; },
-                                   [](const LandData& l) { return l.BaseIncomePerSec; });
+  if (_incomeGeneratorList.empty() && KingdomFigure::OwnedLands().empty()) return 0;
+  std::int64_t sum = 0;
+  for (const IncomeGenerator* generator : _incomeGeneratorList) sum += generator->Income();
+  sum += GetAdditionalIncome();
+  sum += GetBaseIncomePerSec();
+  sum += GetTycoonIncomePerSec();
+  return KingdomFigure::Finish(sum, GetIncomeBoost(), KingdomFigure::IncomePercentage());
+}
+
+int IncomeManager::GetIncomePerSecondForRewarded() const {
+  return std::max(GetIncomePerSecond(), PerSecRewardedMin.Get());
+}
+
+float IncomeManager::GetIncomeBoost() const {
+  return IncomeBooster ? IncomeBooster->GetMultiplier() : 1.0f;
+}
+
+int IncomeManager::GetAdditionalIncome() const {
+  const MinisterManager* ministers = MinisterManager::RegisteredInstance();
+  if (!ministers) return 0;
+  return eng::CompatMath::ToInt(static_cast<double>(ministers->GetEconomyMinisterIncomeAddition()) +
+                                ministers->GetDiplomacyMinisterIncomeAddition());
+}
+
+int IncomeManager::GetBaseIncomePerSec() const {
+  return KingdomFigure::SumOwned(&LandData::BaseIncomePerSec);
+}
+
+int IncomeManager::GetTycoonIncomePerSec() const {
+  // The village buildings do not yet quote a per-second rate of their own.
+  return 0;
+}
+
+void IncomeManager::AddToIncomeList(IncomeGenerator& generator) {
+  if (KingdomFigure::AddOnce(_incomeGeneratorList, generator)) OnIncomeListChanged->Raise();
+}
+
+void IncomeManager::RemoveFromIncomeList(IncomeGenerator& generator) {
+  if (KingdomFigure::RemoveFound(_incomeGeneratorList, generator)) OnIncomeListChanged->Raise();
+}
+
+void IncomeManager::IncreaseActivation() {
+  if (IsIncreaseActive) return;
+  IsIncreaseActive = true;
+  increaseCounter_ = 0;
+}
+
+void IncomeManager::SetRewardedIncomePerSec() {
+  PerSecRewardedMin.Get() += 5;
 }

@@ -39,7 +39,11 @@ struct Village {
   OrderCart& cart = *eng::FindObjectOfType<OrderCart>();
   OrderDeliver& stoneOrder = *OrderSaveLoad::GetInstance()->GetStoneOrderHandler()->DeliverState;
 
-  Village() { rig.To(S::TYCOON); }
+  // The kingdom's one-second tick pays land 1 too; it is not what these tests watch.
+  Village() {
+    village->income.SetEnabled(false);
+    rig.To(S::TYCOON);
+  }
 
   static Wrenfall::InventoryPlugin::InventoryController& Inventory() {
     return *Wrenfall::InventoryPlugin::InventoryController::Instance();

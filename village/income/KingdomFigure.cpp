@@ -1,0 +1,67 @@
+#include "village/income/KingdomFigure.h"
+
+#include "core/save/GameData.h"
+#include "core/save/LandData.h"
+#include "core/save/MapData.h"
+#include "core/save/ResourceData.h"
+#include "core/state/GlobalVariables.h"
+#include "core/time/TimeManager.h"
+#include "engine/core/CompatMath.h"
+#include "engine/time/Time.h"
+
+namespace KingdomFigure {
+
+namespace {
+
+const ResourceData* Resource() {
+  const GameData* game = GlobalVariables::GameData.Get().get();
+  return game ? game->Resource.get() : nullptr;
+}
+
+}  // namespace
+
+bool TickDue(float& counter) {
+  const TimeManager* time = TimeManager::RegisteredInstance();
+  if (!time || !time->IsTimeActive()) return false;
+  counter += eng::Time::DeltaTime();
+  if (counter < 1.0f) return false;
+  counter = 0;
+  return true;
+}
+
+std::vector<LandData*> OwnedLands() {
+  std::vector<LandData*> lands;
+  const GameData* game = GlobalVariables::GameData.Get().get();
+  if (!game || !game->Map || !game->Map->OwnedLandList) return lands;
+  for (const auto& land : *game->Map->OwnedLandList)
+    if (land) lands.push_back(land.get());
+  return lands;
+}
+
+int SumOwned(std::int32_t LandData::*figure) {
+  std::int64_t sum = 0;
+  for (const LandData* land : OwnedLands()) sum += land->*figure;
+  return eng::CompatMath::ToInt(static_cast<double>(sum));
+}
+
+float IncomePercentage() {
+  const ResourceData* resource = Resource();
+  return resource ? resource->IncomePerSecPercentageIncrease : 0.0f;
+}
+
+float PopulationPercentage() {
+  const ResourceData* resource = Resource();
+  return resource ? resource->PopulationPerSecPercentageIncrease : 0.0f;
+}
+
+int Finish(std::int64_t sum, float boost, float percentage) {
+  int a = eng::CompatMath::ToInt(static_cast<double>(sum));
+  if (boost > 1.0f) {
+    const float f = static_cast<float>(a);
+    a = eng::CompatMath::ToInt(a >= 0 ? f * boost : f / boost);
+  }
+  const int bonus = eng::CompatMath::ToInt(percentage / 100.0f * static_cast<float>(a));
+  return eng::CompatMath::ToInt(static_cast<double>(static_cast<std::int64_t>(a) + bonus));
+}
+
+}  // namespace KingdomFigure
