@@ -2,8 +2,8 @@
 // The trade post: its order carts wait in its spawn queue and, released one
 // at a time, collect cut stone at the stone cutting and bring it to the post
 // for the stone order. It holds its node in the road graph and the two points
-// where the carts collect and deliver. (Until the post joins the village's
-// buildings it stands beside them as a component of its own.)
+// where the carts collect and deliver. It sits on the village's trade post
+// building, beside the building's own component.
 #include <deque>
 
 #include "engine/core/Ref.h"

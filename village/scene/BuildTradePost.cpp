@@ -16,13 +16,14 @@ OrderHandler& Order(eng::Scene& scene, eng::SceneObject& parent, const char* nam
 }  // namespace
 
 TradePostObjects BuildTradePost(eng::Scene& scene, eng::Transform& village, const RoadGraph& roads,
-                                const std::filesystem::path& cartFile) {
-  eng::SceneObject& postObject = scene.CreateObject("TradePostDispatch", &village);
+                                const std::filesystem::path& cartFile, eng::SceneObject* building) {
+  eng::SceneObject& postObject = building ? *building : scene.CreateObject("TradePostDispatch", &village);
   auto& post = postObject.AddComponent<TradePost>();
   post._wayPoint = roads.Find("TradePost_Waypoint");
   post._orderCollectionPoint = roads.Find("TradePost_OrderCollectionPoint");
   post._orderDeliverWayPoint = roads.Find("TradePost_OrderDeliverWayPoint");
-  if (Waypoint* at = post.GetWaypoint()) postObject.GetTransform().SetPosition(at->Position());
+  if (Waypoint* at = post.GetWaypoint(); at && !building)
+    postObject.GetTransform().SetPosition(at->Position());
   post.BrickShowHandler =
       &scene.CreateObject("BrickDisplay", &postObject.GetTransform()).AddComponent<BrickShowHandler>();
 

@@ -1,7 +1,8 @@
 #pragma once
 // Puts the trade post into the village with what its order carts need: the
-// post "TradePostDispatch" under the village object (beside the "TradePost"
-// building, until the building takes the dispatch over), joined to its road points
+// post on the village's "TradePost" building (`building`; without one, on an
+// object "TradePostDispatch" of its own under the village object at the
+// post's waypoint), joined to its road points
 // ("TradePost_Waypoint", "TradePost_OrderCollectionPoint",
 // "TradePost_OrderDeliverWayPoint") with its brick display; the orders'
 // "OrderSaveLoad" with the stone and food orders' delivery stages; and the
@@ -23,4 +24,5 @@ struct TradePostObjects {
 };
 
 TradePostObjects BuildTradePost(eng::Scene& scene, eng::Transform& village, const RoadGraph& roads,
-                                const std::filesystem::path& cartFile = {});
+                                const std::filesystem::path& cartFile = {},
+                                eng::SceneObject* building = nullptr);

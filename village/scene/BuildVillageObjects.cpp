@@ -1,6 +1,10 @@
 #include "village/scene/BuildVillageObjects.h"
 
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "village/buildings/SpawnerBuilding.h"
 #include "village/scene/BuildRoadGraph.h"
 #include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
@@ -43,6 +47,27 @@ void FillFinder(BuildingFinder& finder, const VillageTemplate& layout,
     if (UpgradeableBuilding* b = named(object)) finder.CollectionBuildingList.emplace_back(b);
 }
 
+// Each building's node in the road graph and its exit point, by the names the
+// template gives them; a name the graph lacks is a content error.
+void JoinRoads(const VillageTemplate& layout, const std::vector<UpgradeableBuilding*>& buildings,
+               const RoadGraph& roads) {
+  const auto find = [&](const BuildingTemplate& b, const std::string& name) -> Waypoint* {
+    Waypoint* waypoint = roads.Find(name);
+    if (!waypoint)
+      eng::Log::Error(
+          fmt::format("VillageBuildings.json: the building \"{}\" names the waypoint \"{}\", "
+                      "which the road graph does not hold",
+                      b.object, name));
+    return waypoint;
+  };
+  for (std::size_t i = 0; i < buildings.size(); ++i) {
+    const BuildingTemplate& b = layout.buildings[i];
+    if (auto* spawner = dynamic_cast<SpawnerBuilding*>(buildings[i]))
+      spawner->_wayPoint = find(b, b.waypoint);
+    if (!b.exitWaypoint.empty()) buildings[i]->_vehicleOutCheckWaypoint = find(b, b.exitWaypoint);
+  }
+}
+
 }  // namespace
 
 UpgradeableBuilding* VillageObjects::Building(const std::string& objectName) const {
@@ -78,7 +103,11 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
 
   FillFinder(finder, layout, buildings);
   const RoadGraph roads = BuildRoadGraph(scene);
-  BuildTradePost(scene, village.GetTransform(), roads);
+  JoinRoads(layout, buildings, roads);
+  UpgradeableBuilding* tradePost = nullptr;
+  for (UpgradeableBuilding* b : buildings)
+    if (b->Type() == BuildingType::TradePost) tradePost = b;
+  BuildTradePost(scene, village.GetTransform(), roads, {}, tradePost ? &tradePost->Owner() : nullptr);
 
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();

@@ -36,6 +36,9 @@ std::string ReadBuilding(const json& entry, BuildingTemplate& b) {
   b.object = Text(entry, "object");
   b.id = Text(entry, "id");
   b.nameKey = Text(entry, "name");
+  b.waypoint = Text(entry, "waypoint");
+  if (b.waypoint.empty()) b.waypoint = Text(entry, "object") + "_Waypoint";
+  b.exitWaypoint = Text(entry, "exitWaypoint");
   if (b.object.empty()) return "has no \"object\" name";
   if (b.id.empty()) return "has no \"id\"";
   const auto type = ParseBuildingType(Text(entry, "type"));

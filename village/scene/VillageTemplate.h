@@ -6,16 +6,17 @@
 //                   "name": "UI_BUILDING_COOKHOUSE", "position": [x, y, z], "size": [w, h, d],
 //                   "statistics": ["Capacity", "Speed"],
 //                   "layers": [{"name": "_Car", "prestigeLevel": 1, "needsBuilding": "Sawmill"}],
-//                   "hire": ["Car"]}, ...],
+//                   "hire": ["Car"], "waypoint": "Cookhouse_EnterWayPoint",
+//                   "exitWaypoint": "Cookhouse_ExitWayPoint"}, ...],
 //    "arrowOrder": ["Carriage", ...], "collectionOrder": ["House_1", ...]}
 // "object" names the building's scene object (the event bubbles' card lists
 // follow it), "type" its kind, "id" its rows and saved keys, "name" the
 // language key of its shown name, "hire" the movers it hires (one template
-// per layer); positions are relative to the origin. "arrowOrder" lists the
-// buildings (by object name) in the order of the panel's arrows, every
-// building once; "collectionOrder" the buildings that hold rubble for the
-// rubble carts, in priority order; a name of no building is reported and left
-// out, and a building missing from the arrow order is added at its end. A
+// per layer), "waypoint" its node in the road graph (by default
+// "<object>_Waypoint") and "exitWaypoint" the optional exit point; positions are relative to the origin.
+// "arrowOrder" lists the buildings (by object name) in the order of the panel's arrows, every building once;
+// "collectionOrder" the buildings that hold rubble for the rubble carts, in priority order; a name of no
+// building is reported and left out, and a building missing from the arrow order is added at its end. A
 // building that cannot be read (no object name or id, an unknown kind or
 // statistic, a name or id used twice, a bad position, size or layer) is
 // reported and skipped; a missing or broken file is reported and the village
@@ -39,6 +40,11 @@ struct BuildingTemplate {
   bool capacity = false, earning = false, speed = false, expand = false;
   std::vector<LayerData> layers;
   std::vector<std::string> hire;
+  // The building's node in the road graph ("<object>_Waypoint" unless the
+  // template names another) and, optionally, the exit point its vehicles
+  // must clear before the next one is released.
+  std::string waypoint;
+  std::string exitWaypoint;
 };
 
 struct VillageTemplate {
