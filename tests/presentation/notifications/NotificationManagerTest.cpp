@@ -13,6 +13,10 @@
 #include "core/time/PopUpQuery.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "presentation/notifications/NotificationCanvasHandler.h"
+#include "presentation/notifications/NotificationObjectHandler.h"
 #include "presentation/scene/BuildNotificationDots.h"
 
 namespace {
@@ -292,6 +296,54 @@ TEST(NotificationDots, TheVillageDotLightsEvery150sAndStartsAgain) {
   EXPECT_FALSE(d.manager->IsTycoonNotificationActive()) << "the timer started again when the dot lit";
   d.Run(0.75);
   EXPECT_TRUE(d.manager->IsTycoonNotificationActive());
+}
+
+TEST(NotificationBadges, TheBadgeShowsOnEnableWhenADotIsAlreadyLit) {
+  Dots d;
+  eng::Scene& scene = d.w.Engine().Scenes().ActiveScene();
+  eng::SceneObject& holder = scene.CreateObject("BadgeHolder");
+  holder.SetActive(false);
+  eng::SceneObject& badge = scene.CreateObject("Badge");
+  badge.SetActive(false);
+  holder.AddComponent<NotificationObjectHandler>()._notificationObject = eng::Ref<eng::SceneObject>(&badge);
+  d.manager->SetTycoonNotificationActive(true);
+  holder.SetActive(true);
+  EXPECT_TRUE(badge.ActiveSelf()) << "the village dot was lit before the badge was enabled";
+  d.manager->SetTycoonNotificationActive(false);
+  d.Run(1);
+  EXPECT_TRUE(badge.ActiveSelf()) << "only disabling hides it";
+  holder.SetActive(false);
+  EXPECT_FALSE(badge.ActiveSelf());
+  holder.SetActive(true);
+  EXPECT_FALSE(badge.ActiveSelf()) << "no dot is lit now";
+  NotificationManager::OnTreeNotificationActive->Raise();
+  EXPECT_TRUE(badge.ActiveSelf());
+}
+
+TEST(NotificationBadges, TheMapBadgeShowsAnOldPortraitAndTheTaunt) {
+  Dots d;
+  eng::Scene& scene = d.w.Engine().Scenes().ActiveScene();
+  eng::SceneObject& canvas = scene.CreateObject("NotificationCanvas");
+  eng::SceneObject& badge = scene.CreateObject("Badge", &canvas.GetTransform());
+  badge.SetActive(false);
+  auto& icon = scene.CreateObject("Icon").AddComponent<eng::Image>();
+  auto& text = scene.CreateObject("Text").AddComponent<eng::TextLabel>();
+  auto& handler = canvas.AddComponent<NotificationCanvasHandler>();
+  handler._notificationObject = eng::Ref<eng::SceneObject>(&badge);
+  handler._characterIcon = eng::Ref<eng::Image>(&icon);
+  handler._notificationText = eng::Ref<eng::TextLabel>(&text);
+  eng::AssetRef<eng::Sprite> old = std::make_shared<eng::Sprite>("OldKing");
+  NotificationCanvasHandler::RandomOldMalePortrait = [&] { return old; };
+  NotificationManager::OnMapNotificationActive->Raise();
+  EXPECT_TRUE(badge.ActiveSelf());
+  EXPECT_EQ(icon.GetSprite(), old);
+  EXPECT_EQ(text.Text(), "I shall be your devil !!!");
+  NotificationManager::OnTreeNotificationDeactive->Raise();
+  EXPECT_FALSE(badge.ActiveSelf());
+  NotificationCanvasHandler::RandomOldMalePortrait = [] { return eng::AssetRef<eng::Sprite>(); };
+  NotificationManager::OnMapNotificationActive->Raise();
+  EXPECT_FALSE(badge.ActiveSelf()) << "no portrait, no badge";
+  NotificationCanvasHandler::RandomOldMalePortrait = nullptr;
 }
 
 }  // namespace
