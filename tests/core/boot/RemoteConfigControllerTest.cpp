@@ -98,6 +98,16 @@ TEST(Boot, TheGameSceneIsAllowedOnceFiveSecondsAfterTheSdkIsReady) {
   EXPECT_EQ(RemoteConfigController::Instance(), b.controller);
 }
 
+TEST(Boot, AHandOverAskedBeforeTheSdkIsReadyIsCheckedAgainEveryHalfSecond) {
+  Boot b;
+  b.w.Seconds(0.2);
+  const double asked = eng::Time::Now();
+  b.controller->ToTheNextScene();
+  EXPECT_FALSE(b.controller->Triggered());
+  b.w.Until([&] { return b.controller->Triggered(); }, 10);
+  EXPECT_NEAR(eng::Time::Now() - asked, 1.0, 2 * kFrame) << "the second re-check after the ready call";
+}
+
 TEST(Boot, WithContentRefreshTheActivationComesTwoSecondsAfterTheDownload) {
   Boot b(true, true);
   b.w.Until([&] { return !b.activations.empty(); }, 20);

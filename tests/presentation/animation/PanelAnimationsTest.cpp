@@ -9,6 +9,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "presentation/animation/ObjectShaker.h"
 #include "presentation/animation/SequentialScaleAnimator.h"
 #include "presentation/animation/SplashScreenBar.h"
 #include "presentation/animation/UIActivationEffect.h"
@@ -178,6 +179,26 @@ TEST(SplashScreenBar, FillsHalfWithoutAutoFillAndCompletesInTwoSeconds) {
   EXPECT_LT(image.FillAmount(), 1.0f);
   w.Seconds(0.2);
   EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
+}
+
+TEST(ObjectShaker, ShakesForItsDurationThenRestsForItsInterval) {
+  eng::testing::TestWorld w;
+  eng::Scene& scene = w.NewScene("GameScene");
+  eng::SceneObject& object = scene.CreateObject("Shaken");
+  object.SetActive(false);
+  auto& shaker = object.AddComponent<ObjectShaker>();
+  shaker.shakeDuration = 1;
+  shaker.intervalTime = 2;
+  object.SetActive(true);
+  w.Seconds(0.5);
+  EXPECT_TRUE(shaker.isShaking);
+  w.Seconds(0.7);
+  EXPECT_FALSE(shaker.isShaking) << "1 s of shaking";
+  EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().x, 0) << "back where it was";
+  w.Seconds(1.6);
+  EXPECT_FALSE(shaker.isShaking) << "a 2 s rest";
+  w.Seconds(0.4);
+  EXPECT_TRUE(shaker.isShaking);
 }
 
 }  // namespace

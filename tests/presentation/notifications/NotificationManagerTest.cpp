@@ -13,6 +13,10 @@
 #include "core/time/PopUpQuery.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "presentation/notifications/NotificationCanvasHandler.h"
+#include "presentation/notifications/NotificationObjectHandler.h"
 #include "presentation/scene/BuildNotificationDots.h"
 
 namespace {
@@ -227,6 +231,119 @@ TEST(NotificationDots, TheVillageCountedFamilyIntervalGrowsTo300sAndIsSaved) {
   const std::vector<double> expected{120, 180, 240, 300};
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(fired[i], expected[i], 0.5) << i;
   EXPECT_EQ(saved, (std::vector<float>{120, 180, 240, 300, 300}));
+}
+
+TEST(NotificationDots, TheMapDotLightsAfter90sInTheFamilyViewAndTeasersFollowEvery150s) {
+  Dots d;
+  std::vector<float> mapCounterSets;
+  d.manager->SetMapTimeCounter = [&](float v) { mapCounterSets.push_back(v); };
+  d.Run(200);
+  EXPECT_FALSE(d.MapLit()) << "the map is locked";
+  d.manager->SetMapNotificationActive(true);
+  d.Run(200);
+  EXPECT_TRUE(d.teasers.empty()) << "no map teaser while the map is locked, even with its dot lit";
+  d.manager->SetMapNotificationActive(false);
+  d.game->Tutorial->IsMapActive = true;
+  d.Go(S::MAP_VIEW);
+  d.Go(S::TREE_VIEW);  // entering the family view from the map starts the map timers again
+  const double start = eng::Time::Now();
+  d.Run(89.75);
+  EXPECT_FALSE(d.MapLit());
+  EXPECT_TRUE(mapCounterSets.empty());
+  d.Run(0.5);
+  ASSERT_TRUE(d.MapLit());
+  EXPECT_EQ(mapCounterSets, std::vector<float>{6});
+  d.Run(500);
+  ASSERT_GE(d.teasers.size(), 3u);
+  EXPECT_NEAR(d.teasers[0] - start, 120.25, 0.3) << "just over 30 s after the dot lit";
+  EXPECT_NEAR(d.teasers[1] - d.teasers[0], 150.5, 0.6) << "a 120 s cooldown, then a fresh 30 s";
+  EXPECT_NEAR(d.teasers[2] - d.teasers[1], 150.5, 0.6);
+  EXPECT_EQ(mapCounterSets.size(), 1u) << "the lit dot does not fire again";
+}
+
+TEST(NotificationDots, TheAdministrationDotWaitsForTheCabinetToUnlock) {
+  Dots d;
+  bool unassigned = true;
+  d.manager->CheckUnassignedMinister = [&] { return unassigned; };
+  d.Run(5);
+  EXPECT_FALSE(d.manager->IsAdminNotificationActive()) << "the cabinet is locked";
+  d.game->Tutorial->IsAdministrativeActive = true;
+  d.Run(1);
+  EXPECT_TRUE(d.manager->IsAdminNotificationActive()) << "checked once a second";
+  unassigned = false;
+  d.Run(1);
+  EXPECT_FALSE(d.manager->IsAdminNotificationActive()) << "every post is filled";
+  unassigned = true;
+  d.game->Tutorial->IsAdministrativeActive = false;
+  d.Run(1);
+  EXPECT_FALSE(d.manager->IsAdminNotificationActive());
+}
+
+TEST(NotificationDots, TheVillageDotLightsEvery150sAndStartsAgain) {
+  Dots d;
+  d.Go(S::MAP_VIEW);
+  d.Run(200);
+  EXPECT_FALSE(d.manager->IsTycoonNotificationActive()) << "the village is locked";
+  d.game->Tutorial->IsTycoonActive = true;
+  d.game->Tutorial->TycoonStepsCompleted = true;
+  d.Run(149.75);
+  EXPECT_FALSE(d.manager->IsTycoonNotificationActive());
+  d.Run(0.5);
+  ASSERT_TRUE(d.manager->IsTycoonNotificationActive());
+  d.Run(100);
+  d.manager->SetTycoonNotificationActive(false);
+  d.Run(149.5);
+  EXPECT_FALSE(d.manager->IsTycoonNotificationActive()) << "the timer started again when the dot lit";
+  d.Run(0.75);
+  EXPECT_TRUE(d.manager->IsTycoonNotificationActive());
+}
+
+TEST(NotificationBadges, TheBadgeShowsOnEnableWhenADotIsAlreadyLit) {
+  Dots d;
+  eng::Scene& scene = d.w.Engine().Scenes().ActiveScene();
+  eng::SceneObject& holder = scene.CreateObject("BadgeHolder");
+  holder.SetActive(false);
+  eng::SceneObject& badge = scene.CreateObject("Badge");
+  badge.SetActive(false);
+  holder.AddComponent<NotificationObjectHandler>()._notificationObject = eng::Ref<eng::SceneObject>(&badge);
+  d.manager->SetTycoonNotificationActive(true);
+  holder.SetActive(true);
+  EXPECT_TRUE(badge.ActiveSelf()) << "the village dot was lit before the badge was enabled";
+  d.manager->SetTycoonNotificationActive(false);
+  d.Run(1);
+  EXPECT_TRUE(badge.ActiveSelf()) << "only disabling hides it";
+  holder.SetActive(false);
+  EXPECT_FALSE(badge.ActiveSelf());
+  holder.SetActive(true);
+  EXPECT_FALSE(badge.ActiveSelf()) << "no dot is lit now";
+  NotificationManager::OnTreeNotificationActive->Raise();
+  EXPECT_TRUE(badge.ActiveSelf());
+}
+
+TEST(NotificationBadges, TheMapBadgeShowsAnOldPortraitAndTheTaunt) {
+  Dots d;
+  eng::Scene& scene = d.w.Engine().Scenes().ActiveScene();
+  eng::SceneObject& canvas = scene.CreateObject("NotificationCanvas");
+  eng::SceneObject& badge = scene.CreateObject("Badge", &canvas.GetTransform());
+  badge.SetActive(false);
+  auto& icon = scene.CreateObject("Icon").AddComponent<eng::Image>();
+  auto& text = scene.CreateObject("Text").AddComponent<eng::TextLabel>();
+  auto& handler = canvas.AddComponent<NotificationCanvasHandler>();
+  handler._notificationObject = eng::Ref<eng::SceneObject>(&badge);
+  handler._characterIcon = eng::Ref<eng::Image>(&icon);
+  handler._notificationText = eng::Ref<eng::TextLabel>(&text);
+  eng::AssetRef<eng::Sprite> old = std::make_shared<eng::Sprite>("OldKing");
+  NotificationCanvasHandler::RandomOldMalePortrait = [&] { return old; };
+  NotificationManager::OnMapNotificationActive->Raise();
+  EXPECT_TRUE(badge.ActiveSelf());
+  EXPECT_EQ(icon.GetSprite(), old);
+  EXPECT_EQ(text.Text(), "I shall be your devil !!!");
+  NotificationManager::OnTreeNotificationDeactive->Raise();
+  EXPECT_FALSE(badge.ActiveSelf());
+  NotificationCanvasHandler::RandomOldMalePortrait = [] { return eng::AssetRef<eng::Sprite>(); };
+  NotificationManager::OnMapNotificationActive->Raise();
+  EXPECT_FALSE(badge.ActiveSelf()) << "no portrait, no badge";
+  NotificationCanvasHandler::RandomOldMalePortrait = nullptr;
 }
 
 }  // namespace
