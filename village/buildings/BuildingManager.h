@@ -19,12 +19,13 @@
 #include "core/data/BuildingUpgradeType.h"
 #include "core/data/ContainerExpandData.h"
 #include "core/data/ContainerUpgradeData.h"
+#include "core/neighbours/BuildingType.h"
 #include "core/neighbours/IBuildingManager.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
 #include "engine/ui/Image.h"
 #include "presentation/camera/CameraParentController.h"
-#include "village/buildings/BuildingInspectData.h"
 
 class BaseBuilding;
 class UpgradeableBuilding;
@@ -33,6 +34,15 @@ class UpgradeableBuilding;
 std::string_view BuildingUpgradeTypeName(BuildingUpgradeType type);
 
 enum class BuildingPanel { None, Upgrade, Build, FastFinish };
+
+// The camera's close-up of a building kind: the rig moves to the building's
+// horizontal position plus the offset's x and z, at its own height plus the
+// offset's y, and zooms to ZoomIndex.
+struct BuildingInspectData {
+  BuildingType Type = BuildingType::House;
+  eng::Vec3 FocusVector;
+  float ZoomIndex = 0.5f;
+};
 
 class BuildingManager : public Singleton<BuildingManager>, public IBuildingManager {
  public:
