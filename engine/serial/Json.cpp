@@ -43,4 +43,12 @@ bool Json::WriteFile(const std::filesystem::path& file, const nlohmann::ordered_
   return Files::WriteAtomic(file, Dump(value, indent));
 }
 
+bool Json::ReadVec3(const nlohmann::json& j, Vec3& out) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (const nlohmann::json& v : j)
+    if (!v.is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+  return true;
+}
+
 }  // namespace eng

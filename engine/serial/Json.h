@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/math/Vec3.h"
 
 namespace eng {
 
@@ -89,6 +90,9 @@ class Json {
   static std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text, std::string_view source);
   // nullopt when the file is missing (not logged) or not JSON (logged).
   static std::optional<nlohmann::json> ReadFile(const std::filesystem::path& file);
+  // A position or size written as [x, y, z]; false (out unchanged) for
+  // anything but a list of exactly three numbers.
+  static bool ReadVec3(const nlohmann::json& j, Vec3& out);
 
   // Fills out through its from_json. On any failure out is left unchanged,
   // the failure is logged as an error and false returned.

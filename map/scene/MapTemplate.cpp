@@ -25,14 +25,6 @@ using json = nlohmann::json;
 constexpr float kCanvasScale = 0.05f;
 const eng::Vec2 kButtonSize{360, 200};
 
-bool ReadPosition(const json& j, eng::Vec3& out) {
-  if (!j.is_array() || j.size() != 3) return false;
-  for (const json& v : j)
-    if (!v.is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return true;
-}
-
 std::string TextField(const json& entry, const char* field) {
   return entry.contains(field) && entry[field].is_string() ? entry[field].get<std::string>() : std::string();
 }
@@ -119,7 +111,7 @@ MapLayout MapLayout::Parse(std::string_view text, std::string_view source) {
       error(fmt::format("land {} is listed twice; tile {} is skipped", tile.land, row));
       continue;
     }
-    if (!entry.contains("position") || !ReadPosition(entry["position"], tile.position)) {
+    if (!entry.contains("position") || !eng::Json::ReadVec3(entry["position"], tile.position)) {
       error(fmt::format("land {} has no position [x, y, z] and is skipped", tile.land));
       continue;
     }

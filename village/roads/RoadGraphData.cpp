@@ -31,12 +31,10 @@ struct Reader {
       return std::nullopt;
     }
     const json* at = entry.contains("at") ? &entry["at"] : nullptr;
-    if (!at || !at->is_array() || at->size() != 3 || !(*at)[0].is_number() || !(*at)[1].is_number() ||
-        !(*at)[2].is_number()) {
+    if (!at || !eng::Json::ReadVec3(*at, point.at)) {
       Error(fmt::format("waypoint '{}' has no position of three numbers and is skipped", point.name));
       return std::nullopt;
     }
-    point.at = {(*at)[0].get<float>(), (*at)[1].get<float>(), (*at)[2].get<float>()};
     if (entry.contains("to")) {
       const json& to = entry["to"];
       bool ok = to.is_array();

@@ -17,14 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-bool ReadVec3(const json& j, eng::Vec3& out) {
-  if (!j.is_array() || j.size() != 3) return false;
-  for (const json& v : j)
-    if (!v.is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  return true;
-}
-
 std::string Text(const json& entry, const char* field) {
   const auto it = entry.find(field);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -44,10 +36,10 @@ std::string ReadBuilding(const json& entry, BuildingTemplate& b) {
   const auto type = ParseBuildingType(Text(entry, "type"));
   if (!type) return fmt::format("has the unknown kind \"{}\"", Text(entry, "type"));
   b.type = *type;
-  if (!entry.contains("position") || !ReadVec3(entry["position"], b.position))
+  if (!entry.contains("position") || !eng::Json::ReadVec3(entry["position"], b.position))
     return "has no position [x, y, z]";
   if (entry.contains("size") &&
-      (!ReadVec3(entry["size"], b.size) || b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0))
+      (!eng::Json::ReadVec3(entry["size"], b.size) || b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0))
     return "has a size that is not three positive numbers";
   if (entry.contains("statistics")) {
     if (!entry["statistics"].is_array()) return "has \"statistics\" that are no list";
@@ -128,7 +120,7 @@ VillageTemplate VillageTemplate::Parse(std::string_view text, std::string_view s
     error("is no JSON object; the village has no buildings");
     return out;
   }
-  if (root.contains("origin") && !ReadVec3(root["origin"], out.origin))
+  if (root.contains("origin") && !eng::Json::ReadVec3(root["origin"], out.origin))
     error("the origin is no [x, y, z]; 0 is used");
   if (!root.contains("buildings") || !root["buildings"].is_array()) {
     error("no \"buildings\" list; the village has no buildings");

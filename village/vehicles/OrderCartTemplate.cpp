@@ -36,12 +36,7 @@ struct Reader {
   void Vec(const json& in, const char* key, const std::string& path, eng::Vec3& out) const {
     const json* v = At(in, key, path);
     if (!v) return;
-    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
-        !(*v)[2].is_number()) {
-      Bad(path);
-      return;
-    }
-    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    if (!eng::Json::ReadVec3(*v, out)) Bad(path);
   }
   template <class T>
   void Number(const json& in, const char* key, const std::string& path, T& out) const {
