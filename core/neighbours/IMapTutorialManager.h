@@ -16,6 +16,9 @@ class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
   // The map tutorial and the map's village tutorial start.
   static inline eng::ProcessStatic<eng::Event<>> OnMapTutorialStart{};
   static inline eng::ProcessStatic<eng::Event<>> OnMapTycoonTutorialStart{};
+  // The map tutorial ends; the map-focus tutorial's camera move has ended.
+  static inline eng::ProcessStatic<eng::Event<>> OnMapTutorialEnd{};
+  static inline eng::ProcessStatic<eng::Event<>> OnMapFocusTutorialEnd{};
   // The map's guided camera tutorials (the carried land, the stage opener)
   // start and end; the map holds still in between.
   static inline eng::ProcessStatic<eng::Event<>> OnBrightwindMoveTutorialStart{};
