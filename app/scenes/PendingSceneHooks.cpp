@@ -34,6 +34,7 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"IBannerAdManager", "services", "BannerAdManager"},
       {"IIAPManager", "services", "IAPManager"},
       {"ILumenParametersUpdater", "services", "LumenParametersUpdater"},
+      {"IRemoveRubbleManager", "services", "RemoveRubbleManager"},
       {"ISkipItManager", "services", "SkipItManager"},
       // Developer tools and the dormant templates.
       {"ICameraSettings", "devtools", "CameraSettings"},

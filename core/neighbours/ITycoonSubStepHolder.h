@@ -22,6 +22,10 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   // village's movers and loading bars run on fixed tutorial timings then);
   // null when there is none.
   virtual const ITutorialSubstep* HandCartWatchSubStep() const { return nullptr; }
+  // The sub-step of the first house's build countdown; null when there is none.
+  virtual const ITutorialSubstep* UnlockHouseSubStep() const { return nullptr; }
+  // Completes the sub-step when it is the current one; otherwise nothing.
+  virtual void CompleteSubState(const ITutorialSubstep* /*subStep*/) {}
   // The village start step's object is shown (no notification timer runs then).
   virtual bool IsTycoonStartActive() const = 0;
 

@@ -59,6 +59,10 @@ const std::vector<Entry>& List() {
       {kBuildingBlacksmith, "Blacksmith"},
       {kBuildingRoyalGarden, "Royal Garden"},
       {kBuildingTavern, "Tavern"},
+      {kWarningCookhouseFull, "The cookhouse is full!"},
+      {kWarningStoneyardFull, "The stone yard is full!"},
+      {kWarningNoWater, "No water!"},
+      {kButtonRemoveRubble, "Remove rubble"},
       {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
       {kMapForceKingChoose, "Choose the Heir"},
   };

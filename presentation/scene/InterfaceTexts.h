@@ -68,6 +68,10 @@ inline constexpr const char* kBuildingSawmill = "UI_BUILDING_SAWMILL";
 inline constexpr const char* kBuildingBlacksmith = "UI_BUILDING_BLACKSMITH";
 inline constexpr const char* kBuildingRoyalGarden = "UI_BUILDING_ROYALGARDEN";
 inline constexpr const char* kBuildingTavern = "UI_BUILDING_TAVERN";
+inline constexpr const char* kWarningCookhouseFull = "UI_WARNING_COOKHOUSE_FULL";
+inline constexpr const char* kWarningStoneyardFull = "UI_WARNING_STONEYARD_FULL";
+inline constexpr const char* kWarningNoWater = "UI_WARNING_NO_WATER";
+inline constexpr const char* kButtonRemoveRubble = "UI_BUTTON_REMOVE_RUBBLE";
 inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
 inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
 

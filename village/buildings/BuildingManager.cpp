@@ -12,8 +12,11 @@
 #include "engine/core/CompatMath.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"
+#include "village/buildings/BuildingFinder.h"
 #include "village/buildings/BuildingTypeNames.h"
+#include "village/buildings/House.h"
 #include "village/buildings/UpgradeableBuilding.h"
+#include "village/buildings/Watermill.h"
 
 namespace {
 
@@ -144,6 +147,28 @@ void BuildingManager::OnStart() {
 void BuildingManager::OnDestroy() {
   IBuildingManager::Unregister(this);
   Singleton<BuildingManager>::OnDestroy();
+}
+
+void BuildingManager::OnEnable() {
+  if (IsDuplicate()) return;
+  Watermill::OnWaterBlockerChange->Add<&BuildingManager::OnWaterBlockerChange>(this);
+}
+
+void BuildingManager::OnDisable() {
+  Watermill::OnWaterBlockerChange->Remove<&BuildingManager::OnWaterBlockerChange>(this);
+}
+
+void BuildingManager::OnWaterBlockerChange(bool isBlocked) {
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (!finder) return;
+  House* last = nullptr;
+  for (const eng::Ref<UpgradeableBuilding>& b : finder->HouseList) {
+    auto* house = dynamic_cast<House*>(b.Get());
+    if (!house || !house->IsUnlocked()) continue;
+    house->SetBlocker(false);
+    last = house;
+  }
+  if (isBlocked && last) last->SetBlocker(true);
 }
 
 void BuildingManager::ActivateTabHandler(IVillageBuilding& building) {

@@ -58,6 +58,9 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // Without a rig set in the scene, takes the scene's camera rig.
   void OnStart() override;
   void OnDestroy() override;
+  // The water shortage is followed while the manager is enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   void ActivateTabHandler(IVillageBuilding& building) override;
   // Opens the building's upgrade panel (the panel's arrows use it).
@@ -105,6 +108,9 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   BuildingPanel OpenedPanel() const { return openedPanel_; }
 
  private:
+  // Every Unlocked house of the finder's list is unblocked; during a shortage
+  // the last of them is blocked again, the only one that stops paying.
+  void OnWaterBlockerChange(bool isBlocked);
   void Select(UpgradeableBuilding* building, BuildingPanel panel);
 
   eng::Ref<UpgradeableBuilding> selected_;

@@ -4,15 +4,73 @@
 
 #include "core/inventory/InventoryController.h"
 #include "core/save/GameData.h"
-#include "core/state/GlobalVariables.h"
+#include "engine/core/CompatMath.h"
+#include "village/loading/LoadingHandler.h"
+#include "village/workers/WorkerQueueGenerator.h"
+
+using Wrenfall::InventoryPlugin::InventoryController;
+
+namespace {
+
+int Food() {
+  const InventoryController* inventory = InventoryController::Instance();
+  return inventory ? inventory->GetQuantity(InventoryItemTypes::FOOD) : 0;
+}
+
+}  // namespace
+
+::LoadingHandler* Cookhouse::LoadingHandler() const {
+  return GetComponent<::LoadingHandler>();
+}
+
+void Cookhouse::OnEnable() {
+  SpawnerBuilding::OnEnable();
+  bar_ = LoadingHandler();
+  if (::LoadingHandler* bar = bar_.Get())
+    bar->OnUpdateFinished.Add<&Cookhouse::_OnProductionCycleComplete>(this);
+}
+
+void Cookhouse::OnDisable() {
+  if (::LoadingHandler* bar = bar_.Get())
+    bar->OnUpdateFinished.Remove<&Cookhouse::_OnProductionCycleComplete>(this);
+  bar_.Reset();
+  SpawnerBuilding::OnDisable();
+}
+
+void Cookhouse::DeliverProduct() {
+  if (Capacity() > Food()) AddToCurrentCapacity(1);
+}
+
+void Cookhouse::_OnProductionCycleComplete() {
+  if (::LoadingHandler* bar = LoadingHandler()) bar->ActivateLoadingBar(false);
+  if (WorkerQueueGenerator* queue = _queueManager.Get()) queue->SetNewPositionsWorkers();
+  if (CurrentCapacity <= 0) return;
+  PayFirstLand(eng::CompatMath::ToInt(GetEarning()));
+  ShowMoneyText();
+  if (InventoryController* inventory = InventoryController::Instance())
+    inventory->AddItem(InventoryItemTypes::FOOD, 1);
+  OnFoodCreated->Raise(InventoryItemTypes::FOOD, 1);
+  AddToCurrentCapacity(-1);
+}
+
+float Cookhouse::GetFillAmount() const {
+  if (Capacity() <= 0) return 0;
+  return static_cast<float>(Food()) / static_cast<float>(Capacity());
+}
 
 void Cookhouse::CheckIsCapacityFull() {
-  const auto* inventory = Wrenfall::InventoryPlugin::InventoryController::Instance();
-  const double food = inventory ? inventory->GetQuantity(InventoryItemTypes::FOOD) : 0;
-  const bool full = std::abs(Capacity() - food) <= 1;
-  if (full && !fullWarningShown_) {
-    if (const auto& game = GlobalVariables::GameData.Get())
-      game->SetInt(kFullCountKey, game->GetInt(kFullCountKey, 0) + 1);
-  }
-  fullWarningShown_ = full;
+  _SetActiveWarningObject(std::abs(static_cast<float>(Capacity()) - static_cast<float>(Food())) <= 1);
+}
+
+bool Cookhouse::IsFullWarningShown() const {
+  const eng::SceneObject* warning = _warningObject.Get();
+  return warning && warning->ActiveSelf();
+}
+
+void Cookhouse::_SetActiveWarningObject(bool isActive) {
+  eng::SceneObject* warning = _warningObject.Get();
+  if (!warning || warning->ActiveSelf() == isActive) return;
+  warning->SetActive(isActive);
+  if (!isActive) return;
+  if (GameData* game = Game()) game->SetInt(kFullCountKey, game->GetInt(kFullCountKey, 0) + 1);
 }

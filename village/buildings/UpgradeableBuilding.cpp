@@ -4,12 +4,15 @@
 
 #include "core/data/DataManager.h"
 #include "core/save/GameData.h"
+#include "core/save/LandData.h"
+#include "core/save/MapData.h"
 #include "core/save/TutorialData.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/CompatMath.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "village/buildings/BuildViewUpgrade.h"
 #include "village/buildings/BuildingFinder.h"
 #include "village/buildings/BuildingManager.h"
 #include "village/buildings/IBuildingMover.h"
@@ -176,6 +179,18 @@ void UpgradeableBuilding::ShowMoneyText() const {
   if (tycoonTextHandler) tycoonTextHandler->GenerateIncomeTextObject(at, rotation, GetEarning(), kMoneyColor);
   if (IncomeBoost() > 1 && tycoonAdditionTextHandler)
     tycoonAdditionTextHandler->GenerateIncomeTextObject(at, rotation, GetEarning(), kBoostColor);
+}
+
+void UpgradeableBuilding::PayFirstLand(int money, int population) {
+  const GameData* game = Game();
+  const save::Ptr<LandData> land = game && game->Map ? game->Map->GetInitialLandData() : nullptr;
+  if (!land) return;
+  if (money != 0) land->AddToMoney(money);
+  if (population != 0) land->AddToPopulation(population);
+}
+
+void UpgradeableBuilding::UpgradeBuilding() {
+  if (BuildViewUpgrade* view = GetComponentInChildren<BuildViewUpgrade>(true)) view->Upgrade();
 }
 
 void UpgradeableBuilding::PlayUpgradeEffect() {

@@ -97,6 +97,9 @@ class UpgradeableBuilding : public BaseBuilding, public virtual IVillageBuilding
   bool IsCapacityFull() const;
   // Shows the money of a paying cycle over the building.
   void ShowMoneyText() const;
+  // Credits the player's first land with that money and population (nothing
+  // before a game is loaded).
+  static void PayFirstLand(int money, int population = 0);
 
   double CycleLength() const { return _timeLimit; }
   double CycleTime() const { return _timeCounter; }
@@ -109,10 +112,14 @@ class UpgradeableBuilding : public BaseBuilding, public virtual IVillageBuilding
   virtual void SetEarning(UpgradeableBuilding* building);
   virtual void SetSpeed(UpgradeableBuilding* building);
   virtual void SetExpand(UpgradeableBuilding* building);
-  // Advances the building's look when it has one (none yet).
-  virtual void UpgradeBuilding() {}
-  virtual void OnCapacityDecreased() {}
-  virtual void OnCapacityIncreased() {}
+  // Advances the building's look: the next look of its BuildViewUpgrade
+  // child, when it has one.
+  virtual void UpgradeBuilding();
+  // Told after the stored amount was raised or lowered by a delivery or a
+  // withdrawal, with the amount (negative for a withdrawal); the stone yard
+  // passes them on to its gates.
+  virtual void OnCapacityDecreased(double /*amount*/) {}
+  virtual void OnCapacityIncreased(double /*amount*/) {}
   // At start, for an Unlocked building: its hired movers, per hire template.
   virtual void LoadVehicles();
   virtual void SetTimer();

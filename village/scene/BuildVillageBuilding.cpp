@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 #include "village/buildings/BuildStateHandler.h"
+#include "village/buildings/BuildViewUpgrade.h"
 #include "village/buildings/BuildingUnlockUIHandler.h"
 #include "village/buildings/CollectionStateHandler.h"
 #include "village/buildings/Cookhouse.h"
@@ -14,8 +18,11 @@
 #include "village/buildings/House.h"
 #include "village/buildings/LockStateHandler.h"
 #include "village/buildings/SpawnerBuilding.h"
+#include "village/buildings/Stoneyard.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/buildings/Watermill.h"
+#include "village/loading/LoadingHandler.h"
+#include "village/stock/BuildingStockManagementBase.h"
 
 namespace {
 
@@ -34,6 +41,8 @@ UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
       return o.AddComponent<Cookhouse>();
     case BuildingType::Watermill:
       return o.AddComponent<Watermill>();
+    case BuildingType::Stoneyard:
+      return o.AddComponent<Stoneyard>();
     default: {
       auto& building = o.AddComponent<SpawnerBuilding>();
       building.buildingType = type;
@@ -79,6 +88,94 @@ eng::SceneObject& Look(UiBuilder& ui, eng::SceneObject& parent, const char* name
 
 eng::TextLabel& Caption(eng::Button& button) {
   return *button.GetComponentInChildren<eng::TextLabel>(true);
+}
+
+// A hidden marker showing the text of that language key.
+eng::SceneObject& Notice(UiBuilder& ui, eng::Scene& scene, eng::SceneObject& parent,
+                         const BuildingTemplate& b, const char* name, const std::string& key,
+                         std::vector<eng::Canvas*>& canvases) {
+  eng::SceneObject& marker = Marker(scene, parent, b, name, canvases);
+  eng::TextLabel& label = ui.Label(marker, std::string(name) + "Text", "", {0, 0}, kMarkerSize, 8);
+  auto& converter = label.Owner().AddComponent<TextConverter>();
+  converter.TextHolder =
+      eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
+  if (const TextSO* text = converter.TextHolder.get()) label.SetText(text->Text);
+  marker.SetActive(false);
+  return marker;
+}
+
+// The pile's pieces side by side on the building's front, at scale zero until the stock shows them.
+void Pile(eng::Scene& scene, const BuildingTemplate& b, BuildingStockManagementBase& pile, bool shown) {
+  constexpr float kPieceGap = 4;
+  for (int i = 0; i < b.pile; ++i) {
+    eng::SceneObject& piece = scene.CreateObject(fmt::format("Piece{}", i), &pile.Owner().GetTransform());
+    piece.GetTransform().SetLocalPosition(
+        {kPieceGap * static_cast<float>(i) - b.size.x / 2, 0, b.size.z / 2});
+    piece.GetTransform().SetLocalScale(shown ? eng::Vec3{1, 1, 1} : eng::Vec3{0, 0, 0});
+    pile._objects.emplace_back(&piece);
+  }
+}
+
+// The parts of the stocks and of the water: the piles, the warnings, the
+// cookhouse's production bar, the yard's remove-rubble button, a house's
+// water sign and the looks.
+void AddStockParts(UiBuilder& ui, eng::Scene& scene, eng::SceneObject& o, UpgradeableBuilding& building,
+                   const BuildingTemplate& b, eng::SceneObject& unlocked,
+                   std::vector<eng::Canvas*>& canvases) {
+  if (b.pile > 0) {
+    eng::SceneObject& holder = scene.CreateObject(b.object + "Pile", &unlocked.GetTransform());
+    BuildingStockManagementBase* pile = nullptr;
+    if (b.type == BuildingType::Cookhouse)
+      pile = &holder.AddComponent<CookHouseStockManagement>();
+    else if (b.type == BuildingType::StoneCutting)
+      pile = &holder.AddComponent<StoneCuttingStockManagement>();
+    else
+      pile = &holder.AddComponent<StoneYardStockManagement>();
+    Pile(scene, b, *pile, b.type == BuildingType::Stoneyard);
+  }
+  if (b.looks > 0) {
+    eng::SceneObject& views = scene.CreateObject(b.object + "BuildView", &unlocked.GetTransform());
+    auto& view = views.AddComponent<BuildViewUpgrade>();
+    for (int i = 0; i < b.looks; ++i) {
+      eng::SceneObject& look =
+          scene.CreateObject(fmt::format("{}Look{}", b.object, i), &views.GetTransform());
+      look.SetActive(false);
+      view._views.emplace_back(&look);
+    }
+  }
+  if (auto* cookhouse = dynamic_cast<Cookhouse*>(&building)) {
+    if (!b.warningKey.empty())
+      cookhouse->_warningObject = &Notice(ui, scene, unlocked, b, "FullWarning", b.warningKey, canvases);
+    auto& bar = o.AddComponent<LoadingHandler>();
+    eng::SceneObject& barMarker = Marker(scene, unlocked, b, "ProductionBar", canvases);
+    eng::Image& fill = ui.Image(barMarker, "ProductionFill", nullptr, {0, -8}, {40, 3});
+    fill.SetType(eng::ImageType::Filled);
+    fill.SetRaycastTarget(false);
+    bar._loadingObject = &barMarker;
+    bar._fillImage = &fill;
+  }
+  if (auto* yard = dynamic_cast<Stoneyard*>(&building)) {
+    if (!b.warningKey.empty()) {
+      yard->_warningObject = &Notice(ui, scene, unlocked, b, "FullWarning", b.warningKey, canvases);
+      eng::SceneObject& effect = scene.CreateObject(b.object + "FullParticle", &unlocked.GetTransform());
+      effect.SetActive(false);
+      yard->_fullParticle = &effect;
+    }
+    if (!b.removeRubbleKey.empty()) {
+      eng::SceneObject& marker = Marker(scene, unlocked, b, "RemoveRubbleMarker", canvases);
+      marker.GetTransform().SetLocalPosition({0, b.size.y + 2 * kMarkerHeight, 0});
+      const auto caption = eng::Engine::Current().Resources().Load<TextSO>(
+          std::string(InterfaceTexts::kResourcePrefix) + b.removeRubbleKey);
+      eng::Button& button = MarkerButton(ui, marker, b.object + "RemoveRubbleButton",
+                                         caption ? caption->Text : b.removeRubbleKey);
+      Caption(button).Owner().AddComponent<TextConverter>().TextHolder = caption;
+      button.OnClick.AddPersistent<&Stoneyard::OnRemoveRubbleButtonClicked>(yard);
+      marker.SetActive(false);
+      yard->_removeRubbleObject = &marker;
+    }
+  }
+  if (auto* house = dynamic_cast<House*>(&building); house && !b.blockerSignKey.empty())
+    house->_blockerImage = &Notice(ui, scene, unlocked, b, "BlockerSign", b.blockerSignKey, canvases);
 }
 
 }  // namespace
@@ -156,5 +253,6 @@ UpgradeableBuilding& BuildVillageBuilding(eng::Scene& scene, eng::SceneObject& v
     spawn.GetTransform().SetLocalPosition({0, 0, -b.size.z / 2 - kSpawnGap});
     spawner->_spawnPoint = &spawn.GetTransform();
   }
+  AddStockParts(ui, scene, o, building, b, unlocked, canvases);
   return building;
 }

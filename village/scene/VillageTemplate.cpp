@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
@@ -79,6 +80,15 @@ std::string ReadBuilding(const json& entry, BuildingTemplate& b) {
       b.layers.push_back(layer);
     }
   }
+  for (auto [field, count] : {std::pair<const char*, int*>{"pile", &b.pile}, {"looks", &b.looks}}) {
+    if (!entry.contains(field)) continue;
+    if (!entry[field].is_number_integer() || entry[field].get<int>() < 0)
+      return fmt::format("has a \"{}\" that is no whole number from 0", field);
+    *count = entry[field].get<int>();
+  }
+  b.warningKey = Text(entry, "warning");
+  b.removeRubbleKey = Text(entry, "removeRubble");
+  b.blockerSignKey = Text(entry, "blockerSign");
   if (entry.contains("hire")) {
     if (!entry["hire"].is_array()) return "has \"hire\" that is no list";
     for (const json& h : entry["hire"]) {

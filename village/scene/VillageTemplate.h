@@ -14,6 +14,13 @@
 // language key of its shown name, "hire" the movers it hires (one template
 // per layer), "waypoint" its node in the road graph (by default
 // "<object>_Waypoint") and "exitWaypoint" the optional exit point; positions are relative to the origin.
+// The optional stock and warning parts: "pile" the number of pieces of the
+// building's stock pile (the cookhouse's food, the stone cutting's cut
+// stone, the stone yard's fixed heap), "looks" the number of its looks
+// (every look after the first is a model stage), "warning" the language key
+// of its full warning (the cookhouse, the stone yard; the yard's also comes
+// with its full effect), "removeRubble" the caption key of the stone yard's
+// remove-rubble button and "blockerSign" the key of a house's water sign.
 // "arrowOrder" lists the buildings (by object name) in the order of the panel's arrows, every building once;
 // "collectionOrder" the buildings that hold rubble for the rubble carts, in priority order; a name of no
 // building is reported and left out, and a building missing from the arrow order is added at its end. A
@@ -45,6 +52,9 @@ struct BuildingTemplate {
   // must clear before the next one is released.
   std::string waypoint;
   std::string exitWaypoint;
+  int pile = 0;
+  int looks = 0;
+  std::string warningKey, removeRubbleKey, blockerSignKey;
 };
 
 struct VillageTemplate {

@@ -40,12 +40,15 @@ T& Kind(Built& b, const char* object) {
   return *building;
 }
 
-// The template's houses give no water demand; the test sets its own.
-House& SetHouse(eng::testing::TestWorld& w, Built& b, const char* object, float water, bool unlocked = true) {
+// The template's houses drink nothing at their first look; the test steps
+// the house on to a later look and checks what it drinks there.
+House& SetHouse(eng::testing::TestWorld& w, Built& b, const char* object, int look, float water,
+                bool unlocked = true) {
   House& house = Kind<House>(b, object);
-  house.waterConsumption = water;
   if (unlocked) house.UnlockBuilding();
   w.Frames(1);
+  for (int i = 0; i < look; ++i) house.UpgradeBuilding();
+  EXPECT_EQ(house.GetWaterConsumption(), water) << object;
   return house;
 }
 
@@ -63,7 +66,7 @@ TEST(Village, TheGameStartsWithLockedBuildingsAtTheirFirstLevels) {
   }
   // The capacities of level 0: the Capacity rows (and the watermill's expansion).
   EXPECT_EQ(finder->GetBuildingByType(BuildingType::Cookhouse)->Capacity(), 100);
-  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Watermill)->Capacity(), 111);
+  EXPECT_EQ(finder->GetBuildingByType(BuildingType::Watermill)->Capacity(), 11);
   EXPECT_EQ(finder->GetBuildingByType(BuildingType::Tavern)->Capacity(), 0) << "no capacity statistic";
   EXPECT_TRUE(finder->GetBuildingByType(BuildingType::Carriage)->IsUnlocked()) << "the depot is always open";
   ASSERT_EQ(finder->Houses().size(), 7u);
@@ -87,9 +90,9 @@ TEST(Village, ABlockIsCountedOnlyWhenWaterRunsShort) {
   Watermill& mill = Kind<Watermill>(b, "Watermill");
   mill.UnlockBuilding();
   mill.capacity = 6;
-  SetHouse(w, b, "House_1", 2);
-  SetHouse(w, b, "House_2", 4);
-  SetHouse(w, b, "House_3", 50, /*unlocked=*/false);
+  SetHouse(w, b, "House_1", 1, 3);  // the row's 2 + look 1
+  SetHouse(w, b, "House_2", 1, 3);
+  SetHouse(w, b, "House_3", 3, 6, /*unlocked=*/false);
   std::vector<bool> changes;
   Watermill::OnWaterBlockerChange->Add([&](bool blocked) { changes.push_back(blocked); });
   b.core.states.ChangeState(S::TYCOON);
