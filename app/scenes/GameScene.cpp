@@ -9,6 +9,7 @@
 #include "village/scene/BuildBuildingEvents.h"
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildVillageObjects.h"
+#include "village/scene/VillageGoodsWatch.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
+  village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);

@@ -25,6 +25,16 @@ int Food() {
 
 void Cookhouse::OnEnable() {
   SpawnerBuilding::OnEnable();
+  BindBar();
+}
+
+void Cookhouse::OnStart() {
+  SpawnerBuilding::OnStart();
+  if (IsActiveAndEnabled()) BindBar();
+}
+
+void Cookhouse::BindBar() {
+  if (bar_) return;
   bar_ = LoadingHandler();
   if (::LoadingHandler* bar = bar_.Get())
     bar->OnUpdateFinished.Add<&Cookhouse::_OnProductionCycleComplete>(this);

@@ -32,8 +32,10 @@ class Cookhouse : public SpawnerBuilding, public ICookhouse {
 
   Cookhouse() { buildingType = BuildingType::Cookhouse; }
 
-  // The production bar is bound while the cookhouse is enabled.
+  // The production bar is bound while the cookhouse is enabled (a bar put
+  // on the object after the cookhouse is found at its start).
   void OnEnable() override;
+  void OnStart() override;
   void OnDisable() override;
 
   // A worker hands over a load: one more waiting load while the food count
@@ -51,6 +53,7 @@ class Cookhouse : public SpawnerBuilding, public ICookhouse {
   void _OnProductionCycleComplete();
 
  private:
+  void BindBar();
   void _SetActiveWarningObject(bool isActive);
 
   eng::Ref<::LoadingHandler> bar_;
