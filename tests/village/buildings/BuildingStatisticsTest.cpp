@@ -51,7 +51,7 @@ TEST_F(BuildingStatistics, StatisticsStartAtTheSavedLevelsAndOnlyWhereSwitchedOn
   UpgradeableBuilding& cook = B("Cookhouse");
   EXPECT_DOUBLE_EQ(cook.Capacity(), BuildingManager::CalculateValue(*cookRow, 2));
   EXPECT_EQ(cook.CurrentCapacity, 500.25) << "reloaded as saved, beyond the capacity";
-  EXPECT_EQ(cook.Earning, 0) << "the cookhouse does not earn";
+  EXPECT_EQ(B("Stoneyard").Earning, 0) << "the stone yard does not earn";
   UpgradeableBuilding& farm = B("Farm");
   EXPECT_FLOAT_EQ(static_cast<float>(farm.Expand), 1.6f);
   EXPECT_DOUBLE_EQ(farm.Capacity(), Upgrade(BuildingUpgradeType::Capacity, "Farm")->baseValue + farm.Expand);
