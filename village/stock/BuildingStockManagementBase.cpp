@@ -9,6 +9,20 @@
 
 using Wrenfall::InventoryPlugin::InventoryController;
 
+namespace {
+
+// Stops the piece's running tweens, then tweens its scale after the delay (unscaled time).
+void ScaleTo(eng::SceneObject& piece, float scale, eng::Ease ease, float delay) {
+  eng::Transform& t = piece.GetTransform();
+  eng::tw::Kill(t);
+  eng::tw::Scale(t, scale, BuildingStockManagementBase::kTweenDuration)
+      .SetEase(ease)
+      .SetDelay(delay)
+      .SetTimeMode(eng::TimeMode::Unscaled);
+}
+
+}  // namespace
+
 void BuildingStockManagementBase::OnStart() {
   if (InventoryController* inventory = InventoryController::Instance()) {
     inventory->OnInventoryChanged.Add<&BuildingStockManagementBase::OnResourceChanged>(this);
@@ -47,21 +61,11 @@ void BuildingStockManagementBase::TurnOffObjectsInList() {
 }
 
 void BuildingStockManagementBase::TurnOnObject(eng::SceneObject& piece, float delay) {
-  eng::Transform& t = piece.GetTransform();
-  eng::tw::Kill(t);
-  eng::tw::Scale(t, 1.0f, kTweenDuration)
-      .SetEase(eng::Ease::OutBack)
-      .SetDelay(delay)
-      .SetTimeMode(eng::TimeMode::Unscaled);
+  ScaleTo(piece, 1, eng::Ease::OutBack, delay);
 }
 
 void BuildingStockManagementBase::TurnOffObject(eng::SceneObject& piece, float delay) {
-  eng::Transform& t = piece.GetTransform();
-  eng::tw::Kill(t);
-  eng::tw::Scale(t, 0.0f, kTweenDuration)
-      .SetEase(eng::Ease::InBack)
-      .SetDelay(delay)
-      .SetTimeMode(eng::TimeMode::Unscaled);
+  ScaleTo(piece, 0, eng::Ease::InBack, delay);
 }
 
 void BuildingStockManagementBase::TurnOnAllObjects() {
