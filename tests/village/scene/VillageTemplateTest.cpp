@@ -39,6 +39,31 @@ TEST(VillageTemplate, TheShippedVillageHasItsTwentyTwoBuildingsWithTheirRowsInEv
   }
 }
 
+// In every group the watermill's first capacity waters the first houses at
+// their second look, and falls short once all seven have reached it.
+TEST(VillageTemplate, TheSampleVillageRunsShortOfWaterOnceEnoughHousesDrink) {
+  eng::testing::TestWorld w;
+  for (int group = 0; group < 3; ++group) {
+    SCOPED_TRACE(group);
+    const auto tables = SpreadsheetContainer::LoadShipped(w.Engine().Paths().contentDir / "tables", group);
+    ASSERT_NE(tables, nullptr);
+    double supply = 0;
+    for (const auto& row : tables->Content().Capacity)
+      if (row->Id == "Watermill") supply += row->baseValue;
+    for (const auto& row : tables->Content().Expand)
+      if (row->Id == "Watermill") supply += row->baseValue;
+    int demand = 0, watered = 0;
+    for (const auto& row : tables->Content().Buildings) {
+      if (row->Id.rfind("House_", 0) != 0) continue;
+      EXPECT_GT(row->waterConsumption, 0) << row->Id;
+      demand += row->waterConsumption + 1;
+      if (demand <= supply) ++watered;
+    }
+    EXPECT_GE(watered, 2) << "supply " << supply;
+    EXPECT_GT(demand, supply);
+  }
+}
+
 TEST(VillageTemplate, AnUnreadableBuildingIsReportedAndSkipped) {
   eng::testing::TestWorld w;
   const std::string good = R"({"object": "Farm", "type": "Farm", "id": "Farm", "position": [1, 0, 2]})";
@@ -63,6 +88,10 @@ TEST(VillageTemplate, AnUnreadableBuildingIsReportedAndSkipped) {
                    "layers": [{"name": "_A", "needsBuilding": "Castle"}]})",
                 "unknown kind of building"},
            Case{R"({"object": "Farm", "type": "Farm", "id": "Y", "position": [0, 0, 0]})", "repeats"},
+           Case{R"({"object": "X", "type": "Cookhouse", "id": "X", "position": [0, 0, 0], "pile": -2})",
+                "\"pile\" that is no whole number"},
+           Case{R"({"object": "X", "type": "House", "id": "X", "position": [0, 0, 0], "looks": 1.5})",
+                "\"looks\" that is no whole number"},
        }) {
     SCOPED_TRACE(c.entry);
     w.Logs().Clear();
