@@ -15,6 +15,7 @@
 #include "court/ministers/MinisterManager.h"
 #include "engine/core/CompatMath.h"
 #include "engine/time/Time.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/IncomeGenerator.h"
 #include "village/income/KingdomFigure.h"
 
@@ -108,8 +109,7 @@ int IncomeManager::GetBaseIncomePerSec() const {
 }
 
 int IncomeManager::GetTycoonIncomePerSec() const {
-  // The village buildings do not yet quote a per-second rate of their own.
-  return 0;
+  return KingdomFigure::SumBuildings(&UpgradeableBuilding::GetRewardedPersecIncome);
 }
 
 void IncomeManager::AddToIncomeList(IncomeGenerator& generator) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class LandData;
+class UpgradeableBuilding;
 
 namespace KingdomFigure {
 
@@ -17,6 +18,10 @@ bool TickDue(float& counter);
 std::vector<LandData*> OwnedLands();
 // The sum of one base figure over the owned lands, kept within the int range.
 int SumOwned(std::int32_t LandData::*figure);
+// The sum of one building rate over the village's buildings once the village
+// tutorial is complete, kept within the int range; 0 before, or without a
+// building finder.
+int SumBuildings(int (UpgradeableBuilding::*rate)() const);
 // The kingdom totals' percentage bonuses (0 without a save).
 float IncomePercentage();
 float PopulationPercentage();

@@ -17,6 +17,7 @@
 #include "court/actions/ActionManager.h"
 #include "court/ministers/MinisterManager.h"
 #include "engine/core/CompatMath.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/IncomeManager.h"
 #include "village/income/KingdomFigure.h"
 #include "village/income/PopulationGenerator.h"
@@ -183,8 +184,7 @@ int PopulationManager::GetBaseLandPerSecPopulation() const {
 }
 
 int PopulationManager::GetTycoonPopulationPerSec() const {
-  // The village houses do not yet quote a per-second rate of their own.
-  return 0;
+  return KingdomFigure::SumBuildings(&UpgradeableBuilding::GetPersecPopulation);
 }
 
 void PopulationManager::AddToPopulationList(PopulationGenerator& generator) {

@@ -27,6 +27,7 @@
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/HumanIncomeGenerator.h"
 #include "village/income/HumanPopulationGenerator.h"
 #include "village/income/IncomeGenerator.h"
@@ -200,6 +201,45 @@ TEST_F(KingdomTick, OwnedLandsEarnTheirBaseRatesWhileTheFigureCountsTheBase) {
   EXPECT_DOUBLE_EQ(land.GetPopulation() - again, 7.0) << "7.7 truncated";
   Data()._incomeMl = 0;  // not positive: 1
   EXPECT_FLOAT_EQ(IncomeManager::IncomeMultiplier(), 1.0f);
+}
+
+TEST_F(KingdomTick, TheVillageBuildingsCountInTheFiguresOnceTheVillageTutorialIsDone) {
+  WithoutFamily();
+  WithoutLands();
+  Sources(1, 1);
+  UpgradeableBuilding* earner = nullptr;
+  UpgradeableBuilding* house = nullptr;
+  for (UpgradeableBuilding* b : village_->buildings) {
+    if (b->IsUnlocked()) continue;
+    if (!earner && b->IsEarningActive && b->Type() != BuildingType::House) earner = b;
+    if (!house && b->IsSpeedActive && b->Type() == BuildingType::House) house = b;
+  }
+  ASSERT_NE(earner, nullptr);
+  ASSERT_NE(house, nullptr);
+  Game().Tutorial->TycoonStepsCompleted = true;
+  const int money = Income().GetTycoonIncomePerSec(), people = Population().GetTycoonPopulationPerSec();
+  for (UpgradeableBuilding* b : {earner, house}) b->UnlockBuilding();
+  ASSERT_GT(earner->CycleLength(), 0);
+  ASSERT_GT(house->CycleLength(), 0);
+  earner->Earning = 12.5 * earner->CycleLength();
+  house->Speed = 4.5 * house->CycleLength();
+  house->Earning = 0;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money + 12) << "12.5 a second, truncated";
+  EXPECT_EQ(Population().GetTycoonPopulationPerSec(), people + 4) << "4.5 a second, truncated";
+  EXPECT_EQ(Income().GetIncomePerSecond(), 1 + money + 12);
+  EXPECT_EQ(Population().GetPopulationPerSecond(), 1 + people + 4);
+  FixedBoost boost(2);
+  Income().IncomeBooster = &boost;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money + 12) << "the building's rewarded rate is not boosted";
+  EXPECT_EQ(Income().GetIncomePerSecond(), 2 * (1 + money + 12)) << "the boost applies to the whole sum";
+  Income().IncomeBooster = nullptr;
+  earner->LockBuilding();
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money) << "only unlocked buildings earn";
+
+  Game().Tutorial->TycoonStepsCompleted = false;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), 0) << "before the village tutorial";
+  EXPECT_EQ(Population().GetTycoonPopulationPerSec(), 0);
+  EXPECT_EQ(Income().GetIncomePerSecond(), 1);
 }
 
 TEST_F(KingdomTick, ATickNeedsOneSecondOfRunningGameTimeAndTheMapPathRaisesNoEvent) {
