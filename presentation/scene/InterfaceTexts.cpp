@@ -61,6 +61,10 @@ const std::vector<Entry>& List() {
       {kBuildingTavern, "Tavern"},
       {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
       {kMapForceKingChoose, "Choose the Heir"},
+      {kOfflineAway, "Your kingdom prospered while you were away for"},
+      {kOfflineWatch, "Watch"},
+      {kOfflineGems, "Gems"},
+      {kOfflineCollect, "Collect"},
   };
   return entries;
 }
