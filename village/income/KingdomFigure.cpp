@@ -41,9 +41,9 @@ std::vector<LandData*> OwnedLands() {
   return lands;
 }
 
-int SumOwned(std::int32_t LandData::*figure) {
+int SumOwned(std::int32_t (LandData::*figure)() const) {
   std::int64_t sum = 0;
-  for (const LandData* land : OwnedLands()) sum += land->*figure;
+  for (const LandData* land : OwnedLands()) sum += (land->*figure)();
   return eng::CompatMath::ToInt(static_cast<double>(sum));
 }
 

@@ -17,7 +17,7 @@ bool TickDue(float& counter);
 // The player's owned lands of the current save (none without a save or map).
 std::vector<LandData*> OwnedLands();
 // The sum of one base figure over the owned lands, kept within the int range.
-int SumOwned(std::int32_t LandData::*figure);
+int SumOwned(std::int32_t (LandData::*figure)() const);
 // The sum of one building rate over the village's buildings once the village
 // tutorial is complete, kept within the int range; 0 before, or without a
 // building finder.

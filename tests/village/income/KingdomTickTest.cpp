@@ -242,6 +242,65 @@ TEST_F(KingdomTick, TheVillageBuildingsCountInTheFiguresOnceTheVillageTutorialIs
   EXPECT_EQ(Income().GetIncomePerSecond(), 1);
 }
 
+TEST_F(KingdomTick, ACastlesIncreasesCountInTheLandsBaseRates) {
+  WithoutFamily();
+  Game().Map->OwnedLandList->clear();
+  Game().Map->OwnedLandList->push_back(Game().Map->GetInitialLandData());
+  LandData& land = FirstLand();
+  land.hasRVLandLord = false;
+  land.BaseIncomePerSec = 12;
+  land.IncomePerSecIncrease = 3;
+  land.BasePopulationPerSec = 7;
+  land.PopulationPerSecIncrease = 2;
+  Data()._incomeMl = 1;
+  Data()._popMl = 1;
+  EXPECT_EQ(Income().GetIncomePerSecond(), 15);
+  EXPECT_EQ(Population().GetPopulationPerSecond(), 9);
+  const double money = land.GetMoney(), people = land.GetPopulation();
+  Income().GenerateIncome();
+  Population().GeneratePopulation();
+  EXPECT_DOUBLE_EQ(land.GetMoney() - money, 15);
+  EXPECT_DOUBLE_EQ(land.GetPopulation() - people, 9);
+}
+
+TEST_F(KingdomTick, TheCheatsFillAndEmptyTheFirstLand) {
+  WithoutFamily();
+  LandData& land = FirstLand();
+  struct Case {
+    void (IncomeManager::*money)();
+    void (PopulationManager::*people)();
+    double amount;
+  };
+  const Case cases[] = {
+      {&IncomeManager::AddMoney, &PopulationManager::AddPopulation, 100'000},
+      {&IncomeManager::AddMoneyMap, &PopulationManager::AddPopulationMap, 5'000'000},
+      {&IncomeManager::AddMoneyMapMore, &PopulationManager::AddPopulationMapMore, 500'000'000}};
+  for (const Case& c : cases) {
+    const double money = land.GetMoney(), people = land.GetPopulation();
+    (Income().*c.money)();
+    (Population().*c.people)();
+    EXPECT_DOUBLE_EQ(land.GetMoney() - money, c.amount);
+    EXPECT_DOUBLE_EQ(land.GetPopulation() - people, c.amount);
+  }
+
+  // The population cheats run the unlock checks at once.
+  IStateTutorialManager::Register(&tutorials_);
+  Game().Tutorial->IsResourceTutorialCompleted = true;
+  Game().Tutorial->IsMapActive = false;
+  Population().AddPopulation();
+  EXPECT_TRUE(Game().Tutorial->IsMapActive);
+  EXPECT_EQ(tutorials_.mapUnlocks, 1);
+
+  Game().Resource->AdditionMoney = 40;
+  Game().Resource->AdditionPopulation = 50;
+  Income().ConsumeAll();
+  Population().ConsumeAll();
+  EXPECT_DOUBLE_EQ(land.GetMoney(), 0);
+  EXPECT_DOUBLE_EQ(land.GetPopulation(), 10) << "a land keeps its floor of people";
+  EXPECT_DOUBLE_EQ(Game().Resource->AdditionMoney, 0);
+  EXPECT_DOUBLE_EQ(Game().Resource->AdditionPopulation, 0);
+}
+
 TEST_F(KingdomTick, ATickNeedsOneSecondOfRunningGameTimeAndTheMapPathRaisesNoEvent) {
   int ticks = 0, peopleTicks = 0;
   IncomeManager::OnIncomeGenerated->Add([&] { ++ticks; });
