@@ -17,16 +17,13 @@
 #include "court/family/Character.h"
 #include "court/family/FamilyTreeManager.h"
 #include "court/family/Node.h"
-#include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/hud/ResourcePanelUI.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/village/income/KingdomScene.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/IncomeManager.h"
 #include "village/income/PopulationManager.h"
-#include "village/scene/BuildKingdomTick.h"
-#include "village/scene/BuildVillageObjects.h"
 
 namespace {
 
@@ -36,20 +33,11 @@ constexpr std::size_t kOwnedLands = 40;
 // The game scene with a family of 60, each member on one of the 40 owned lands.
 struct Kingdom {
   eng::testing::TestWorld world;
-  std::optional<VillageObjects> village;
+  KingdomScene scene;
+  std::optional<VillageObjects>& village = scene.village;
 
   Kingdom() {
-    world.Engine().Scenes().Register(
-        "GameScene",
-        [this](eng::Scene& scene) {
-          CoreObjects core = BuildCoreObjects(scene);
-          PresentationObjects view = BuildPresentationObjects(scene, core);
-          CourtObjects court = BuildCourtObjects(scene, core, view);
-          village.emplace(BuildVillageObjects(scene));
-          ConnectKingdomTick(*village, court);
-        },
-        1);
-    world.Engine().Scenes().LoadScene("GameScene");
+    LoadKingdomScene(world, scene);
     world.Frames(2);
     TimeManager::RegisteredInstance()->StopTime();
     FamilyTreeManager& tree = *FamilyTreeManager::RegisteredInstance();

@@ -8,34 +8,22 @@
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
-#include "court/scene/BuildCourtObjects.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
 #include "engine/time/WallClock.h"
-#include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
-#include "village/scene/BuildKingdomTick.h"
-#include "village/scene/BuildVillageObjects.h"
+#include "tests/village/income/KingdomScene.h"
 
 namespace {
 
 class RewardedOfflineEarning : public ::testing::Test {
  protected:
   void SetUp() override {
-    w_.Engine().Scenes().Register(
-        "GameScene",
-        [this](eng::Scene& scene) {
-          CoreObjects core = BuildCoreObjects(scene);
-          PresentationObjects view = BuildPresentationObjects(scene, core);
-          CourtObjects court = BuildCourtObjects(scene, core, view);
-          VillageObjects village = BuildVillageObjects(scene);
-          ConnectKingdomTick(village, court);
-          offline_.emplace(BuildOfflineEarning(scene));
-          BuildOfflineRewardedButton(*offline_);
-        },
-        1);
-    w_.Engine().Scenes().LoadScene("GameScene");
+    LoadKingdomScene(w_, kingdom_, [this](eng::Scene& scene) {
+      offline_.emplace(BuildOfflineEarning(scene));
+      BuildOfflineRewardedButton(*offline_);
+    });
     w_.Sdk().Publisher().Start();
     w_.Seconds(1);
     GameData& game = *GlobalVariables::GameData.Get();
@@ -48,6 +36,7 @@ class RewardedOfflineEarning : public ::testing::Test {
 
   eng::testing::TestWorld w_;
   eng::testing::UiActions ui_{w_.Driver()};
+  KingdomScene kingdom_;
   std::optional<OfflineEarningObjects> offline_;
   LandData* land_ = nullptr;
   double money_ = 0;

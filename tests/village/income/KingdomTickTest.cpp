@@ -27,6 +27,7 @@
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/village/income/KingdomScene.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/HumanIncomeGenerator.h"
 #include "village/income/HumanPopulationGenerator.h"
@@ -56,17 +57,7 @@ class RecordedTutorials : public IStateTutorialManager {
 class KingdomTick : public ::testing::Test {
  protected:
   void SetUp() override {
-    w_.Engine().Scenes().Register(
-        "GameScene",
-        [this](eng::Scene& scene) {
-          CoreObjects core = BuildCoreObjects(scene);
-          PresentationObjects view = BuildPresentationObjects(scene, core);
-          court_.emplace(BuildCourtObjects(scene, core, view));
-          village_.emplace(BuildVillageObjects(scene));
-          ConnectKingdomTick(*village_, *court_);
-        },
-        1);
-    w_.Engine().Scenes().LoadScene("GameScene");
+    LoadKingdomScene(w_, kingdom_);
     w_.Frames(2);
     Time().StopTime();
   }
@@ -100,8 +91,9 @@ class KingdomTick : public ::testing::Test {
   }
 
   eng::testing::TestWorld w_;
-  std::optional<CourtObjects> court_;
-  std::optional<VillageObjects> village_;
+  KingdomScene kingdom_;
+  std::optional<CourtObjects>& court_ = kingdom_.court;
+  std::optional<VillageObjects>& village_ = kingdom_.village;
   RecordedTutorials tutorials_;
 };
 

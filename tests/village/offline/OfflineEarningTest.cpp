@@ -15,15 +15,12 @@
 #include "core/state/GlobalVariables.h"
 #include "core/util/Utility.h"
 #include "court/family/Character.h"
-#include "court/scene/BuildCourtObjects.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/WallClock.h"
-#include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/village/income/KingdomScene.h"
 #include "village/income/IncomeGenerator.h"
 #include "village/income/IncomeManager.h"
-#include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
-#include "village/scene/BuildVillageObjects.h"
 
 namespace {
 
@@ -41,18 +38,8 @@ class OfflineEarning : public ::testing::Test {
  protected:
   void SetUp() override {
     IIAPManager::Register(&shop_);
-    w_.Engine().Scenes().Register(
-        "GameScene",
-        [this](eng::Scene& scene) {
-          CoreObjects core = BuildCoreObjects(scene);
-          PresentationObjects view = BuildPresentationObjects(scene, core);
-          CourtObjects court = BuildCourtObjects(scene, core, view);
-          village_.emplace(BuildVillageObjects(scene));
-          ConnectKingdomTick(*village_, court);
-          offline_.emplace(BuildOfflineEarning(scene));
-        },
-        1);
-    w_.Engine().Scenes().LoadScene("GameScene");
+    LoadKingdomScene(w_, kingdom_,
+                     [this](eng::Scene& scene) { offline_.emplace(BuildOfflineEarning(scene)); });
     w_.Frames(2);
   }
   void TearDown() override { IIAPManager::Unregister(&shop_); }
@@ -83,7 +70,8 @@ class OfflineEarning : public ::testing::Test {
 
   eng::testing::TestWorld w_;
   RecordedShop shop_;
-  std::optional<VillageObjects> village_;
+  KingdomScene kingdom_;
+  std::optional<VillageObjects>& village_ = kingdom_.village;
   std::optional<OfflineEarningObjects> offline_;
   IncomeGenerator* source_ = nullptr;
 };
