@@ -17,6 +17,8 @@
 #include "court/family/Character.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/WallClock.h"
+#include "presentation/effects/CanvasEffectManager.h"
+#include "presentation/effects/CurrencyFlyAnimator.h"
 #include "tests/village/income/KingdomScene.h"
 #include "village/income/IncomeGenerator.h"
 #include "village/income/IncomeManager.h"
@@ -65,6 +67,11 @@ class OfflineEarning : public ::testing::Test {
     Offline().CalculateAndShowOfflineEarnings();
   }
   bool PopUpShown() { return offline_->popUp.ActiveSelf(); }
+  // The money icons flying to the counter.
+  static int MoneyIcons() {
+    const CurrencyFlyAnimator* flights = CanvasEffectManager::RegisteredInstance()->CurrencyFlyAnimator();
+    return flights->canvas.Get()->GetTransform().ChildCount();
+  }
   static std::string Text(const eng::Ref<eng::TextLabel>& label) { return label.Get()->Text(); }
   static bool Shown(const eng::Ref<eng::Button>& button) { return button.Get()->Owner().ActiveSelf(); }
 
@@ -172,8 +179,10 @@ TEST_F(OfflineEarning, EachWayToCollectPaysTheFirstLandAndClosesTheOffer) {
   AwayFor(3600);
   Offline().offlineEarnings = 1234.9;
   double money = FirstLand().GetMoney();
+  int icons = MoneyIcons();
   Offline().offlineEarningContinueButton.Get()->OnClick.Invoke();
   EXPECT_DOUBLE_EQ(FirstLand().GetMoney() - money, 1234) << "truncated";
+  EXPECT_GT(MoneyIcons(), icons) << "the money flies to its counter";
   EXPECT_FALSE(PopUpShown());
   EXPECT_EQ(shownEvents, (std::vector<bool>{true, false}));
   w_.Seconds(1.1);
@@ -181,8 +190,10 @@ TEST_F(OfflineEarning, EachWayToCollectPaysTheFirstLandAndClosesTheOffer) {
 
   AwayFor(3600);
   money = FirstLand().GetMoney();
+  icons = MoneyIcons();
   Offline().CollectOfflineEarningsRewardedComplete();
   EXPECT_DOUBLE_EQ(FirstLand().GetMoney() - money, 28800 * 3);
+  EXPECT_EQ(MoneyIcons(), icons) << "the advertisement button flies the money itself";
   EXPECT_FALSE(PopUpShown());
 
   // Gems: too few open the shop at its gem section and leave the offer open.
