@@ -8,6 +8,7 @@
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildBuildingEvents.h"
 #include "village/scene/BuildKingdomTick.h"
+#include "village/scene/BuildOfflineEarning.h"
 #include "village/scene/BuildVillageObjects.h"
 #include "village/scene/VillageGoodsWatch.h"
 
@@ -21,9 +22,11 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
+  OfflineEarningObjects offline = BuildOfflineEarning(scene);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);
+  BuildOfflineRewardedButton(offline);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -65,6 +65,10 @@ const std::vector<Entry>& List() {
       {kButtonRemoveRubble, "Remove rubble"},
       {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
       {kMapForceKingChoose, "Choose the Heir"},
+      {kOfflineAway, "Your kingdom prospered while you were away for"},
+      {kOfflineWatch, "Watch"},
+      {kOfflineGems, "Gems"},
+      {kOfflineCollect, "Collect"},
   };
   return entries;
 }

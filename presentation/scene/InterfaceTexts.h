@@ -74,6 +74,12 @@ inline constexpr const char* kWarningNoWater = "UI_WARNING_NO_WATER";
 inline constexpr const char* kButtonRemoveRubble = "UI_BUTTON_REMOVE_RUBBLE";
 inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
 inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
+// The offline earnings pop-up: the captions before the time away and before
+// the two multipliers, and the collect buttons.
+inline constexpr const char* kOfflineAway = "UI_OFFLINE_AWAY";
+inline constexpr const char* kOfflineWatch = "UI_OFFLINE_WATCH";
+inline constexpr const char* kOfflineGems = "UI_OFFLINE_GEMS";
+inline constexpr const char* kOfflineCollect = "UI_OFFLINE_COLLECT";
 
 struct Entry {
   std::string key;

@@ -11,3 +11,8 @@ void BuildRewardedButtons(CourtObjects& court) {
   eng::Button& claim = court.adopt.adoptButton;
   claim.Owner().AddComponent<RewardedButtonAdoptHeir>().button = &claim;
 }
+
+void BuildOfflineRewardedButton(OfflineEarningObjects& offline) {
+  eng::Button& watch = offline.rewardedButton;
+  watch.Owner().AddComponent<RewardedButtonOfflineEarning>().button = &watch;
+}

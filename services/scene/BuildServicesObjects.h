@@ -7,8 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
+#include "services/ads/RewardedButtonOfflineEarning.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
+#include "village/scene/BuildOfflineEarning.h"
 
 struct ServicesObjects {
   EventManager& events;
@@ -21,3 +23,6 @@ ServicesObjects BuildServicesObjects(eng::Scene& scene);
 // The rewarded advertisement behind the court's buttons: the adoption
 // pop-up's claim button.
 void BuildRewardedButtons(CourtObjects& court);
+
+// The rewarded advertisement behind the offline earnings pop-up's advertisement button.
+void BuildOfflineRewardedButton(OfflineEarningObjects& offline);

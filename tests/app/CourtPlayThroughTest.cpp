@@ -2,20 +2,24 @@
 // fresh game founds a dynasty, its first card is answered, a member's card
 // opens from the tree, and after quitting the next launch resumes the same
 // dynasty, whose save .NET's formatter reads; once the map and the
-// administration are open the view bar reaches them, and the settings panel
-// opens and closes.
+// administration is open the view bar reaches it, the settings panel opens and
+// closes, and played on, the kingdom's people open the map.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
 #include <string>
 
+#include "app/boot/GameBoot.h"
+#include "app/play/PlaySession.h"
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
 #include "core/save/file/DataManager.h"
 #include "engine/serial/nrbf/Nrbf.h"
 #include "engine/testing/DotNetProgram.h"
 #include "engine/testing/GameProgram.h"
+#include "tests/app/CardsUntilPeople.h"
 
 namespace {
 
@@ -108,34 +112,30 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   const std::string firstName = memberName.substr(0, memberName.find(' '));
   EXPECT_NE(After(first, "tap w3").find("\"" + firstName + "\""), std::string::npos) << first;
 
-  // The kingdom grows until the map and the administration open (the
-  // population's unlocks, written here into the save).
+  // The administration opens (its unlock, written here into the save); the
+  // map opens by the kingdom's people further on.
   {
     const DataManagerFacadeAdapter saves(Data());
     const auto game = saves.Load<GameData>("GameData");
     ASSERT_NE(game, nullptr);
-    game->Tutorial->IsMapActive = true;
     game->Tutorial->IsAdministrativeActive = true;
     saves.Save(*game, "GameData");
   }
 
   // The next launch on the same folder resumes the same dynasty, money and
-  // year; the view bar goes to the map and back, to the administration, and
-  // the settings panel opens and closes.
-  const std::string second =
-      Play("",
-           "wait 0.5\ntap \"Map\"\ntap \"Family\"\ntap \"Court\"\ntap \"Village\"\ntap \"Family\"\n"
-           "tap \"SettingsButton\"\ntap \"Close\"\nquit\n");
+  // year; the view bar goes to the administration and back, and the settings
+  // panel opens and closes.
+  const std::string second = Play("",
+                                  "wait 0.5\ntap \"Court\"\ntap \"Village\"\ntap \"Family\"\n"
+                                  "tap \"SettingsButton\"\ntap \"Close\"\nquit\n");
   EXPECT_EQ(Unexpected(second), "") << second;
-  EXPECT_NE(After(second, "tap \"Map\"").find("state MAP_VIEW\n"), std::string::npos) << second;
   EXPECT_NE(After(second, "tap \"Family\"").find("state TREE_VIEW\n"), std::string::npos) << second;
   const std::string cabinet = After(second, "tap \"Court\"");
   EXPECT_NE(cabinet.find("state ADMINISTRATIVE_VIEW\n"), std::string::npos) << second;
   EXPECT_NE(cabinet.find("\"Economy Minister\"\n  \"Reach Prestige 2 to unlock\"\n"), std::string::npos)
       << second;
-  // The open views show no threshold; the locked ones show what opens them,
-  // and a tap on one changes nothing.
-  EXPECT_NE(cabinet.find("] button \"Map\"\n  ["), std::string::npos) << cabinet;
+  // The locked views show what opens them, and a tap on one changes nothing.
+  EXPECT_NE(cabinet.find("] button \"Map\" (not interactable)\n  \"15K\"\n"), std::string::npos) << cabinet;
   EXPECT_NE(cabinet.find("] button \"Village\" (not interactable)\n  \"25K\"\n"), std::string::npos)
       << cabinet;
   EXPECT_NE(cabinet.find("] button \"Dice\" (not interactable)\n  \"100K\""), std::string::npos) << cabinet;
@@ -165,6 +165,27 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   ASSERT_NE(ours, nullptr);
   EXPECT_EQ(dump.out, eng::nrbf::DumpObject(*ours));
   EXPECT_NE(dump.out.find("root.KingCount int 1\n"), std::string::npos);
+
+  // Played on, card after card, the kingdom's people open the map.
+  std::ostringstream out;
+  app::BootOptions options;
+  options.dataDir = Data();
+  options.seed = 4;
+  options.wallFollowsFrames = true;
+  app::PlaySession session(options, out);
+  const auto run = [&](const std::string& line) {
+    const std::size_t from = out.str().size();
+    session.Execute(line);
+    return out.str().substr(from);
+  };
+  const play_test::Growth grown = play_test::AnswerCardsUntilPeople(run, 15, 60);
+  ASSERT_GE(play_test::PeopleShown(grown.screen), 15) << "after " << grown.cards << " cards\n"
+                                                      << out.str().substr(out.str().size() / 2);
+  const std::string bar = play_test::Section(grown.screen, "canvas \"StateSelectionCanvas\"");
+  EXPECT_NE(bar.find("] button \"Map\"\n"), std::string::npos) << bar;
+  EXPECT_EQ(bar.find("\"15K\""), std::string::npos) << "no lock text under the open map\n" << bar;
+  EXPECT_NE(run("tap \"Map\"").find("state MAP_VIEW\n"), std::string::npos) << out.str();
+  EXPECT_NE(run("tap \"Family\"").find("state TREE_VIEW\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST_F(InfoLabelsPlay, TheFamilyViewShowsTheKingdomsNameTheDateAndTheRates) {
             "  \"03/10/845\"\n"
             "  [4] button \"TimeButton\"\n")
       << out;
-  // Under the money and population counters: the first land's base figures and the ruler's own.
-  EXPECT_NE(out.find("  \"70%\"\n  \"$15/s\"\n  \"16/s\"\n"), std::string::npos) << out;
+  // Under the money and population counters: the first land's base figures
+  // with its castle's increases (10 + 1 and 8 + 1) and the ruler's own (5 and 8).
+  EXPECT_NE(out.find("  \"70%\"\n  \"$16/s\"\n  \"17/s\"\n"), std::string::npos) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
 

@@ -4,34 +4,19 @@
 // reach 15K; the view bar's map button then opens and leads to the map.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/boot/GameBoot.h"
 #include "app/play/PlaySession.h"
+#include "tests/app/CardsUntilPeople.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The section of a printed screen that starts at `header` (up to the next canvas or the world).
-std::string Section(const std::string& screen, const std::string& header) {
-  const auto at = screen.find(header);
-  if (at == std::string::npos) return {};
-  const auto next = screen.find("\ncanvas ", at + 1);
-  const auto world = screen.find("\nworld\n", at + 1);
-  return screen.substr(at, std::min(next, world) - at);
-}
-
-// The people shown on the head-up display, in thousands (its second label).
-double PeopleShown(const std::string& screen) {
-  static const std::regex labels("canvas \"ResourceCanvas\" order -?\\d+\n  \"[^\"]*\"\n  \"([0-9.]+)K\"");
-  std::smatch m;
-  return std::regex_search(screen, m, labels) ? std::stod(m[1]) : 0;
-}
+using play_test::PeopleShown;
+using play_test::Section;
 
 class MapByPopulation : public ::testing::Test {
  protected:
@@ -64,20 +49,10 @@ TEST_F(MapByPopulation, ANewKingdomOpensItsMapByItsPeopleAlone) {
   Run(session, "tap \"A King\"");
   Run(session, "tap \"Continue\"");
 
-  constexpr int kMostCards = 60;
-  int cards = 0;
-  std::string screen;
-  while (cards < kMostCards) {
-    screen = Run(session, "wait 7");
-    if (PeopleShown(screen) >= 15) break;
-    const std::string card = Section(screen, "canvas \"ActionCanvas\"");
-    static const std::regex answer("\\[(\\d+)\\] button \"");
-    std::smatch m;
-    if (card.empty() || !std::regex_search(card, m, answer)) continue;
-    ++cards;
-    const std::string result = Run(session, "tap " + m[1].str());
-    if (result.find("] button \"OK\"") != std::string::npos) Run(session, "tap \"OK\"");
-  }
+  const play_test::Growth grown =
+      play_test::AnswerCardsUntilPeople([&](const std::string& line) { return Run(session, line); }, 15, 60);
+  const std::string& screen = grown.screen;
+  const int cards = grown.cards;
   ASSERT_GE(PeopleShown(screen), 15) << "after " << cards << " cards\n"
                                      << out_.str().substr(out_.str().size() / 2);
   EXPECT_GT(cards, 5) << "the kingdom grows over some minutes of play, card after card";

@@ -15,6 +15,7 @@
 #include "court/ministers/MinisterManager.h"
 #include "engine/core/CompatMath.h"
 #include "engine/time/Time.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/IncomeGenerator.h"
 #include "village/income/KingdomFigure.h"
 
@@ -54,7 +55,8 @@ void IncomeManager::GenerateIncome() {
   for (std::size_t i = 0; i < _incomeGeneratorList.size(); ++i) _incomeGeneratorList[i]->ProduceIncome();
   const float m = IncomeMultiplier();
   for (LandData* land : KingdomFigure::OwnedLands())
-    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) * (m * static_cast<float>(land->BaseIncomePerSec)));
+    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) *
+                     (m * static_cast<float>(land->GetBaseIncomePerSec())));
   CheckLoan();
 }
 
@@ -104,12 +106,11 @@ int IncomeManager::GetAdditionalIncome() const {
 }
 
 int IncomeManager::GetBaseIncomePerSec() const {
-  return KingdomFigure::SumOwned(&LandData::BaseIncomePerSec);
+  return KingdomFigure::SumOwned(&LandData::GetBaseIncomePerSec);
 }
 
 int IncomeManager::GetTycoonIncomePerSec() const {
-  // The village buildings do not yet quote a per-second rate of their own.
-  return 0;
+  return KingdomFigure::SumBuildings(&UpgradeableBuilding::GetRewardedPersecIncome);
 }
 
 void IncomeManager::AddToIncomeList(IncomeGenerator& generator) {
@@ -128,4 +129,23 @@ void IncomeManager::IncreaseActivation() {
 
 void IncomeManager::SetRewardedIncomePerSec() {
   PerSecRewardedMin.Get() += 5;
+}
+
+namespace {
+
+LandData* FirstLand() {
+  GameData* game = GlobalVariables::GameData.Get().get();
+  return game && game->Map ? game->Map->GetInitialLandData().get() : nullptr;
+}
+
+}  // namespace
+
+void IncomeManager::AddMoneyToFirstLand(double amount) {
+  if (LandData* land = FirstLand()) land->AddToMoney(amount);
+}
+
+void IncomeManager::ConsumeAll() {
+  GameData* game = GlobalVariables::GameData.Get().get();
+  if (game && game->Resource) game->Resource->AdditionMoney = 0;
+  if (LandData* land = FirstLand()) land->AddToMoney(-land->GetMoney());
 }

@@ -47,6 +47,13 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
   void SetRewardedIncomePerSec();
   void OnTreeState() { _timeCounter = 0; }
 
+  // Developer cheats: money into the first land; ConsumeAll empties it and
+  // the money-mission counter.
+  void AddMoney() { AddMoneyToFirstLand(100'000); }
+  void AddMoneyMap() { AddMoneyToFirstLand(5'000'000); }
+  void AddMoneyMapMore() { AddMoneyToFirstLand(500'000'000); }
+  void ConsumeAll();
+
   // The content's income multiplier of the current land level (1 when
   // missing), read once per scene.
   static float IncomeMultiplier();
@@ -57,6 +64,7 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
 
  private:
   void CheckLoan();
+  void AddMoneyToFirstLand(double amount);
 
   std::vector<IncomeGenerator*> _incomeGeneratorList;
   float _timeCounter = 0;

@@ -4,10 +4,13 @@
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/save/ResourceData.h"
+#include "core/save/TutorialData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/time/TimeManager.h"
 #include "engine/core/CompatMath.h"
 #include "engine/time/Time.h"
+#include "village/buildings/BuildingFinder.h"
+#include "village/buildings/UpgradeableBuilding.h"
 
 namespace KingdomFigure {
 
@@ -38,9 +41,20 @@ std::vector<LandData*> OwnedLands() {
   return lands;
 }
 
-int SumOwned(std::int32_t LandData::*figure) {
+int SumOwned(std::int32_t (LandData::*figure)() const) {
   std::int64_t sum = 0;
-  for (const LandData* land : OwnedLands()) sum += land->*figure;
+  for (const LandData* land : OwnedLands()) sum += (land->*figure)();
+  return eng::CompatMath::ToInt(static_cast<double>(sum));
+}
+
+int SumBuildings(int (UpgradeableBuilding::*rate)() const) {
+  const GameData* game = GlobalVariables::GameData.Get().get();
+  if (!game || !game->Tutorial || !game->Tutorial->TycoonStepsCompleted) return 0;
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (!finder) return 0;
+  std::int64_t sum = 0;
+  for (const auto& ref : finder->BuildingList)
+    if (const UpgradeableBuilding* building = ref.Get()) sum += (building->*rate)();
   return eng::CompatMath::ToInt(static_cast<double>(sum));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class LandData;
+class UpgradeableBuilding;
 
 namespace KingdomFigure {
 
@@ -16,7 +17,11 @@ bool TickDue(float& counter);
 // The player's owned lands of the current save (none without a save or map).
 std::vector<LandData*> OwnedLands();
 // The sum of one base figure over the owned lands, kept within the int range.
-int SumOwned(std::int32_t LandData::*figure);
+int SumOwned(std::int32_t (LandData::*figure)() const);
+// The sum of one building rate over the village's buildings once the village
+// tutorial is complete, kept within the int range; 0 before, or without a
+// building finder.
+int SumBuildings(int (UpgradeableBuilding::*rate)() const);
 // The kingdom totals' percentage bonuses (0 without a save).
 float IncomePercentage();
 float PopulationPercentage();

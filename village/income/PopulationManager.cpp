@@ -8,6 +8,7 @@
 #include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/GameData.h"
 #include "core/save/LandData.h"
+#include "core/save/MapData.h"
 #include "core/save/MinisterData.h"
 #include "core/save/ResourceData.h"
 #include "core/save/TutorialData.h"
@@ -17,6 +18,7 @@
 #include "court/actions/ActionManager.h"
 #include "court/ministers/MinisterManager.h"
 #include "engine/core/CompatMath.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/IncomeManager.h"
 #include "village/income/KingdomFigure.h"
 #include "village/income/PopulationGenerator.h"
@@ -91,7 +93,7 @@ void PopulationManager::GeneratePopulation() {
   const float b = GetPopulationBoost();
   for (LandData* land : KingdomFigure::OwnedLands()) {
     const float gain =
-        (land->hasRVLandLord ? 2.0f : 1.0f) * (p * (b * static_cast<float>(land->BasePopulationPerSec)));
+        (land->hasRVLandLord ? 2.0f : 1.0f) * (p * (b * static_cast<float>(land->GetBasePopulationPerSec())));
     land->AddToPopulation(eng::CompatMath::ToInt(gain));
   }
   CheckMinisterUnlock();
@@ -179,12 +181,11 @@ int PopulationManager::GetAdditionalPopulation() const {
 }
 
 int PopulationManager::GetBaseLandPerSecPopulation() const {
-  return KingdomFigure::SumOwned(&LandData::BasePopulationPerSec);
+  return KingdomFigure::SumOwned(&LandData::GetBasePopulationPerSec);
 }
 
 int PopulationManager::GetTycoonPopulationPerSec() const {
-  // The village houses do not yet quote a per-second rate of their own.
-  return 0;
+  return KingdomFigure::SumBuildings(&UpgradeableBuilding::GetPersecPopulation);
 }
 
 void PopulationManager::AddToPopulationList(PopulationGenerator& generator) {
@@ -193,4 +194,19 @@ void PopulationManager::AddToPopulationList(PopulationGenerator& generator) {
 
 void PopulationManager::RemoveFromPopulationList(PopulationGenerator& generator) {
   if (KingdomFigure::RemoveFound(_populationGenerators, generator)) OnPopulationListChanged->Raise();
+}
+
+void PopulationManager::AddPopulationToFirstLand(double amount) {
+  GameData* game = Game();
+  if (const save::Ptr<LandData> land = game && game->Map ? game->Map->GetInitialLandData() : nullptr)
+    land->AddToPopulation(amount);
+  CheckUnlockStages();
+  CheckMinisterUnlock();
+}
+
+void PopulationManager::ConsumeAll() {
+  GameData* game = Game();
+  if (game && game->Resource) game->Resource->AdditionPopulation = 0;
+  if (const save::Ptr<LandData> land = game && game->Map ? game->Map->GetInitialLandData() : nullptr)
+    land->AddToPopulation(-land->GetPopulation());
 }

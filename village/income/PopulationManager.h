@@ -71,6 +71,14 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
   void CheckDiceUnlocked() {}
   void OnTreeState() { _timeCounter = 0; }
 
+  // Developer cheats: people into the first land, then the map and minister
+  // unlock checks; ConsumeAll takes the first land down to its floor and
+  // empties the population-mission counter.
+  void AddPopulation() { AddPopulationToFirstLand(100'000); }
+  void AddPopulationMap() { AddPopulationToFirstLand(5'000'000); }
+  void AddPopulationMapMore() { AddPopulationToFirstLand(500'000'000); }
+  void ConsumeAll();
+
   // The content's population multiplier of the current land level (1 when
   // missing), read once per scene.
   static float PopulationMultiplier();
@@ -81,6 +89,8 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
   void OnDestroy() override;
 
  private:
+  void AddPopulationToFirstLand(double amount);
+
   std::vector<PopulationGenerator*> _populationGenerators;
   float _timeCounter = 0;
   std::vector<MinisterUnlockCondition> _ministerUnlockConditions;

@@ -27,6 +27,8 @@
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/testing/TestWorld.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "tests/village/income/KingdomScene.h"
+#include "village/buildings/UpgradeableBuilding.h"
 #include "village/income/HumanIncomeGenerator.h"
 #include "village/income/HumanPopulationGenerator.h"
 #include "village/income/IncomeGenerator.h"
@@ -55,17 +57,7 @@ class RecordedTutorials : public IStateTutorialManager {
 class KingdomTick : public ::testing::Test {
  protected:
   void SetUp() override {
-    w_.Engine().Scenes().Register(
-        "GameScene",
-        [this](eng::Scene& scene) {
-          CoreObjects core = BuildCoreObjects(scene);
-          PresentationObjects view = BuildPresentationObjects(scene, core);
-          court_.emplace(BuildCourtObjects(scene, core, view));
-          village_.emplace(BuildVillageObjects(scene));
-          ConnectKingdomTick(*village_, *court_);
-        },
-        1);
-    w_.Engine().Scenes().LoadScene("GameScene");
+    LoadKingdomScene(w_, kingdom_);
     w_.Frames(2);
     Time().StopTime();
   }
@@ -99,8 +91,9 @@ class KingdomTick : public ::testing::Test {
   }
 
   eng::testing::TestWorld w_;
-  std::optional<CourtObjects> court_;
-  std::optional<VillageObjects> village_;
+  KingdomScene kingdom_;
+  std::optional<CourtObjects>& court_ = kingdom_.court;
+  std::optional<VillageObjects>& village_ = kingdom_.village;
   RecordedTutorials tutorials_;
 };
 
@@ -200,6 +193,104 @@ TEST_F(KingdomTick, OwnedLandsEarnTheirBaseRatesWhileTheFigureCountsTheBase) {
   EXPECT_DOUBLE_EQ(land.GetPopulation() - again, 7.0) << "7.7 truncated";
   Data()._incomeMl = 0;  // not positive: 1
   EXPECT_FLOAT_EQ(IncomeManager::IncomeMultiplier(), 1.0f);
+}
+
+TEST_F(KingdomTick, TheVillageBuildingsCountInTheFiguresOnceTheVillageTutorialIsDone) {
+  WithoutFamily();
+  WithoutLands();
+  Sources(1, 1);
+  UpgradeableBuilding* earner = nullptr;
+  UpgradeableBuilding* house = nullptr;
+  for (UpgradeableBuilding* b : village_->buildings) {
+    if (b->IsUnlocked()) continue;
+    if (!earner && b->IsEarningActive && b->Type() != BuildingType::House) earner = b;
+    if (!house && b->IsSpeedActive && b->Type() == BuildingType::House) house = b;
+  }
+  ASSERT_NE(earner, nullptr);
+  ASSERT_NE(house, nullptr);
+  Game().Tutorial->TycoonStepsCompleted = true;
+  const int money = Income().GetTycoonIncomePerSec(), people = Population().GetTycoonPopulationPerSec();
+  for (UpgradeableBuilding* b : {earner, house}) b->UnlockBuilding();
+  ASSERT_GT(earner->CycleLength(), 0);
+  ASSERT_GT(house->CycleLength(), 0);
+  earner->Earning = 12.5 * earner->CycleLength();
+  house->Speed = 4.5 * house->CycleLength();
+  house->Earning = 0;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money + 12) << "12.5 a second, truncated";
+  EXPECT_EQ(Population().GetTycoonPopulationPerSec(), people + 4) << "4.5 a second, truncated";
+  EXPECT_EQ(Income().GetIncomePerSecond(), 1 + money + 12);
+  EXPECT_EQ(Population().GetPopulationPerSecond(), 1 + people + 4);
+  FixedBoost boost(2);
+  Income().IncomeBooster = &boost;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money + 12) << "the building's rewarded rate is not boosted";
+  EXPECT_EQ(Income().GetIncomePerSecond(), 2 * (1 + money + 12)) << "the boost applies to the whole sum";
+  Income().IncomeBooster = nullptr;
+  earner->LockBuilding();
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), money) << "only unlocked buildings earn";
+
+  Game().Tutorial->TycoonStepsCompleted = false;
+  EXPECT_EQ(Income().GetTycoonIncomePerSec(), 0) << "before the village tutorial";
+  EXPECT_EQ(Population().GetTycoonPopulationPerSec(), 0);
+  EXPECT_EQ(Income().GetIncomePerSecond(), 1);
+}
+
+TEST_F(KingdomTick, ACastlesIncreasesCountInTheLandsBaseRates) {
+  WithoutFamily();
+  Game().Map->OwnedLandList->clear();
+  Game().Map->OwnedLandList->push_back(Game().Map->GetInitialLandData());
+  LandData& land = FirstLand();
+  land.hasRVLandLord = false;
+  land.BaseIncomePerSec = 12;
+  land.IncomePerSecIncrease = 3;
+  land.BasePopulationPerSec = 7;
+  land.PopulationPerSecIncrease = 2;
+  Data()._incomeMl = 1;
+  Data()._popMl = 1;
+  EXPECT_EQ(Income().GetIncomePerSecond(), 15);
+  EXPECT_EQ(Population().GetPopulationPerSecond(), 9);
+  const double money = land.GetMoney(), people = land.GetPopulation();
+  Income().GenerateIncome();
+  Population().GeneratePopulation();
+  EXPECT_DOUBLE_EQ(land.GetMoney() - money, 15);
+  EXPECT_DOUBLE_EQ(land.GetPopulation() - people, 9);
+}
+
+TEST_F(KingdomTick, TheCheatsFillAndEmptyTheFirstLand) {
+  WithoutFamily();
+  LandData& land = FirstLand();
+  struct Case {
+    void (IncomeManager::*money)();
+    void (PopulationManager::*people)();
+    double amount;
+  };
+  const Case cases[] = {
+      {&IncomeManager::AddMoney, &PopulationManager::AddPopulation, 100'000},
+      {&IncomeManager::AddMoneyMap, &PopulationManager::AddPopulationMap, 5'000'000},
+      {&IncomeManager::AddMoneyMapMore, &PopulationManager::AddPopulationMapMore, 500'000'000}};
+  for (const Case& c : cases) {
+    const double money = land.GetMoney(), people = land.GetPopulation();
+    (Income().*c.money)();
+    (Population().*c.people)();
+    EXPECT_DOUBLE_EQ(land.GetMoney() - money, c.amount);
+    EXPECT_DOUBLE_EQ(land.GetPopulation() - people, c.amount);
+  }
+
+  // The population cheats run the unlock checks at once.
+  IStateTutorialManager::Register(&tutorials_);
+  Game().Tutorial->IsResourceTutorialCompleted = true;
+  Game().Tutorial->IsMapActive = false;
+  Population().AddPopulation();
+  EXPECT_TRUE(Game().Tutorial->IsMapActive);
+  EXPECT_EQ(tutorials_.mapUnlocks, 1);
+
+  Game().Resource->AdditionMoney = 40;
+  Game().Resource->AdditionPopulation = 50;
+  Income().ConsumeAll();
+  Population().ConsumeAll();
+  EXPECT_DOUBLE_EQ(land.GetMoney(), 0);
+  EXPECT_DOUBLE_EQ(land.GetPopulation(), 10) << "a land keeps its floor of people";
+  EXPECT_DOUBLE_EQ(Game().Resource->AdditionMoney, 0);
+  EXPECT_DOUBLE_EQ(Game().Resource->AdditionPopulation, 0);
 }
 
 TEST_F(KingdomTick, ATickNeedsOneSecondOfRunningGameTimeAndTheMapPathRaisesNoEvent) {

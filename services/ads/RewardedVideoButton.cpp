@@ -1,0 +1,27 @@
+#include "services/ads/RewardedVideoButton.h"
+
+#include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
+
+void RewardedVideoButton::OnStart() {
+  if (eng::Button* b = button.Get()) b->OnClick.AddPersistent<&RewardedVideoButton::OnClick>(this);
+  if (!eng::DeviceServices::HasCurrent()) return;
+  const eng::Ref<RewardedVideoButton> self(*this);
+  eng::DeviceServices::Current().Sdks().Publisher().AddOnRewardedVideoAdRewardedListener(
+      [self](const std::string& placement, const eng::AdInfo&) {
+        if (RewardedVideoButton* me = self.Get()) me->OnRewardedPaid(placement);
+      });
+}
+
+void RewardedVideoButton::OnClick() {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  // The publisher decides: without an advertisement to show nothing follows.
+  waiting_ = true;
+  eng::DeviceServices::Current().Sdks().Publisher().ShowRewardedVideo(Placement());
+}
+
+void RewardedVideoButton::OnRewardedPaid(const std::string& placement) {
+  if (!waiting_ || placement != Placement()) return;
+  waiting_ = false;
+  OnRewardedCompleted();
+}

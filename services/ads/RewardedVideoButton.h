@@ -1,0 +1,28 @@
+#pragma once
+// A button that plays a rewarded advertisement of its placement: a tap asks
+// the publisher for it, and when the publisher pays that placement after
+// this button's tap the kind's reward follows.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+
+class RewardedVideoButton : public eng::Component {
+ public:
+  eng::Ref<eng::Button> button;
+
+  void OnStart() override;
+  // The button's click: asks the publisher for the advertisement.
+  void OnClick();
+  // The publisher paid an advertisement of this placement.
+  void OnRewardedPaid(const std::string& placement);
+
+ protected:
+  virtual const char* Placement() const = 0;
+  // The advertisement of this button's tap was watched.
+  virtual void OnRewardedCompleted() = 0;
+
+ private:
+  bool waiting_ = false;
+};
