@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/PathTweenCore.h"
 #include "engine/tween/Tw.h"
@@ -65,7 +64,7 @@ void BirdsController::StartTrip() {
     return;
   }
   const BirdsWayPointData& way =
-      _ways[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(_ways.size())))];
+      _ways[static_cast<std::size_t>(Draws.Range(0, static_cast<int>(_ways.size())))];
   std::vector<eng::Vec3> points;
   for (const eng::Ref<eng::Transform>& point : way.Points)
     if (const eng::Transform* t = point.Get()) points.push_back(t->Position());

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "village/ambient/AmbientRandom.h"
 
 // One path of the flock: its points in flying order.
 struct BirdsWayPointData {
@@ -28,6 +29,8 @@ class BirdsController : public eng::Component {
   float _duration = 20;
   float _loopTimer = 10;
   float _fadeDuration = 2;
+  // The scenery's own draws.
+  AmbientRandom Draws{0xB1D5F10C};
 
   // The flock starts invisible.
   void OnCreate() override;

@@ -1,15 +1,14 @@
 #include "village/ambient/RandomFireManager.h"
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 
 void RandomFireManager::RandomBurnOneFromList() {
   if (_randomFireList.empty()) {
     eng::Log::Warning("RandomFireManager: The fire list is empty. Cannot start a fire.", this);
     return;
   }
-  CurrentRandomFire = _randomFireList[static_cast<std::size_t>(
-      eng::Random::Range(0, static_cast<int>(_randomFireList.size())))];
+  CurrentRandomFire =
+      _randomFireList[static_cast<std::size_t>(Draws.Range(0, static_cast<int>(_randomFireList.size())))];
   if (RandomFire* fire = CurrentRandomFire.Get()) fire->FireStart();
 }
 

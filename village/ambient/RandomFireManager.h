@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "village/ambient/AmbientRandom.h"
 #include "village/ambient/Fireman.h"
 #include "village/ambient/RandomFire.h"
 
@@ -14,6 +15,8 @@ class RandomFireManager : public eng::Component {
   std::vector<eng::Ref<RandomFire>> _randomFireList;
   // The fire last started.
   eng::Ref<RandomFire> CurrentRandomFire;
+  // The scenery's own draws.
+  AmbientRandom Draws{0xF12E5907};
 
   void RandomBurnOneFromList();
   void GoFireman();

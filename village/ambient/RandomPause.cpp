@@ -13,7 +13,7 @@ void RandomPause::OnCreate() {
 }
 
 void RandomPause::OnStart() {
-  if (RandomPauseManager* manager = RandomPauseManager::GetInstance()) manager->AddElement(*this);
+  if (RandomPauseManager* manager = RandomPauseManager::RegisteredInstance()) manager->AddElement(*this);
 }
 
 void RandomPause::OnDestroy() {
@@ -48,7 +48,7 @@ void RandomPause::Pause(const PauseData* incident) {
     eng::tw::Kill(t);
     eng::tw::Scale(t, eng::Vec3::One(), kPulseDuration).SetLoops(-1, eng::LoopType::Yoyo);
   }
-  if (EncountersUIController* encounters = EncountersUIController::GetInstance()) {
+  if (EncountersUIController* encounters = EncountersUIController::RegisteredInstance()) {
     encounters->SetEncounterButtonImage(incident->Sprite);
     encounters->ShowEncounterButton(true);
   }
@@ -66,7 +66,7 @@ void RandomPause::Continue() {
     t.SetLocalScale(eng::Vec3::One() * kRestScale);
     bubble->Owner().SetActive(false);
   }
-  if (EncountersUIController* encounters = EncountersUIController::GetInstance())
+  if (EncountersUIController* encounters = EncountersUIController::RegisteredInstance())
     encounters->ShowEncounterButton(false);
 }
 

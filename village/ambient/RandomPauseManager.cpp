@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "village/ambient/RandomPause.h"
 
 std::vector<RandomPause*> RandomPauseManager::FreeUnits(PauseUnitTypes type) const {
@@ -48,15 +47,15 @@ void RandomPauseManager::RemoveElement(RandomPause& unit) {
 RandomPause* RandomPauseManager::GetRandomPausableUnit(PauseUnitTypes type) {
   const std::vector<RandomPause*> free = FreeUnits(type);
   if (free.empty()) return nullptr;
-  return free[static_cast<std::size_t>(eng::Random::Range(0, static_cast<int>(free.size())))];
+  return free[static_cast<std::size_t>(Draws.Range(0, static_cast<int>(free.size())))];
 }
 
-const PauseData* RandomPauseManager::GetRandomCompatiblePauseData(PauseUnitTypes type) const {
+const PauseData* RandomPauseManager::GetRandomCompatiblePauseData(PauseUnitTypes type) {
   const auto entry = std::find_if(PauseUnits.begin(), PauseUnits.end(),
                                   [type](const PauseUnit& unit) { return unit.PauseUnitType == type; });
   if (entry == PauseUnits.end() || entry->PauseDatas.empty()) return nullptr;
   return &entry->PauseDatas[static_cast<std::size_t>(
-      eng::Random::Range(0, static_cast<int>(entry->PauseDatas.size())))];
+      Draws.Range(0, static_cast<int>(entry->PauseDatas.size())))];
 }
 
 bool RandomPauseManager::AnyPaused() const {

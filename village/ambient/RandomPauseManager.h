@@ -9,6 +9,7 @@
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "village/ambient/AmbientRandom.h"
 #include "village/ambient/PauseTypes.h"
 
 class RandomPause;
@@ -19,6 +20,8 @@ class RandomPauseManager : public Singleton<RandomPauseManager> {
   std::vector<PauseUnit> PauseUnits;
   // The object of the mover last paused, until ResetCurrentPause.
   eng::Ref<eng::SceneObject> CurrentPaused;
+  // The scenery's own draws.
+  AmbientRandom Draws{0x9A05E11D};
 
   // Pauses one random registered mover of that kind that still exists and
   // is not paused, with a random incident of the kind's first entry; logs
@@ -31,7 +34,7 @@ class RandomPauseManager : public Singleton<RandomPauseManager> {
   RandomPause* GetRandomPausableUnit(PauseUnitTypes type);
   // A random incident of the first entry of that kind; null when the kind
   // has no entry or its entry no incidents.
-  const PauseData* GetRandomCompatiblePauseData(PauseUnitTypes type) const;
+  const PauseData* GetRandomCompatiblePauseData(PauseUnitTypes type);
   void ResetCurrentPause() { CurrentPaused = nullptr; }
 
   // Whether any registered mover stands paused now.

@@ -1,7 +1,6 @@
 #include "village/ambient/RandomSpeedAnimation.h"
 
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 
 void RandomSpeedAnimation::OnCreate() {
   _animator = GetComponent<eng::Animator>();
@@ -13,7 +12,7 @@ void RandomSpeedAnimation::SetRandomAnimationSpeed() {
     eng::Log::Warning("RandomSpeedAnimation: Animator component not found.", this);
     return;
   }
-  animator->SetSpeed(eng::Random::Range(_lowSpeed, _highSpeed));
+  animator->SetSpeed(Draws.Range(_lowSpeed, _highSpeed));
 }
 
 void RandomSpeedAnimation::OnAnimationEvent(const eng::AnimationEvent& e) {

@@ -6,11 +6,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "village/ambient/AmbientRandom.h"
 
 class RandomSpeedAnimation : public eng::Component, public eng::AnimationEventReceiver {
  public:
   float _lowSpeed = 0.9f;
   float _highSpeed = 1.1f;
+  // The scenery's own draws.
+  AmbientRandom Draws{0x5BEED0A1};
 
   // Takes the animator on the same object.
   void OnCreate() override;
