@@ -4,7 +4,7 @@
 // kingdom's tick and the incident timer switched off: tests start fires and
 // incidents themselves.
 //
-//   AmbientVillage v(life);
+//   AmbientVillage v(&life);
 //   v.life->fires.RandomBurnOneFromList();
 #include <optional>
 
@@ -19,10 +19,12 @@ struct AmbientVillage {
   std::optional<AmbientLifeObjects> life;
   PresentationRig rig;
 
-  explicit AmbientVillage(const AmbientLifeTemplate& layout)
-      : rig(PresentationRig::Build(w, [this, &layout](eng::Scene& scene, PresentationRig& r) {
+  // The shipped ambient life without a layout.
+  explicit AmbientVillage(const AmbientLifeTemplate* layout = nullptr)
+      : rig(PresentationRig::Build(w, [this, layout](eng::Scene& scene, PresentationRig& r) {
           village.emplace(BuildVillageObjects(scene));
-          life.emplace(BuildAmbientLife(scene, *village, r.view.canvases.tycoon, layout));
+          life.emplace(layout ? BuildAmbientLife(scene, *village, r.view.canvases.tycoon, *layout)
+                              : BuildAmbientLife(scene, *village, r.view.canvases.tycoon));
         })) {
     village->income.SetEnabled(false);
     life->timer.SetEnabled(false);

@@ -24,7 +24,8 @@ RandomFire& Spot(AmbientVillage& v, int i) {
 
 TEST(Fires, WithoutSpotsFireOrFiremanNothingStartsOrSetsOut) {
   {
-    AmbientVillage empty(AmbientLifeTemplate{});
+    const AmbientLifeTemplate none;
+    AmbientVillage empty(&none);
     RandomFireManager& fires = empty.life->fires;
     fires.RandomBurnOneFromList();
     EXPECT_EQ(empty.w.Logs().Count(eng::LogLevel::Warning,
@@ -36,7 +37,8 @@ TEST(Fires, WithoutSpotsFireOrFiremanNothingStartsOrSetsOut) {
               1);
     EXPECT_TRUE(empty.life->fireman.path.empty());
   }
-  AmbientVillage v(TwoSpots());
+  const AmbientLifeTemplate spots = TwoSpots();
+  AmbientVillage v(&spots);
   ASSERT_EQ(v.life->fires._randomFireList.size(), 2u) << "a spot off the roads is left out";
   EXPECT_EQ(v.w.Logs().Count(eng::LogLevel::Error, "NoSuchWaypoint"), 1);
   v.life->fires._fireman = nullptr;
@@ -46,7 +48,8 @@ TEST(Fires, WithoutSpotsFireOrFiremanNothingStartsOrSetsOut) {
 }
 
 TEST(Fires, AStartedFireBurnsWithAnEmptyRingAndSaysWhere) {
-  AmbientVillage v(TwoSpots());
+  const AmbientLifeTemplate spots = TwoSpots();
+  AmbientVillage v(&spots);
   v.life->fires._randomFireList = {&Spot(v, 0)};
   RandomFire& fire = Spot(v, 0);
   fire._fillImage->SetFillAmount(0.7f);
@@ -60,7 +63,8 @@ TEST(Fires, AStartedFireBurnsWithAnEmptyRingAndSaysWhere) {
 }
 
 TEST(Fires, TheFiremanDrivesOutSpraysUntilTheRingIsFullAndDrivesBack) {
-  AmbientVillage v(TwoSpots());
+  const AmbientLifeTemplate spots = TwoSpots();
+  AmbientVillage v(&spots);
   Fireman& fireman = v.life->fireman;
   RandomFire& fire = Spot(v, 0);
   Waypoint* base = v.CarriageWaypoint();
@@ -104,7 +108,8 @@ TEST(Fires, TheFiremanDrivesOutSpraysUntilTheRingIsFullAndDrivesBack) {
 }
 
 TEST(Fires, ASecondFireWhileTheFiremanIsOnHisWayDoesNotTurnHimAround) {
-  AmbientVillage v(TwoSpots());
+  const AmbientLifeTemplate spots = TwoSpots();
+  AmbientVillage v(&spots);
   Fireman& fireman = v.life->fireman;
   RandomFire& tavern = Spot(v, 0);
   RandomFire& farm = Spot(v, 1);
@@ -128,7 +133,8 @@ struct Reach {
 };
 
 TEST(Fires, TheJetReachesTheFireFromItsDistance) {
-  AmbientVillage v(TwoSpots());
+  const AmbientLifeTemplate spots = TwoSpots();
+  AmbientVillage v(&spots);
   Fireman& fireman = v.life->fireman;
   RandomFire& fire = Spot(v, 0);
   for (const Reach r : {Reach{12, 3}, Reach{10, 3}, Reach{6, 1}, Reach{5, 0.5f}, Reach{2, 0.5f}}) {
