@@ -40,8 +40,8 @@ struct Damage {
 
 TEST(AmbientLifeTemplate, ADamagedEntryIsReportedAndLeftOut) {
   for (const Damage d : {
-           Damage{"a bird path without points", R"({"birds": {"paths": [{"name": "P", "points": [[0, 0]]}]}})",
-                  "the bird path \"P\""},
+           Damage{"a bird path without points",
+                  R"({"birds": {"paths": [{"name": "P", "points": [[0, 0]]}]}})", "the bird path \"P\""},
            Damage{"a cloud group without pieces", R"({"clouds": [{"name": "C", "at": [0, 0, 0]}]})",
                   "the cloud group \"C\""},
            Damage{"a fire spot without a waypoint", R"({"fires": [{"name": "F", "at": [0, 0, 0]}]})",
