@@ -44,7 +44,14 @@ void Fireman::ReturnToBase() {
 
 void Fireman::OnWaypointReached() {
   Vehicle::OnWaypointReached();
-  if (currentIndex >= static_cast<int>(path.size()) && RandomFire.Get()) StartExtinguishing();
+  if (currentIndex < static_cast<int>(path.size())) return;
+  if (RandomFire.Get()) {
+    StartExtinguishing();
+  } else {
+    // Back at the depot he parks out of the traffic's way, as a mover waiting
+    // at its building does: the depot's carts leave through this waypoint.
+    EnableCollider(false);
+  }
 }
 
 void Fireman::StartExtinguishing() {

@@ -1,7 +1,8 @@
 #pragma once
 // The village's fireman: a mover of the road network who drives from the
 // carriage depot to a burning spot, turns his nozzle to the fire and sprays
-// until its ring is full, then drives back. He drives at twice the carts'
+// until its ring is full, then drives back and parks (his traffic box off,
+// so that he never blocks the depot's carts). He drives at twice the carts'
 // speed factor.
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/village/ambient/AmbientVillage.h"
 
@@ -102,6 +103,7 @@ TEST(Fires, TheFiremanDrivesOutSpraysUntilTheRingIsFullAndDrivesBack) {
   v.w.Seconds(3);
   EXPECT_LT(eng::Vec3::Distance(fireman.GetTransform().Position(), base->Position()), 0.1f);
   EXPECT_FALSE(fireman.waterParticleSystem->IsPlaying()) << "nothing more happens at the depot";
+  EXPECT_FALSE(fireman.GetComponent<eng::Collider>()->Enabled()) << "parked out of the depot carts' way";
   EXPECT_EQ(fireman.waterParticleSystem->Calls("Play").size(), 1u);
   EXPECT_EQ(v.w.Logs().Count(eng::LogLevel::Error), v.w.Logs().Count(eng::LogLevel::Error, "NoSuchWaypoint"))
       << v.w.Logs().Dump();
