@@ -6,6 +6,7 @@
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
+#include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
@@ -24,6 +25,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
+  BuildAmbientLife(scene, village, view.canvases.tycoon);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);
   BuildOfflineRewardedButton(offline);

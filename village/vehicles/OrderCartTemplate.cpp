@@ -12,6 +12,7 @@
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
+#include "village/ambient/PauseBubble.h"
 #include "village/loading/LoadingHandler.h"
 #include "village/vehicles/TwoConstantValueAnimationController.h"
 
@@ -86,6 +87,14 @@ OrderCartTemplate OrderCartTemplate::Parse(std::string_view text, std::string_vi
   const json& looks = r.Group("looks");
   r.Text(looks, "moving", "looks.moving", out.movingLook);
   r.Text(looks, "standing", "looks.standing", out.standingLook);
+  if (root->contains("pause")) {
+    const json& pause = (*root)["pause"];
+    std::string kind;
+    r.Text(pause, "kind", "pause.kind", kind);
+    out.pauseKind = ParsePauseUnitType(kind);
+    if (!kind.empty() && !out.pauseKind) r.Bad("pause.kind");
+    r.Vec(pause, "at", "pause.at", out.pauseBubbleAt);
+  }
   return out;
 }
 
@@ -133,6 +142,7 @@ OrderCart& OrderCartTemplate::Build(eng::Scene& scene, eng::Transform* parent, e
   auto& orderCart = cart.AddComponent<OrderCart>();
   orderCart.stopDistance = stopDistance;
   orderCart._bags = &load.GetTransform();
+  if (pauseKind) AddPauseBubble(scene, cart, *pauseKind, pauseBubbleAt);
   return orderCart;
 }
 

@@ -3,16 +3,20 @@
 // content/village/OrderCart.json: its traffic collider and tag, the length
 // of its traffic ray, its loading bar (position and the data it has until
 // the cart's rows give it theirs), its load model and the two looks of its
-// visual. A value that cannot be read is reported and its default kept; a
-// missing or broken file is reported and every default kept.
+// visual, and, when the file has a "pause" group, the kind of incident mover
+// it is and where its incident bubble floats. A value that cannot be read is
+// reported and its default kept; a missing or broken file is reported and
+// every default kept.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Vec3.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "village/ambient/PauseTypes.h"
 #include "village/vehicles/OrderCart.h"
 
 struct OrderCartTemplate {
@@ -29,6 +33,9 @@ struct OrderCartTemplate {
   eng::Vec3 loadAt{0, 2, -0.5f};
   std::string movingLook = "Move";
   std::string standingLook = "Idle";
+  // Set: the random incidents may stop the cart as a mover of that kind.
+  std::optional<PauseUnitTypes> pauseKind;
+  eng::Vec3 pauseBubbleAt{0, 9, 0};
 
   static OrderCartTemplate Load(const std::filesystem::path& file);
   static OrderCartTemplate Parse(std::string_view text, std::string_view source);
@@ -36,7 +43,7 @@ struct OrderCartTemplate {
   // One cart at `at` under `parent`: the cart object (tag, box collider, a
   // kinematic body, the cart and its bar) with its bar ("LoadingBar" with
   // its "Fill"), its load model (hidden) and its "Visual" (animator and the
-  // animation hook).
+  // animation hook), and its incident bubble when it is pausable.
   // Build it inside a build scope (a scene or template builder), or through
   // the object template, so that its parts meet in their creation steps.
   OrderCart& Build(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const;

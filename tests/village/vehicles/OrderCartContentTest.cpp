@@ -33,6 +33,7 @@ TEST(OrderCartContent, TheShippedCartReadsCleanAndBadValuesKeepTheirDefaults) {
       OrderCartTemplate::Load(w.Engine().Paths().contentDir / "village" / "OrderCart.json");
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 0) << w.Logs().Dump();
   EXPECT_EQ(shipped.tag, "Traffic");
+  EXPECT_EQ(shipped.pauseKind, PauseUnitTypes::CarriageCart) << "its carter can meet the carts' incidents";
   // The cart's own position lies inside its box, so its ray never sees itself.
   for (int axis = 0; axis < 3; ++axis)
     EXPECT_LT(std::abs(shipped.colliderCenter[axis]), shipped.colliderSize[axis] / 2) << axis;
@@ -40,7 +41,8 @@ TEST(OrderCartContent, TheShippedCartReadsCleanAndBadValuesKeepTheirDefaults) {
   const OrderCartTemplate bad = OrderCartTemplate::Parse(
       R"({"name": "", "tag": "Traffic", "stopDistance": "far", "collider": {"center": [0, 1], "size": [2, 2, 2]},
           "bar": {"speed": 2, "minimum": 2, "maximum": 4, "at": [0, 5, 0]},
-          "load": {"name": "Sacks", "at": [0, 1, 0]}, "looks": {"moving": "Roll", "standing": "Rest"}})",
+          "load": {"name": "Sacks", "at": [0, 1, 0]}, "looks": {"moving": "Roll", "standing": "Rest"},
+          "pause": {"kind": "Fisher", "at": [0, 9, 0]}})",
       "OrderCart.json");
   EXPECT_EQ(bad.name, "OrderCart");
   EXPECT_EQ(bad.stopDistance, 6);
@@ -48,7 +50,8 @@ TEST(OrderCartContent, TheShippedCartReadsCleanAndBadValuesKeepTheirDefaults) {
   EXPECT_EQ(bad.colliderSize, (eng::Vec3{2, 2, 2}));
   EXPECT_EQ(bad.barMaximum, 4);
   EXPECT_EQ(bad.movingLook, "Roll");
-  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 3) << w.Logs().Dump();
+  EXPECT_FALSE(bad.pauseKind) << "an unknown kind makes no pausable cart";
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 4) << w.Logs().Dump();
   const OrderCartTemplate none = OrderCartTemplate::Load(w.DataDir() / "missing.json");
   EXPECT_EQ(none.stopDistance, 6);
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "the order cart is missing"));
