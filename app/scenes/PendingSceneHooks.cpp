@@ -21,6 +21,8 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"IDiceRollCounter", "board", "DiceRollCounter"},
       {"IOutOfDiceUIController", "board", "OutOfDiceUIController"},
       {"ISlotManager", "board", "SlotManager"},
+      {"ISpinTransactionManager", "board", "SpinTransactionManager"},
+      {"IRaidManager", "board", "RaidManager"},
       // Missions and tutorials.
       {"IDiceTutorialManager", "progression", "DiceTutorialManager"},
       {"IMapTutorialManager", "progression", "MapTutorialManager"},

@@ -11,3 +11,10 @@ void BuildRewardedButtons(CourtObjects& court) {
   eng::Button& claim = court.adopt.adoptButton;
   claim.Owner().AddComponent<RewardedButtonAdoptHeir>().button = &claim;
 }
+
+void BuildLandRewardedButtons(const LandPanelObjects& panels) {
+  panels.freeLandBuyButton.Owner().AddComponent<RewardedButtonFreeLandBuy>().button =
+      &panels.freeLandBuyButton;
+  panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
+      &panels.increaseChanceButton;
+}

@@ -5,8 +5,11 @@
 // points).
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
+#include "map/scene/BuildLandPanels.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
+#include "services/ads/RewardedButtonFreeLandBuy.h"
+#include "services/ads/RewardedButtonIncreaseChance.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
 
@@ -21,3 +24,7 @@ ServicesObjects BuildServicesObjects(eng::Scene& scene);
 // The rewarded advertisement behind the court's buttons: the adoption
 // pop-up's claim button.
 void BuildRewardedButtons(CourtObjects& court);
+
+// The rewarded advertisement behind the selected-land panel's two buttons:
+// a free land bought by views, the attack chance raised by views.
+void BuildLandRewardedButtons(const LandPanelObjects& panels);
