@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "core/neighbours/IMissionManager.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tw.h"
@@ -45,11 +47,14 @@ void LandPanelHandler::InitPanel(Land* land) {
   const LandType type = record ? record->LandType : LandType::Village;
   const auto it = _backgroundMap.find(type);
   eng::AssetRef<eng::Sprite> background = it != _backgroundMap.end() ? it->second : nullptr;
-  if (!background)
-    eng::Log::Error(fmt::format("No background sprite found for LandType: {0}. Please define it in the "
-                                "LandPanelHandler.",
-                                LandTypeName(type)),
-                    this);
+  if (!background) {
+    const std::string name =
+        *LandTypeName(type) ? LandTypeName(type) : std::to_string(static_cast<int>(type));
+    eng::Log::Error(
+        fmt::format("No background sprite found for LandType: {0}. Please define it in the LandPanelHandler.",
+                    name),
+        this);
+  }
   if (eng::Image* image = _mainCastleBg.Get()) image->SetSprite(background);
 }
 
