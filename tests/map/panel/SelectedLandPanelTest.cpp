@@ -10,7 +10,10 @@
 
 #include "core/data/DataManager.h"
 #include "core/neighbours/IMapTutorialManager.h"
+#include "core/neighbours/IRaidManager.h"
+#include "core/save/NodeData.h"
 #include "core/save/TutorialData.h"
+#include "core/state/RemoteConfig.h"
 #include "core/util/KingdomFamilyExtensions.h"
 #include "court/family/Character.h"
 #include "map/attack/LandAttackController.h"
@@ -22,6 +25,8 @@
 #include "map/panel/LandInfoEnemy.h"
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraParentController.h"
 #include "tests/map/panel/LandPanelsRig.h"
 
 namespace {
@@ -390,6 +395,64 @@ TEST_F(LandPanelsTest, TheClaimButtonClosesThePopUpPlaysTheEffectsGrantsTheDiceT
   LandTakenRewardHandler::LandTakenPopUpClosed->Remove(closed);
   LandParticleEffectHandler::OnLandTaken->Remove(confetti);
   LandTakenButtonHandler::onRewardClaimed->Remove(claimed);
+}
+
+}  // namespace
+
+namespace {
+
+class CountedRaids : public IRaidManager {
+ public:
+  int count = 0;
+  int RaidCount() const override { return count; }
+};
+
+TEST_F(LandPanelsTest, OpeningMovesTheCameraOntoTheLandAndANewLandlordRefreshesTheOpenPanel) {
+  eng::Transform& rig = CameraManager::Instance()->CameraParentController->GetTransform();
+  const float height = rig.Position().y;
+  Open(9);
+  w_.Seconds(0.15);
+  EXPECT_LT(std::abs(rig.Position().x - Tile(9).GetTransform().Position().x),
+            std::abs(Tile(9).GetTransform().Position().x) + 1e-3f);
+  w_.Seconds(0.2);
+  EXPECT_NEAR(rig.Position().x, Tile(9).GetTransform().Position().x, 1e-3);
+  EXPECT_NEAR(rig.Position().z, Tile(9).GetTransform().Position().z, 1e-3);
+  EXPECT_NEAR(rig.Position().y, height + 25, 1e-3) << "in 0.3 s, 25 above";
+
+  Record(9).Happiness = 77;
+  NodeData::OnNewLandAssigned->Raise();
+  EXPECT_EQ(TextOf(Panel()._landInfoDetail->_happinessText), "77");
+  Panel().CloseCanvas();
+  Record(9).Happiness = 12;
+  NodeData::OnNewLandAssigned->Raise();
+  EXPECT_EQ(TextOf(Panel()._landInfoDetail->_happinessText), "77") << "a closed panel is left alone";
+}
+
+TEST_F(LandPanelsTest, TheRaidButtonFollowsTheBoardsRaidCount) {
+  CountedRaids raids;
+  IRaidManager::Register(&raids);
+  LandRaidHandler& raid = *Panel()._landRaidHandler.Get();
+  Open(9);  // it follows the count while the panel is open
+  raids.count = 2;
+  IRaidManager::OnRaidCountChanged->Raise();
+  EXPECT_EQ(TextOf(raid._raidButtonText), "Raid (2)");
+  EXPECT_TRUE(raid._raidButton->Interactable());
+  raids.count = 0;
+  IRaidManager::OnRaidCountChanged->Raise();
+  EXPECT_EQ(TextOf(raid._raidButtonText), "Raid (0)");
+  EXPECT_FALSE(raid._raidButton->Interactable());
+  Panel().CloseCanvas();
+  raids.count = 5;
+  IRaidManager::OnRaidCountChanged->Raise();
+  EXPECT_EQ(TextOf(raid._raidButtonText), "Raid (0)") << "not while closed";
+  // Under a third layout the raid button shows on a rival's land, outside tutorials.
+  GlobalVariables::RemoteConfig.Get()->DefaultControlTest = 2;
+  Open(9);
+  EXPECT_TRUE(Shown(raid._raidButtonObject));
+  EXPECT_EQ(TextOf(raid._raidButtonText), "Raid (5)") << "refreshed when opened";
+  EXPECT_FALSE(Shown(raid._levelArea));
+  GlobalVariables::RemoteConfig.Get()->DefaultControlTest = 1;
+  IRaidManager::Unregister(&raids);
 }
 
 }  // namespace
