@@ -1,9 +1,9 @@
 #pragma once
 // The selected-land panel's button that buys a free land with rewarded
 // views instead of money.
-#include "services/ads/RewardedLandButton.h"
+#include "services/ads/RewardedAdButton.h"
 
-class RewardedButtonFreeLandBuy : public RewardedLandButton {
+class RewardedButtonFreeLandBuy : public RewardedAdButton {
  public:
   static constexpr const char* kPlacement = "FreeLandBuy";
 

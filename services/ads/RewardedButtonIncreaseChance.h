@@ -1,9 +1,9 @@
 #pragma once
 // The selected-land panel's button that raises the attack chance against a
 // rival land with rewarded views.
-#include "services/ads/RewardedLandButton.h"
+#include "services/ads/RewardedAdButton.h"
 
-class RewardedButtonIncreaseChance : public RewardedLandButton {
+class RewardedButtonIncreaseChance : public RewardedAdButton {
  public:
   static constexpr const char* kPlacement = "IncreaseChance";
 

@@ -1,15 +1,14 @@
 #pragma once
-// The rewarded advertisement behind a button of the selected-land panel: a
-// tap plays the button's placement, and when the publisher pays it the
-// panel hears of the completed view. The two buttons differ only in their
-// placement and in what the panel does with the view.
+// The base of the rewarded-advertisement buttons: a tap plays the button's
+// placement, and when the publisher pays it the button's reward follows.
+// Each button names its placement and its reward.
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 
-class RewardedLandButton : public eng::Component {
+class RewardedAdButton : public eng::Component {
  public:
   eng::Ref<eng::Button> button;
 
@@ -21,7 +20,7 @@ class RewardedLandButton : public eng::Component {
 
  protected:
   virtual const char* Placement() const = 0;
-  // What the completed view does to the selected land.
+  // The reward of a watched advertisement.
   virtual void OnViewCompleted() = 0;
 
  private:
