@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/state/GameStateController.h"
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "map/attack/NewLandConqueredUI.h"
@@ -261,6 +262,16 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   castle._landBackgrounds = layout.backgrounds;
   castle.ResourcePanelHandler = FindInScene<ResourcePanelHandler>(scene);
   BuildMainCastle(scene, castle);
+
+  // The panels belong to the map: leaving the map view shuts them.
+  if (GameStateController* states = FindInScene<GameStateController>(scene))
+    states->OnGameStateChange.AddPersistent(
+        [&handler, &castle](GameStates state) {
+          if (state == GameStates::MAP_VIEW) return;
+          handler.CloseCanvas();
+          if (castle.IsMainCastleActive()) castle.ActivateMainCastle(false);
+        },
+        &handler);
 
   // The new layout of the land panels is the one in use.
   auto& layoutSwitch = scene.CreateObject("LandCanvasAB").AddComponent<LandCanvasAB>();

@@ -5,7 +5,8 @@
 // tutorial; the own-land panel ("MainCastleCanvas", the castle page's frame)
 // with its tutorial card; the conquest pop-up's claim button; and the
 // layout switch. Sizes and backgrounds come from LandPanels.json in the map
-// folder. The resource bar and the camera rig are found in the scene.
+// folder. The resource bar and the state controller are found in the scene;
+// leaving the map view shuts both panels.
 #include <filesystem>
 
 #include "engine/scene/Scene.h"

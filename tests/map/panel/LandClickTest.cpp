@@ -115,6 +115,21 @@ TEST_F(LandPanelsTest, AnOwnLandOpensItsCastleFrameWithItsBackgroundAndTheCardOn
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
 
+TEST_F(LandPanelsTest, LeavingTheMapViewShutsBothPanels) {
+  InMap();
+  Tap(2);
+  ASSERT_TRUE(Panel().IsCanvasActive());
+  ChangeState(GameStates::TREE_VIEW);
+  EXPECT_FALSE(Panel().IsCanvasActive());
+  InMap();
+  Tap(1);
+  ASSERT_TRUE(Castle().IsMainCastleActive());
+  ChangeState(GameStates::TREE_VIEW);
+  EXPECT_FALSE(Castle().IsMainCastleActive());
+  EXPECT_EQ(Castle().ResourcePanelHandler->_resourceCanvas->SortingOrder(),
+            ResourcePanelHandler::kBackSortingOrder);
+}
+
 TEST_F(LandPanelsTest, WithTheOtherLayoutAnOwnLandOpensTheSelectedLandPanel) {
   InMap();
   GlobalVariables::RemoteConfig.Get()->DefaultControlTest = 0;

@@ -16,6 +16,7 @@
 #include "core/state/RemoteConfig.h"
 #include "core/util/KingdomFamilyExtensions.h"
 #include "court/family/Character.h"
+#include "court/portraits/IconGenerator.h"
 #include "map/attack/LandAttackController.h"
 #include "map/attack/LandTakenRewardHandler.h"
 #include "map/lands/LandParticleEffectHandler.h"
@@ -119,6 +120,9 @@ TEST_F(LandPanelsTest, ARivalLandShowsItsKingTheChanceAndDiplomacy) {
   const std::string name = king.Name.value_or("");
   EXPECT_EQ(TextOf(enemy._enemyName), name.substr(0, name.find(' ')));
   EXPECT_EQ(TextOf(enemy._enemyAge), "");
+  const auto portrait = IconGenerator::RegisteredInstance()->GetIconByIndex(king.IconIndex, king.IsMale);
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(enemy._enemyIcon->GetSprite(), portrait->OldSprite) << "the old-age portrait";
   EXPECT_EQ(TextOf(enemy._enemyIQ), std::to_string(king.Stat->IQPower));
   EXPECT_EQ(TextOf(enemy._enemyInfluence), std::to_string(king.Stat->InfluencePower));
   EXPECT_EQ(TextOf(enemy._enemyMilitary), std::to_string(king.Stat->MilitaryPower));
