@@ -139,7 +139,7 @@ TEST_F(LandPanelsTest, WithTheOtherLayoutAnOwnLandOpensTheSelectedLandPanel) {
   GlobalVariables::RemoteConfig.Get()->DefaultControlTest = 1;
 }
 
-TEST_F(LandPanelsTest, TheOwnLandPanelReportsAMissingLandAndAMissingBackground) {
+TEST_F(LandPanelsTest, TheOwnLandPanelReportsAMissingLandBackgroundSelectionAndCard) {
   Castle().InitPanel(nullptr);
   Castle().InitInfoControllerUI(nullptr);
   EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error, "InitPanel was called with a null land."), 2);
@@ -151,6 +151,16 @@ TEST_F(LandPanelsTest, TheOwnLandPanelReportsAMissingLandAndAMissingBackground) 
             1)
       << w_.Logs().Dump();
   EXPECT_EQ(Castle()._mainCastleBg->GetSprite(), nullptr);
+
+  Panel().SetSelectedLand(nullptr);
+  LandOwner::OnLandOwnerAssigned->Raise();
+  EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error, "OnLandOwnerAssigned called with a null selected land."),
+            1);
+  Tile(1).Owner().OwnerScene().CreateObject("Card").AddComponent<LandPanelTutorialHandler>();
+  w_.Frames(1);
+  EXPECT_EQ(
+      w_.Logs().Count(eng::LogLevel::Error, "The '_panelTutorial' field is not assigned in the Inspector!"),
+      1);
 }
 
 }  // namespace
