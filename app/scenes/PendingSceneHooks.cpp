@@ -7,7 +7,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       // The world map and its lands.
       {"DataManager.updateLandEconomy", "map", "LandsEconomyContainer"},
       {"DataManager.updateLootEconomy", "map", "LandsEconomyContainer"},
-      {"ILandCanvasHandler", "map", "LandCanvasHandler"},
       {"ILandColorController", "map", "LandColorController"},
       {"IMapAreaController", "map", "MapAreaController"},
       {"IMapTimeHandler", "map", "MapTimeHandler"},
