@@ -11,6 +11,7 @@
 #include "core/data/DataManager.h"
 #include "core/neighbours/IMapTutorialManager.h"
 #include "core/neighbours/IRaidManager.h"
+#include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/NodeData.h"
 #include "core/save/TutorialData.h"
 #include "core/state/RemoteConfig.h"
@@ -37,6 +38,15 @@ using map_test::LandPanelsTest;
 class RunningTutorial : public IMapTutorialManager {
  public:
   bool IsTutorialActive() const override { return true; }
+};
+
+class TutorialHand : public ITycoonTutorialManager {
+ public:
+  const eng::Transform* target = nullptr;
+  int closed = 0;
+  bool BypassTutorial() const override { return false; }
+  void ActivateHand(eng::Transform& t) override { target = &t; }
+  void CloseHand() override { ++closed; }
 };
 
 int Content(const std::string& key) {
@@ -359,10 +369,16 @@ TEST_F(LandPanelsTest, TheAttackTutorialIsUsedUpByTheFirstLandThatIsNoVillage) {
 
   tutorial.MapAttackTutorialCompleted = false;
   Record(2).LandType = LandType::Castle;
+  TutorialHand hand;
+  ITycoonTutorialManager::Register(&hand);
   Open(2);
   EXPECT_TRUE(overlay.ActiveSelf()) << "one land owned and land 2";
+  EXPECT_EQ(hand.target, &Panel()._attackButton->Owner().GetTransform())
+      << "the hand points at the attack button";
   Panel().CloseTutorial();
   EXPECT_FALSE(overlay.ActiveSelf());
+  EXPECT_EQ(hand.closed, 1);
+  ITycoonTutorialManager::Unregister(&hand);
   Open(2);
   EXPECT_FALSE(overlay.ActiveSelf()) << "once per save";
 
