@@ -19,7 +19,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
-  BuildMapObjects(scene, core.data);
+  MapObjects map = BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
@@ -29,6 +29,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);
   BuildOfflineRewardedButton(offline);
+  BuildLandRewardedButtons(map.panels);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -7,7 +7,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       // The world map and its lands.
       {"DataManager.updateLandEconomy", "map", "LandsEconomyContainer"},
       {"DataManager.updateLootEconomy", "map", "LandsEconomyContainer"},
-      {"ILandCanvasHandler", "map", "LandCanvasHandler"},
       {"ILandColorController", "map", "LandColorController"},
       {"IMapAreaController", "map", "MapAreaController"},
       {"IMapTimeHandler", "map", "MapTimeHandler"},
@@ -21,6 +20,8 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"IDiceRollCounter", "board", "DiceRollCounter"},
       {"IOutOfDiceUIController", "board", "OutOfDiceUIController"},
       {"ISlotManager", "board", "SlotManager"},
+      {"ISpinTransactionManager", "board", "SpinTransactionManager"},
+      {"IRaidManager", "board", "RaidManager"},
       // Missions and tutorials.
       {"IDiceTutorialManager", "progression", "DiceTutorialManager"},
       {"IMapTutorialManager", "progression", "MapTutorialManager"},

@@ -1,5 +1,5 @@
 #pragma once
-// The saved dice count of the dice board, as the decision cards reach it.
+// The saved dice count of the dice board, as the decision cards and the map reach it.
 #include "core/neighbours/RegisteredNeighbour.h"
 
 class IDiceRollCounter : public RegisteredNeighbour<IDiceRollCounter> {
@@ -10,4 +10,7 @@ class IDiceRollCounter : public RegisteredNeighbour<IDiceRollCounter> {
   virtual void AddCount(int amount, bool canExceedLimit) = 0;
   // The current number of dice.
   virtual int RollCount() = 0;
+  // The dice of a conquered land: the content's count for the map's level
+  // (at least 1) added, counted and announced as earned by "LandConquer".
+  virtual void AddLandConquerSpin() {}
 };

@@ -12,6 +12,8 @@ class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
   virtual bool IsTutorialActive() const { return false; }
   // In the map view and only once, starts the map-look tutorial.
   virtual void ActivateMapLookTutorial() {}
+  // Asks the castle tutorial of the own-land panel to start.
+  virtual void TryActivateMainCastleTutorial() {}
 
   // The map tutorial and the map's village tutorial start.
   static inline eng::ProcessStatic<eng::Event<>> OnMapTutorialStart{};

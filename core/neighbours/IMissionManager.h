@@ -32,6 +32,9 @@ class IMissionManager : public RegisteredNeighbour<IMissionManager> {
   // While missions run, shows the mission warning marker exactly when an
   // active mission shows its completed state (a tab has finished closing).
   virtual void CheckMissionComplete() {}
+  // The current-mission card above a full-screen panel (its icon hidden), and back.
+  virtual void IncreaseSortingOrder() {}
+  virtual void DecreaseSortingOrder() {}
 
   // Raised when a new mission is assigned.
   static inline eng::ProcessStatic<eng::Event<>> OnNewMissionAssigned{};

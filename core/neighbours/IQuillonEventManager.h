@@ -28,6 +28,34 @@ struct PopupEventData {
   int soft_g = 0;
 };
 
+// The fields of "land_action", in order: what happened to which land.
+struct LandActionEventData {
+  std::string land_id;
+  std::string land_action;
+  std::string land_type;
+  std::string triggered_by;
+  int landCountOld = 0;
+  int landCountNow = 0;
+  int result = 0;
+  int total_rv_watch = 0;
+  int attack_chance_before = 0;
+  int attack_chance_after = 0;
+  int hc = 0;
+  int soft_a = 0;
+  int soft_b = 0;
+  int soft_c = 0;
+  int soft_d = 0;
+  int soft_e = 0;
+  int soft_f = 0;
+  int soft_g = 0;
+
+  // The counts, the result, the views and the eight resource figures back to 0.
+  void Reset() {
+    landCountOld = landCountNow = result = total_rv_watch = 0;
+    hc = soft_a = soft_b = soft_c = soft_d = soft_e = soft_f = soft_g = 0;
+  }
+};
+
 class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
  public:
   virtual ~IQuillonEventManager() = default;
@@ -47,6 +75,9 @@ class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
   virtual void InitAttackEventData() = 0;
   // Completes and sends the land-action record of the land.
   virtual void SendLandActionEvent(int landId, bool rewarded, bool positive) = 0;
+  // Sends "land_action" with the record's fields, the two chances as text
+  // followed by "%", when the publisher's SDK is ready.
+  virtual void SendLandActionEvent(const LandActionEventData& /*data*/) {}
   // The water field (soft_e) of the village-upgrade event data (tycoonEvent).
   virtual void SetTycoonEventWater(int /*water*/) {}
 };

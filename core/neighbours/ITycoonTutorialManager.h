@@ -3,6 +3,7 @@
 #include "core/neighbours/RegisteredNeighbour.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/scene/Transform.h"
 
 class ITutorialSubstep;
 
@@ -13,6 +14,9 @@ class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager
   virtual bool BypassTutorial() const = 0;
   // The current sub-step of the current step; null when there is none.
   virtual const ITutorialSubstep* GetCurrentSubStep() const { return nullptr; }
+  // Shows the shared tutorial hand over the target, and hides it.
+  virtual void ActivateHand(eng::Transform& /*target*/) {}
+  virtual void CloseHand() {}
 
   // Raised when a village tutorial step's guidance is shown, and when it is
   // hidden (camera input stops and resumes on them).

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Paths.h"
 #include "map/scene/BuildLandEconomies.h"
+#include "map/scene/BuildLandPanels.h"
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
@@ -10,5 +11,6 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
       mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir;
   LandMapObjects map = BuildLandMap(scene, lands, dir);
   LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
-  return MapObjects{lands, map, economies};
+  LandPanelObjects panels = BuildLandPanels(scene, dir / "LandPanels.json");
+  return MapObjects{lands, map, economies, panels};
 }

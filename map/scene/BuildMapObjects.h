@@ -2,8 +2,8 @@
 // Puts the world map into a game scene: the object "LandManager", which
 // makes the map from its template when the scene starts, the tiles' colours
 // and panels (BuildLandMap), read from the map folder (empty:
-// <contentDir>/map), and the lands' castle curves, which the content tables
-// fill at start.
+// <contentDir>/map), the lands' castle curves, which the content tables
+// fill at start, and the land panels a tap opens (BuildLandPanels).
 #include <filesystem>
 
 #include "core/data/DataManager.h"
@@ -11,11 +11,13 @@
 #include "map/economy/LandsEconomyContainer.h"
 #include "map/lands/LandManager.h"
 #include "map/scene/BuildLandMap.h"
+#include "map/scene/BuildLandPanels.h"
 
 struct MapObjects {
   LandManager& lands;
   LandMapObjects map;
   LandsEconomyContainer& economies;
+  LandPanelObjects panels;
 };
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir = {});

@@ -16,6 +16,7 @@
 #include "map/lands/Land.h"
 #include "map/lands/LandCityVisualUI.h"
 #include "map/lands/RVLandlordTimer.h"
+#include "map/panel/LandClickBehaviour.h"
 #include "presentation/scene/UiBuilder.h"
 
 namespace {
@@ -82,6 +83,8 @@ Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& til
   Picture(scene, warning.GetTransform(), "Marker", "LandWarning", 4);
   warning.SetActive(false);
   land._warningObject = &warning;
+  // Last: it finds the tile and its button when created.
+  o.AddComponent<LandClickBehaviour>();
   return land;
 }
 

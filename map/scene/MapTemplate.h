@@ -11,7 +11,7 @@
 // copies at start: an object "Map" holding one object "Land <id>" per tile
 // with its tile, label, rewarded-landlord timer and (city lands) city
 // picture, its shape, border, decorations, pictures, label canvas with the
-// land's button, and warning marker; the tiles joined by the borders.
+// land's button, warning marker and tap handler; the tiles joined by the borders.
 #include <filesystem>
 #include <memory>
 #include <string>

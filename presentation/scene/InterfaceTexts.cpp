@@ -69,6 +69,18 @@ const std::vector<Entry>& List() {
       {kOfflineWatch, "Watch"},
       {kOfflineGems, "Gems"},
       {kOfflineCollect, "Collect"},
+      {kLandPanelBuy, "Buy"},
+      {kLandPanelAttack, "Attack"},
+      {kLandPanelChance, "Chance"},
+      {kLandPanelChanceLine, "to your attack chance"},
+      {kLandPanelNeighbourNote, "Only lands that border your kingdom can be taken."},
+      {kLandPanelTutorial, "This is your land. Upgrade its buildings to raise its income and its strength."},
+      {kLandPanelAttackTutorial, "Your army is ready. Attack this land and make it yours!"},
+      {kLandPanelDiplomacy, "Diplomacy"},
+      {kLandPanelRemove, "Remove"},
+      {kLandPanelAssign, "Assign a Landlord"},
+      {kLandPanelNoLandlord, "This land has no landlord."},
+      {kLandPanelClaim, "Claim"},
   };
   return entries;
 }

@@ -80,6 +80,19 @@ inline constexpr const char* kOfflineAway = "UI_OFFLINE_AWAY";
 inline constexpr const char* kOfflineWatch = "UI_OFFLINE_WATCH";
 inline constexpr const char* kOfflineGems = "UI_OFFLINE_GEMS";
 inline constexpr const char* kOfflineCollect = "UI_OFFLINE_COLLECT";
+// The land panels of the map.
+inline constexpr const char* kLandPanelBuy = "UI_LAND_PANEL_BUY";
+inline constexpr const char* kLandPanelAttack = "UI_LAND_PANEL_ATTACK";
+inline constexpr const char* kLandPanelChance = "UI_LAND_PANEL_CHANCE";
+inline constexpr const char* kLandPanelChanceLine = "UI_LAND_PANEL_CHANCE_LINE";
+inline constexpr const char* kLandPanelNeighbourNote = "UI_LAND_PANEL_NEIGHBOUR_NOTE";
+inline constexpr const char* kLandPanelTutorial = "UI_LAND_PANEL_TUTORIAL";
+inline constexpr const char* kLandPanelAttackTutorial = "UI_LAND_PANEL_ATTACK_TUTORIAL";
+inline constexpr const char* kLandPanelDiplomacy = "UI_LAND_PANEL_DIPLOMACY";
+inline constexpr const char* kLandPanelRemove = "UI_LAND_PANEL_REMOVE";
+inline constexpr const char* kLandPanelAssign = "UI_LAND_PANEL_ASSIGN";
+inline constexpr const char* kLandPanelNoLandlord = "UI_LAND_PANEL_NO_LANDLORD";
+inline constexpr const char* kLandPanelClaim = "UI_LAND_PANEL_CLAIM";
 
 struct Entry {
   std::string key;

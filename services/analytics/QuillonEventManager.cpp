@@ -1,5 +1,7 @@
 #include "services/analytics/QuillonEventManager.h"
 
+#include <string>
+
 #include "core/state/GlobalVariables.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/sdk/Sdks.h"
@@ -43,4 +45,29 @@ void QuillonEventManager::InitAttackEventData() {
 
 void QuillonEventManager::SendLandActionEvent(int, bool, bool) {
   *GlobalVariables::isAttackAction = false;
+}
+
+void QuillonEventManager::SendLandActionEvent(const LandActionEventData& data) {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  eng::PublisherSdk& publisher = eng::DeviceServices::Current().Sdks().Publisher();
+  if (!publisher.IsReady()) return;
+  publisher.CustomEvent(
+      "land_action", eng::SdkParams{{"land_id", data.land_id},
+                                    {"land_action", data.land_action},
+                                    {"land_type", data.land_type},
+                                    {"triggered_by", data.triggered_by},
+                                    {"landCountOld", data.landCountOld},
+                                    {"landCountNow", data.landCountNow},
+                                    {"result", data.result},
+                                    {"total_rv_watch", data.total_rv_watch},
+                                    {"attack_chance_before", std::to_string(data.attack_chance_before) + "%"},
+                                    {"attack_chance_after", std::to_string(data.attack_chance_after) + "%"},
+                                    {"hc", data.hc},
+                                    {"soft_a", data.soft_a},
+                                    {"soft_b", data.soft_b},
+                                    {"soft_c", data.soft_c},
+                                    {"soft_d", data.soft_d},
+                                    {"soft_e", data.soft_e},
+                                    {"soft_f", data.soft_f},
+                                    {"soft_g", data.soft_g}});
 }

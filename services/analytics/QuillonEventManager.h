@@ -2,7 +2,7 @@
 // The publisher SDK's analytics of the decision cards: the "pop_up_q" event
 // of every shown result, sent once the SDK is ready, and the land-action
 // record of an enemy attack (started with the attack, completed when its
-// answer is shown).
+// answer is shown), and the map's land actions ("land_action").
 #include <string>
 
 #include "core/neighbours/IQuillonEventManager.h"
@@ -19,4 +19,5 @@ class QuillonEventManager : public eng::Component, public IQuillonEventManager {
                         int amount) override;
   void InitAttackEventData() override;
   void SendLandActionEvent(int landId, bool rewarded, bool positive) override;
+  void SendLandActionEvent(const LandActionEventData& data) override;
 };

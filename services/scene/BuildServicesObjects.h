@@ -5,8 +5,11 @@
 // points).
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
+#include "map/scene/BuildLandPanels.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
+#include "services/ads/RewardedButtonFreeLandBuy.h"
+#include "services/ads/RewardedButtonIncreaseChance.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
@@ -26,3 +29,6 @@ void BuildRewardedButtons(CourtObjects& court);
 
 // The rewarded advertisement behind the offline earnings pop-up's advertisement button.
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
+// The rewarded advertisement behind the selected-land panel's two buttons:
+// a free land bought by views, the attack chance raised by views.
+void BuildLandRewardedButtons(const LandPanelObjects& panels);

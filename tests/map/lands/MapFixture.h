@@ -25,7 +25,7 @@
 
 namespace map_test {
 
-// The collect hook's map gains, as the publisher hears them.
+// The collect hook's map gains and the land actions, as the publisher hears them.
 class RecordingPublisher : public eng::Component, public IQuillonEventManager {
  public:
   struct Collect {
@@ -33,6 +33,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
     int coin, population;
   };
   std::vector<Collect> collects;
+  std::vector<LandActionEventData> landActions;
 
   void OnCreate() override { IQuillonEventManager::Register(*this, *this); }
   void OnDestroy() override { IQuillonEventManager::Unregister(this); }
@@ -46,6 +47,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
   }
   void InitAttackEventData() override {}
   void SendLandActionEvent(int, bool, bool) override {}
+  void SendLandActionEvent(const LandActionEventData& data) override { landActions.push_back(data); }
 };
 
 class MapTest : public ::testing::Test {
