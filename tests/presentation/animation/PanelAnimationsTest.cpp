@@ -22,6 +22,13 @@
 
 namespace {
 
+// Frames of a hundredth of a second, for timings finer than the usual frame.
+eng::testing::TestWorldOptions HundredthsOfASecond() {
+  eng::testing::TestWorldOptions options;
+  options.dt = 1.0f / 100;
+  return options;
+}
+
 struct TabRig {
   eng::testing::TestWorld w;
   eng::Scene& scene = w.NewScene("GameScene");
@@ -159,9 +166,7 @@ TEST(TabOpener, AClosedTabReleasesTheVillageCameraOnlyInTheVillageAfterItsTutori
 }
 
 TEST(ActivationEffect, FiveChildrenPopInOneAfterAnotherAndCompleteAfterTheLast) {
-  eng::testing::TestWorldOptions options;
-  options.dt = 1.0f / 100;
-  eng::testing::TestWorld w(options);
+  eng::testing::TestWorld w(HundredthsOfASecond());
   eng::Scene& scene = w.NewScene();
   eng::SceneObject& panel = scene.CreateRectObject("Panel");
   for (int i = 0; i < 5; ++i) scene.CreateRectObject("Child" + std::to_string(i), &panel.GetTransform());
@@ -246,9 +251,7 @@ TEST(SplashScreenBar, FillsHalfWithoutAutoFillAndCompletesInTwoSeconds) {
 // 0.5 s; 0.5 s after the right sword the left one slides in (0.9 s to 1.3 s);
 // then the shield settles upright in 0.2 s. Hiding it puts the swords back up.
 TEST(LogoAnimation, TheSwordsSlideInOneAfterTheOtherWhileTheShieldTipsBothWays) {
-  eng::testing::TestWorldOptions options;
-  options.dt = 1.0f / 100;
-  eng::testing::TestWorld w(options);
+  eng::testing::TestWorld w(HundredthsOfASecond());
   eng::Scene& scene = w.NewScene();
   eng::SceneObject& crest = scene.CreateRectObject("Crest");
   const auto part = [&](const char* name) {
