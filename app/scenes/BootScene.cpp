@@ -1,6 +1,8 @@
 #include "app/scenes/BootScene.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/boot/RemoteConfigController.h"
 #include "core/data/DataManager.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr eng::Vec2 kBarSize{760, 48};
 constexpr eng::Vec2 kSwordSize{120, 520};
 constexpr eng::Vec2 kShieldSize{300, 360};
+constexpr eng::Vec2 kEconomyButtonSize{260, 110};
 
 std::shared_ptr<eng::Sprite> Sprite(const char* name, eng::Vec2 size) {
   return std::make_shared<eng::Sprite>(name, size);
@@ -84,6 +87,19 @@ void BuildBootScene(eng::Scene& scene) {
   controller.fillBar = [barComponent] {
     if (SplashScreenBar* b = barComponent.Get()) b->AutoFillComplete();
   };
+
+  // The developer's economy choice: hidden until the boot shows it (manual
+  // economy buttons in the settings), one button per A/B group.
+  for (int group = 0; group <= 2; ++group) {
+    eng::Button& button = ui.Button(canvas, "EconomyButton" + std::to_string(group),
+                                    {-300.0f + 300.0f * static_cast<float>(group), -200}, kEconomyButtonSize,
+                                    "Economy " + std::to_string(group));
+    // Tracked by the controller: nothing is called once it is gone.
+    button.OnClick.AddPersistent(
+        std::function<void()>([&controller, group] { controller.SelectEconomy(group); }), &controller);
+    button.Owner().SetActive(false);
+    controller.economyButtons.emplace_back(&button.Owner());
+  }
 
   scene.CreateObject("DeveloperPanel").AddComponent<PPUIController>().controller = &controller;
 }

@@ -77,6 +77,14 @@ class MapData : public BaseData {
   save::Ptr<LandData> GetSelectedLandData(std::int32_t landID) const;
   // A new list of the lands that kingdom owns, in LandList order.
   std::vector<save::Ptr<LandData>> GetLandList(KingdomFamily family) const;
+  // Calls visit(LandData&) on each land that kingdom owns, in LandList order,
+  // without making a list (visit must not change LandList).
+  template <class Visit>
+  void ForEachLand(KingdomFamily family, Visit&& visit) const {
+    if (!LandList) return;
+    for (const auto& land : *LandList)
+      if (land && land->Family == family) visit(*land);
+  }
   // OwnedLandList becomes a new list of the player's (DERADUR) lands of LandList, in order.
   void SetOwnedLandList();
   const save::List<save::Ptr<LandData>>& GetOwnedLandList() const { return OwnedLandList; }

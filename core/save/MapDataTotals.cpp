@@ -10,8 +10,9 @@ namespace {
 std::int32_t LevelSum(const MapData& map, KingdomFamily family, const LandType* type,
                       std::int32_t LandData::*level) {
   std::int64_t sum = 0;
-  for (const save::Ptr<LandData>& land : map.GetLandList(family))
-    if (!type || land->LandType == *type) sum += (*land).*level;
+  map.ForEachLand(family, [&](const LandData& land) {
+    if (!type || land.LandType == *type) sum += land.*level;
+  });
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
@@ -26,17 +27,19 @@ std::int32_t UpgradeSum(const MapData& map, KingdomFamily family, const LandType
 }  // namespace
 
 std::int32_t MapData::GetKingdomTotalLandCount(KingdomFamily family) const {
-  return static_cast<std::int32_t>(GetLandList(family).size());
+  std::int32_t count = 0;
+  ForEachLand(family, [&count](const LandData&) { ++count; });
+  return count;
 }
 
 double MapData::GetTotalPopulation(KingdomFamily family) const {
   double total = 0;
-  for (const save::Ptr<LandData>& land : GetLandList(family)) total += land->GetPopulation();
+  ForEachLand(family, [&total](LandData& land) { total += land.GetPopulation(); });
   return total;
 }
 
 bool MapData::IsSingleLand(KingdomFamily family) const {
-  return GetLandList(family).size() == 1;
+  return GetKingdomTotalLandCount(family) == 1;
 }
 
 int MapData::GetTotalLandInt() const {

@@ -18,6 +18,13 @@ std::vector<save::Ptr<LandData>> LandsOf(KingdomFamily family) {
   return game->Map->GetLandList(family);
 }
 
+// Calls visit(LandData&) on each land of the kingdom in the current save.
+template <class Visit>
+void ForEachLandOf(KingdomFamily family, Visit&& visit) {
+  const auto& game = GlobalVariables::GameData.Get();
+  if (game && game->Map) game->Map->ForEachLand(family, visit);
+}
+
 }  // namespace
 
 ResourceData::ResourceData() {
@@ -26,22 +33,25 @@ ResourceData::ResourceData() {
 
 double ResourceData::GetTotalMoney(KingdomFamily family) {
   double total = 0;
-  for (const auto& land : LandsOf(family)) total += land->GetMoney();
+  ForEachLandOf(family, [&total](LandData& land) { total += land.GetMoney(); });
   return total;
 }
 
 double ResourceData::GetTotalPopulation(KingdomFamily family) {
   double total = 0;
-  for (const auto& land : LandsOf(family)) total += land->GetPopulation();
+  ForEachLandOf(family, [&total](LandData& land) { total += land.GetPopulation(); });
   return total;
 }
 
 std::int32_t ResourceData::GetTotalHappiness(KingdomFamily family) {
-  const auto lands = LandsOf(family);
-  if (lands.empty()) return 0;
   double sum = 0;
-  for (const auto& land : lands) sum += land->Happiness;
-  return static_cast<std::int32_t>(sum / static_cast<double>(lands.size()));
+  std::size_t count = 0;
+  ForEachLandOf(family, [&](const LandData& land) {
+    sum += land.Happiness;
+    ++count;
+  });
+  if (count == 0) return 0;
+  return static_cast<std::int32_t>(sum / static_cast<double>(count));
 }
 
 namespace {

@@ -49,6 +49,11 @@ void CountCooldown(float dt, float limit, bool& active, float& counter) {
   active = false;
 }
 
+// The text is kept when it already reads so: a new one each second is work for nothing.
+void SetGameType(GameProgressData& progress, const char* type) {
+  if (!(progress.game_type == type)) progress.game_type = type;
+}
+
 }  // namespace
 
 void PlayTimeManager::PreciseSeconds::Add(float& saved, float dt) {
@@ -77,12 +82,14 @@ std::string PlayTimeManager::GetRemaningRecruitTime() const {
 
 float PlayTimeManager::GetAIAttackCounter() const {
   const GameData* game = Game();
-  const int lands =
-      game && game->Map ? static_cast<int>(game->Map->GetLandList(KingdomFamily::DERADUR).size()) : 0;
+  const int lands = game && game->Map ? game->Map->GetKingdomTotalLandCount(KingdomFamily::DERADUR) : 0;
   const DataManager* data = DataManager::RegisteredInstance();
   if (!data) return kDefaultAIAttackCounter;
-  const auto row =
-      data->GetFloatData(kAIAttackCounterKey + std::to_string(Utility::GetLandGroupIndex(lands)));
+  if (const int group = Utility::GetLandGroupIndex(lands); group != aiAttackGroup_) {
+    aiAttackGroup_ = group;
+    aiAttackKey_ = kAIAttackCounterKey + std::to_string(group);
+  }
+  const auto row = data->GetFloatData(aiAttackKey_);
   return row ? row->Value : kDefaultAIAttackCounter;
 }
 
@@ -184,23 +191,23 @@ void PlayTimeManager::OneSecondStep() {
   switch (CurrentState()) {
     case GameStates::TREE_VIEW:
       progress.tree_duration += 1;
-      progress.game_type = "tree";
+      SetGameType(progress, "tree");
       if (dice) progress.tree_duration_since_dice_unlocked += 1;
       if (tycoon) progress.tree_duration_since_tycoon_unlocked += 1;
       break;
     case GameStates::MAP_VIEW:
       progress.map_duration += 1;
-      progress.game_type = "map";
+      SetGameType(progress, "map");
       if (dice) progress.map_duration_since_dice_unlocked += 1;
       if (tycoon) progress.map_duration_since_tycoon_unlocked += 1;
       break;
     case GameStates::TYCOON:
       progress.tycoon_duration_since_tycoon_unlocked += 1;
-      progress.game_type = "tycoon";
+      SetGameType(progress, "tycoon");
       break;
     case GameStates::ROLL_DICE:
       progress.dice_duration_since_dice_unlocked += 1;
-      progress.game_type = "dice";
+      SetGameType(progress, "dice");
       if (tycoon) progress.dice_duration_since_tycoon_unlocked += 1;
       break;
     default:

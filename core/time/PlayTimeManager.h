@@ -103,5 +103,8 @@ class PlayTimeManager : public Singleton<PlayTimeManager> {
     void Add(float& saved, float dt);
   };
   PreciseSeconds treeTime_, mapTime_, tycoonTime_;
+  // The attack counter's row key of the last land group asked for (asked every map frame).
+  mutable int aiAttackGroup_ = -1;
+  mutable std::string aiAttackKey_;
   FollowedEvents popUpClosed_{[this] { OnActionPopUpClosed(); }, this};
 };

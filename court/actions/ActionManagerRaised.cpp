@@ -111,7 +111,7 @@ eng::AssetRef<ActionSO> ActionManager::GetViewSwitchAction() {
         if (first->Action->TYPE != ActionType::ENEMY_ATTACK) return first->Action;
         const GameData* game = Game();
         const bool severalLands =
-            game && game->Map && game->Map->GetLandList(KingdomFamily::DERADUR).size() > 1;
+            game && game->Map && game->Map->GetKingdomTotalLandCount(KingdomFamily::DERADUR) > 1;
         if (severalLands && game->Map->MapAttackDelay > 4 && HasDeradurNeighbour()) {
           const ActionContainer* attack = PrepareEnemyAttackAction();
           if (attack && attack->Action) return attack->Action;

@@ -103,7 +103,8 @@ void OptionHandler::ResetOnClick() {
 double OptionHandler::GetEnemyAttackTribute() {
   const double total = ResourceData::GetTotalMoney(KingdomFamily::DERADUR);
   const GameData* game = Game();
-  const std::size_t lands = game && game->Map ? game->Map->GetLandList(KingdomFamily::DERADUR).size() : 0;
+  const std::int32_t lands =
+      game && game->Map ? game->Map->GetKingdomTotalLandCount(KingdomFamily::DERADUR) : 0;
   if (lands < 5) return total / 5;
   if (lands < 10) return total / 3;
   return total / 2;

@@ -56,16 +56,13 @@ void MinisterManager::OnCreate() {
 }
 
 void MinisterManager::OnStart() {
-  for (IMinisterController* post : Posts()) post->OnDataLoaded();
+  for (IMinisterController* post : Posts())
+    if (post) post->OnDataLoaded();
 }
 
-std::vector<IMinisterController*> MinisterManager::Posts() const {
-  std::vector<IMinisterController*> posts;
-  for (IMinisterController* post : std::initializer_list<IMinisterController*>{
-           _economyMinister.Get(), _militaryMinister.Get(), _religionMinister.Get(), _diplomacyMinister.Get(),
-           _interiorMinister.Get()})
-    if (post) posts.push_back(post);
-  return posts;
+std::array<IMinisterController*, 5> MinisterManager::Posts() const {
+  return {_economyMinister.Get(), _militaryMinister.Get(), _religionMinister.Get(), _diplomacyMinister.Get(),
+          _interiorMinister.Get()};
 }
 
 int MinisterManager::GetEconomyMinisterIncomeAddition() const {
@@ -146,6 +143,6 @@ void MinisterManager::CloseMinisterUnlockCanvas() {
 
 bool MinisterManager::CheckUnassignedMinister() const {
   for (const IMinisterController* post : Posts())
-    if (post->IsUnassigned()) return true;
+    if (post && post->IsUnassigned()) return true;
   return false;
 }

@@ -4,6 +4,7 @@
 // notice that a post fell vacant (its holder died or was crowned). The
 // posts refresh from the save in the start step, after the family tree was
 // rebuilt from it.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,5 +92,6 @@ class MinisterManager : public Singleton<MinisterManager> {
   bool CheckUnassignedMinister() const;
 
  private:
-  std::vector<IMinisterController*> Posts() const;
+  // The five posts, economy to interior; unset ones are null.
+  std::array<IMinisterController*, 5> Posts() const;
 };

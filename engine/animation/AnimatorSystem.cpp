@@ -38,11 +38,16 @@ void AnimatorSystem::Remove(Animator& a) {
 }
 
 void AnimatorSystem::Step(float dt) {
-  // A copy: event receivers may enable or disable animators.
-  const std::vector<Animator*> list = animators_.Items();
+  // A copy: event receivers may enable or disable animators. Its memory
+  // serves again next frame (a step started inside a step makes its own).
+  std::vector<Animator*> list;
+  list.swap(stepping_);
+  list.assign(animators_.Items().begin(), animators_.Items().end());
   for (Animator* a : list)
     if (a->systemIndex_ >= 0 && a->IsActiveAndEnabled())
       Lifecycle::Call(*a, "Animator step", [&] { a->Advance(dt); });
+  list.clear();
+  if (list.capacity() > stepping_.capacity()) list.swap(stepping_);
 }
 
 }  // namespace eng

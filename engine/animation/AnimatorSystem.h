@@ -29,6 +29,7 @@ class AnimatorSystem {
 
  private:
   EnabledList<Animator, &Animator::systemIndex_> animators_;
+  std::vector<Animator*> stepping_;  // the memory of the step's copy
   AnimatorSystem* previous_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -154,7 +155,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     return best->distance;
   };
   for (Collider* c : moving_) test(*c);
-  grid_.Walk(ray, best ? best->distance : maxDistance, test);
+  grid_.Walk(ray, best ? best->distance : maxDistance, std::ref(test));  // by reference: no copy to the heap
   return best;
 }
 
@@ -170,7 +171,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     return maxDistance;
   };
   for (Collider* c : moving_) test(*c);
-  grid_.Walk(ray, maxDistance, test);
+  grid_.Walk(ray, maxDistance, std::ref(test));
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;

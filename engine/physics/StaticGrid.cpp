@@ -9,9 +9,11 @@
 namespace eng {
 
 void StaticGrid::Build(const std::vector<Collider*>& colliders) {
+  // The lists keep their memory: a grid filed again (a collider came, went
+  // or changed) reuses it.
   entries_.clear();
   wide_.clear();
-  cells_.clear();
+  for (std::vector<int>& cell : cells_) cell.clear();
   seen_.assign(colliders.size(), 0);
   walk_ = 0;
   nx_ = nz_ = 0;
@@ -33,8 +35,9 @@ void StaticGrid::Build(const std::vector<Collider*>& colliders) {
   minZ_ = minZ;
   nx_ = std::max(1, static_cast<int>(std::ceil((maxX - minX) / cell_)) + 1);
   nz_ = std::max(1, static_cast<int>(std::ceil((maxZ - minZ) / cell_)) + 1);
-  cells_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_));
-  const long quarter = std::max(4L, static_cast<long>(cells_.size()) / 4);
+  const std::size_t cellCount = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(nz_);
+  if (cells_.size() < cellCount) cells_.resize(cellCount);
+  const long quarter = std::max(4L, static_cast<long>(cellCount) / 4);
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
     const Bounds& b = entries_[static_cast<std::size_t>(i)].collider->GetBounds();
     const int x0 = CellOf(b.Min().x, minX_, nx_), x1 = CellOf(b.Max().x, minX_, nx_);

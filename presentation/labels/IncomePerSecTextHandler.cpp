@@ -16,5 +16,5 @@ void IncomePerSecTextHandler::SetText() {
   eng::TextLabel* label = Text.Get();
   // The manager taken at start, while it is still the game's one.
   if (!label || !_incomeManager || IIncomeManager::Current() != _incomeManager) return;
-  label->SetText(RateText("$", _incomeManager->GetIncomePerSecond()));
+  ShowRate(*label, "$", _incomeManager->GetIncomePerSecond());
 }

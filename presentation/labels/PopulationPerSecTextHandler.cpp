@@ -15,5 +15,5 @@ void PopulationPerSecTextHandler::OnStart() {
 void PopulationPerSecTextHandler::SetText() {
   eng::TextLabel* label = Text.Get();
   if (!label || !_populationManager || IPopulationManager::Current() != _populationManager) return;
-  label->SetText(RateText("", _populationManager->GetPopulationPerSecond()));
+  ShowRate(*label, "", _populationManager->GetPopulationPerSecond());
 }

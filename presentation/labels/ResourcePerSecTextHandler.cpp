@@ -28,6 +28,13 @@ eng::Routine ResourcePerSecTextHandler::EverySecond() {
   }
 }
 
+void ResourcePerSecTextHandler::ShowRate(eng::TextLabel& label, const char* prefix, int value) {
+  if (shownValue_ == value && label.Text() == shownText_) return;
+  shownValue_ = value;
+  shownText_ = RateText(prefix, value);
+  label.SetText(shownText_);
+}
+
 std::string ResourcePerSecTextHandler::RateText(const std::string& prefix, int value) {
   return std::string("<color=") + (value < 0 ? kNegativeColor : kPositiveColor) + ">" + prefix +
          Utility::FormatCashDoubleDigit(value) + "/s</color>";

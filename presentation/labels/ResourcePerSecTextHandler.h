@@ -6,6 +6,7 @@
 // The figure's own part of the game supplies the events it raises through
 // its seam; later parts (the decision engine, the cabinet, the castle
 // upgrades) add theirs through Refresh() from their builders.
+#include <optional>
 #include <string>
 
 #include "core/util/FollowedEvents.h"
@@ -41,8 +42,13 @@ class ResourcePerSecTextHandler : public eng::Component {
  protected:
   // The repeating refresh and the followed events, from the start step on.
   void StartRefreshing();
+  // Writes RateText(prefix, value) into the label, unless the label already
+  // shows this very figure (the text is then not made again).
+  void ShowRate(eng::TextLabel& label, const char* prefix, int value);
 
  private:
+  std::optional<int> shownValue_;  // the figure of the text last written
+  std::string shownText_;
   eng::Routine EverySecond();
   FollowedEvents refresh_{[this] { SetText(); }, this};
 };

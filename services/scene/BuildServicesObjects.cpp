@@ -15,9 +15,11 @@ void BuildRewardedButtons(CourtObjects& court) {
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline) {
   eng::Button& watch = offline.rewardedButton;
   watch.Owner().AddComponent<RewardedButtonOfflineEarning>().button = &watch;
-  void BuildLandRewardedButtons(const LandPanelObjects& panels) {
-    panels.freeLandBuyButton.Owner().AddComponent<RewardedButtonFreeLandBuy>().button =
-        &panels.freeLandBuyButton;
-    panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
-        &panels.increaseChanceButton;
-  }
+}
+
+void BuildLandRewardedButtons(const LandPanelObjects& panels) {
+  panels.freeLandBuyButton.Owner().AddComponent<RewardedButtonFreeLandBuy>().button =
+      &panels.freeLandBuyButton;
+  panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
+      &panels.increaseChanceButton;
+}

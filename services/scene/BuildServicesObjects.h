@@ -29,6 +29,7 @@ void BuildRewardedButtons(CourtObjects& court);
 
 // The rewarded advertisement behind the offline earnings pop-up's advertisement button.
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
+
 // The rewarded advertisement behind the selected-land panel's two buttons:
 // a free land bought by views, the attack chance raised by views.
 void BuildLandRewardedButtons(const LandPanelObjects& panels);

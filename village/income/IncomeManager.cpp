@@ -54,9 +54,10 @@ void IncomeManager::GenerateIncome() {
   // By index: a source may leave the list while it pays.
   for (std::size_t i = 0; i < _incomeGeneratorList.size(); ++i) _incomeGeneratorList[i]->ProduceIncome();
   const float m = IncomeMultiplier();
-  for (LandData* land : KingdomFigure::OwnedLands())
-    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) *
-                     (m * static_cast<float>(land->GetBaseIncomePerSec())));
+  // A copy of the owned lands: a payment may change what the player owns.
+  KingdomFigure::OwnedLands(_paidLands);
+  for (LandData* land : _paidLands)
+    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) * (m * static_cast<float>(land->GetBaseIncomePerSec())));
   CheckLoan();
 }
 
@@ -81,7 +82,7 @@ void IncomeManager::CheckLoan() {
 }
 
 int IncomeManager::GetIncomePerSecond() const {
-  if (_incomeGeneratorList.empty() && KingdomFigure::OwnedLands().empty()) return 0;
+  if (_incomeGeneratorList.empty() && !KingdomFigure::HasOwnedLands()) return 0;
   std::int64_t sum = 0;
   for (const IncomeGenerator* generator : _incomeGeneratorList) sum += generator->Income();
   sum += GetAdditionalIncome();

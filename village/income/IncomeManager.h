@@ -14,6 +14,7 @@
 #include "engine/core/ProcessStatic.h"
 
 class IncomeGenerator;
+class LandData;
 
 class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
  public:
@@ -68,5 +69,6 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
 
   std::vector<IncomeGenerator*> _incomeGeneratorList;
   float _timeCounter = 0;
+  std::vector<LandData*> _paidLands;  // the owned lands of the current payment
   float increaseCounter_ = 0;
 };

@@ -32,18 +32,35 @@ bool TickDue(float& counter) {
   return true;
 }
 
-std::vector<LandData*> OwnedLands() {
-  std::vector<LandData*> lands;
+namespace {
+
+const save::List<save::Ptr<LandData>>* OwnedList() {
   const GameData* game = GlobalVariables::GameData.Get().get();
-  if (!game || !game->Map || !game->Map->OwnedLandList) return lands;
-  for (const auto& land : *game->Map->OwnedLandList)
-    if (land) lands.push_back(land.get());
-  return lands;
+  if (!game || !game->Map || !game->Map->OwnedLandList) return nullptr;
+  return &game->Map->OwnedLandList;
+}
+
+}  // namespace
+
+void OwnedLands(std::vector<LandData*>& lands) {
+  lands.clear();
+  if (const auto* owned = OwnedList())
+    for (const auto& land : **owned)
+      if (land) lands.push_back(land.get());
+}
+
+bool HasOwnedLands() {
+  if (const auto* owned = OwnedList())
+    for (const auto& land : **owned)
+      if (land) return true;
+  return false;
 }
 
 int SumOwned(std::int32_t (LandData::*figure)() const) {
   std::int64_t sum = 0;
-  for (const LandData* land : OwnedLands()) sum += (land->*figure)();
+  if (const auto* owned = OwnedList())
+    for (const auto& land : **owned)
+      if (land) sum += ((*land).*figure)();
   return eng::CompatMath::ToInt(static_cast<double>(sum));
 }
 

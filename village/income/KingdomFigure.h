@@ -14,8 +14,11 @@ namespace KingdomFigure {
 // Adds the frame's time to the counter while game time runs; true (and the
 // counter back at 0, the excess dropped) once it reaches 1 s.
 bool TickDue(float& counter);
-// The player's owned lands of the current save (none without a save or map).
-std::vector<LandData*> OwnedLands();
+// The player's owned lands of the current save (none without a save or map),
+// written over lands, whose memory serves again at the next second.
+void OwnedLands(std::vector<LandData*>& lands);
+// The player owns at least one land in the current save.
+bool HasOwnedLands();
 // The sum of one base figure over the owned lands, kept within the int range.
 int SumOwned(std::int32_t (LandData::*figure)() const);
 // The sum of one building rate over the village's buildings once the village

@@ -91,7 +91,9 @@ void PopulationManager::GeneratePopulation() {
     _populationGenerators[i]->ProducePopulation();
   const float p = PopulationMultiplier();
   const float b = GetPopulationBoost();
-  for (LandData* land : KingdomFigure::OwnedLands()) {
+  // A copy of the owned lands: a gain may change what the player owns.
+  KingdomFigure::OwnedLands(_paidLands);
+  for (LandData* land : _paidLands) {
     const float gain =
         (land->hasRVLandLord ? 2.0f : 1.0f) * (p * (b * static_cast<float>(land->GetBasePopulationPerSec())));
     land->AddToPopulation(eng::CompatMath::ToInt(gain));
@@ -155,7 +157,7 @@ void PopulationManager::CheckPopulationEvent() {
 }
 
 int PopulationManager::GetPopulationPerSecond() const {
-  if (_populationGenerators.empty() && KingdomFigure::OwnedLands().empty()) return 0;
+  if (_populationGenerators.empty() && !KingdomFigure::HasOwnedLands()) return 0;
   std::int64_t sum = 0;
   for (const PopulationGenerator* generator : _populationGenerators) sum += generator->Population();
   sum += GetAdditionalPopulation();

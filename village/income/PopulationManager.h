@@ -17,6 +17,7 @@
 #include "engine/res/Asset.h"
 
 class ActionSO;
+class LandData;
 class PopulationGenerator;
 
 class PopulationManager : public Singleton<PopulationManager>, public IPopulationManager {
@@ -93,6 +94,7 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
 
   std::vector<PopulationGenerator*> _populationGenerators;
   float _timeCounter = 0;
+  std::vector<LandData*> _paidLands;  // the owned lands of the current gain
   std::vector<MinisterUnlockCondition> _ministerUnlockConditions;
   bool subscribed_ = false;
 };

@@ -65,8 +65,10 @@ void Writer::Reset() {
   if (bytes_.empty()) bytes_.resize(std::max(kFirstBuffer, lastSize_ + lastSize_ / 8));
   lastId_ = 0;
   libraryId_ = 0;
-  shapes_.clear();
-  shapeIndex_.Clear();
+  // The class shapes are kept from stream to stream (each is made from its
+  // keys alone, which are the addresses of static type descriptions); only
+  // the ids of their metadata records belong to a stream.
+  for (ShapeEntry& entry : shapes_) entry.metadataId = 0;
   objects_.Clear();
   strings_.Clear();
   sharedStrings_.Clear();

@@ -1,22 +1,33 @@
-// The tab opener, the pop-in effects and the splash bar, driven by frames.
+// The tab opener, the pop-in effects, the splash bar and the splash crest,
+// driven by frames.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/neighbours/IMissionManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/time/Time.h"
+#include "presentation/animation/LogoAnimation.h"
 #include "presentation/animation/ObjectShaker.h"
 #include "presentation/animation/SequentialScaleAnimator.h"
 #include "presentation/animation/SplashScreenBar.h"
 #include "presentation/animation/UIActivationEffect.h"
 #include "presentation/animation/UITabOpenerEffect.h"
 #include "tests/presentation/StateMachineRig.h"
+#include "tests/presentation/scene/PresentationRig.h"
 
 namespace {
+
+// Frames of a hundredth of a second, for timings finer than the usual frame.
+eng::testing::TestWorldOptions HundredthsOfASecond() {
+  eng::testing::TestWorldOptions options;
+  options.dt = 1.0f / 100;
+  return options;
+}
 
 struct TabRig {
   eng::testing::TestWorld w;
@@ -98,10 +109,64 @@ TEST(TabOpener, IsActiveOnlyAboveOneUnitOfHeight) {
   EXPECT_TRUE(r.closeClickedAt);
 }
 
+// The missions, as the closed tab asks them to check for completed ones.
+struct CountedMissions : IMissionManager {
+  int checks = 0;
+  bool tabHiddenAtCheck = false;
+  const eng::SceneObject* tab = nullptr;
+  void CheckMissionProgress(bool) override {}
+  void ActivateEventMission(const save::Ptr<ContainerMissionData>&) override {}
+  void ActivateMissionTab() override {}
+  IVillageBuilding* GetBuildingTargetType(const std::string&) override { return nullptr; }
+  bool IsCurrentMissionShown() const override { return false; }
+  void HighlightMissionTabs() override {}
+  void CheckMissionComplete() override {
+    ++checks;
+    tabHiddenAtCheck = tab && !tab->ActiveSelf();
+  }
+};
+
+// The game's mission tab, closed in a view: in the village with its tutorial's
+// steps done the camera lets go of the building (the zoom goes back to the
+// village's saved zoom); in every case the missions are checked once, after
+// the tab is hidden.
+TEST(TabOpener, AClosedTabReleasesTheVillageCameraOnlyInTheVillageAfterItsTutorialAndChecksTheMissions) {
+  struct Case {
+    GameStates state;
+    bool stepsDone;
+    bool released;
+  };
+  for (const Case& c : {Case{GameStates::TYCOON, true, true}, Case{GameStates::TYCOON, false, false},
+                        Case{GameStates::MAP_VIEW, true, false}}) {
+    SCOPED_TRACE(std::string(c.state == GameStates::TYCOON ? "village" : "map") +
+                 (c.stepsDone ? ", tutorial steps done" : ", tutorial running"));
+    eng::testing::TestWorld w;
+    PresentationRig rig = PresentationRig::Build(w);
+    CountedMissions missions;
+    IMissionManager::Register(&missions);
+    UITabOpenerEffect& tab = rig.view.missionListTab;
+    missions.tab = &tab.Owner();
+    rig.To(c.state);
+    w.Seconds(3);
+    GlobalVariables::GameData.Get()->Tutorial->TycoonStepsCompleted = c.stepsDone;
+    rig.view.cameraRig.SetTycoonZoomSaved(0.25f);
+    rig.view.followCamera.Zoom(0.75f);
+
+    tab.OnActivated(tab.PanelRectTransform.Get(), tab.Height);
+    w.Seconds(1);
+    tab.OnClose();
+    w.Seconds(0.39);
+    EXPECT_EQ(missions.checks, 0) << "not before the tab has closed";
+    w.Seconds(1.5);
+    EXPECT_EQ(missions.checks, 1);
+    EXPECT_TRUE(missions.tabHiddenAtCheck);
+    EXPECT_FLOAT_EQ(rig.view.followCamera.ZoomOutCurrentValue(), c.released ? 0.25f : 0.75f);
+    IMissionManager::Unregister(&missions);
+  }
+}
+
 TEST(ActivationEffect, FiveChildrenPopInOneAfterAnotherAndCompleteAfterTheLast) {
-  eng::testing::TestWorldOptions options;
-  options.dt = 1.0f / 100;
-  eng::testing::TestWorld w(options);
+  eng::testing::TestWorld w(HundredthsOfASecond());
   eng::Scene& scene = w.NewScene();
   eng::SceneObject& panel = scene.CreateRectObject("Panel");
   for (int i = 0; i < 5; ++i) scene.CreateRectObject("Child" + std::to_string(i), &panel.GetTransform());
@@ -179,6 +244,66 @@ TEST(SplashScreenBar, FillsHalfWithoutAutoFillAndCompletesInTwoSeconds) {
   EXPECT_LT(image.FillAmount(), 1.0f);
   w.Seconds(0.2);
   EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
+}
+
+// The crest with linear eases: the right sword slides in over 0.4 s while
+// the shield tips to 14° (0.1 s to 0.3 s); the shield tips to -14° from
+// 0.5 s; 0.5 s after the right sword the left one slides in (0.9 s to 1.3 s);
+// then the shield settles upright in 0.2 s. Hiding it puts the swords back up.
+TEST(LogoAnimation, TheSwordsSlideInOneAfterTheOtherWhileTheShieldTipsBothWays) {
+  eng::testing::TestWorld w(HundredthsOfASecond());
+  eng::Scene& scene = w.NewScene();
+  eng::SceneObject& crest = scene.CreateRectObject("Crest");
+  const auto part = [&](const char* name) {
+    return &static_cast<eng::RectTransform&>(
+        scene.CreateRectObject(name, &crest.GetTransform()).GetTransform());
+  };
+  crest.SetActive(false);
+  auto& logo = crest.AddComponent<LogoAnimation>();
+  logo._swordRight = part("SwordRight");
+  logo._swordLeft = part("SwordLeft");
+  logo._shield = part("Shield");
+  logo._swordEase = logo._shieldEase = eng::Ease::Linear;
+  logo._swordDuration = 0.4f;
+  logo._shieldDuration = 0.2f;
+  logo._shieldDelay = 0.1f;
+  logo._swordLeft->SetAnchoredPosition({0, -50});
+  w.Frames(1);
+
+  crest.SetActive(true);
+  EXPECT_FLOAT_EQ(logo._swordLeft->AnchoredPosition().y, 200) << "put at the start";
+  const auto tilt = [&] {
+    const float z = logo._shield->LocalEulerAngles().z;
+    return z > 180 ? z - 360 : z;
+  };
+  struct Sample {
+    int frame;
+    float right, left, shield;
+  };
+  int frame = 0;
+  for (const Sample& s : {Sample{5, 175, 200, 0},
+                          {20, 100, 200, 7},
+                          {45, 0, 200, 14},
+                          {60, 0, 200, 0},
+                          {80, 0, 200, -14},
+                          {110, 0, 100, -14},
+                          {128, 0, 10, -14},
+                          {160, 0, 0, 0}}) {
+    w.Frames(s.frame - frame);
+    frame = s.frame;
+    SCOPED_TRACE(std::to_string(frame) + " hundredths of a second in");
+    EXPECT_NEAR(logo._swordRight->AnchoredPosition().y, s.right, 5.1);
+    EXPECT_NEAR(logo._swordLeft->AnchoredPosition().y, s.left, 5.1);
+    EXPECT_NEAR(tilt(), s.shield, 0.8);
+    EXPECT_FLOAT_EQ(logo._swordRight->AnchoredPosition().x, 0);
+  }
+
+  crest.SetActive(false);
+  EXPECT_FLOAT_EQ(logo._swordRight->AnchoredPosition().y, 200);
+  EXPECT_FLOAT_EQ(logo._swordLeft->AnchoredPosition().y, 200);
+  EXPECT_NEAR(tilt(), 0, 1e-3);
+  w.Frames(20);
+  EXPECT_FLOAT_EQ(logo._swordLeft->AnchoredPosition().y, 200) << "the sequence was stopped";
 }
 
 TEST(ObjectShaker, ShakesForItsDurationThenRestsForItsInterval) {

@@ -8,7 +8,12 @@
 
 #include "core/neighbours/IBuildingFinder.h"
 #include "core/neighbours/IDiceController.h"
+#include "core/neighbours/ILandTakenInfoPanelHandler.h"
+#include "core/neighbours/IMapTutorialManager.h"
+#include "core/neighbours/IMinisterTutorialManager.h"
 #include "core/neighbours/IOutOfDiceUIController.h"
+#include "core/neighbours/IPopulationManager.h"
+#include "core/neighbours/IResourceTutorialManager.h"
 #include "core/neighbours/IStateTutorialManager.h"
 #include "core/neighbours/ITutorialSubstep.h"
 #include "core/neighbours/ITycoonSubStepHolder.h"
@@ -72,6 +77,69 @@ TEST(ViewBar, ACardSequenceGreysEveryButtonAndItsEndBringsBackTheUnlockedOnes) {
   EXPECT_FALSE(b.Interactable(b.bar.tycoonStateButton));
   EXPECT_FALSE(b.Interactable(b.bar.diceStateButton));
   EXPECT_FALSE(b.Interactable(b.bar.administrativeButton));
+}
+
+// Each tutorial, the land-taken panel and the unlocks, as the bar hears them:
+// a start greys every button, an end brings back the unlocked ones only. A
+// bar that is not enabled hears none of them.
+TEST(ViewBar, TutorialsGreyTheBarAndTheirEndsBringBackTheUnlockedButtons) {
+  using Event = eng::ProcessStatic<eng::Event<>>;
+  struct Row {
+    const char* name;
+    Event* event;
+    bool greys;
+  };
+  const Row rows[] = {
+      {"minister tutorial start", &IMinisterTutorialManager::OnMinisterTutorialStart, true},
+      {"minister tutorial end", &IMinisterTutorialManager::OnMinisterTutorialEnd, false},
+      {"map tutorial start", &IMapTutorialManager::OnMapTutorialStart, true},
+      {"map village tutorial start", &IMapTutorialManager::OnMapTycoonTutorialStart, true},
+      {"guided map move start", &IMapTutorialManager::OnBrightwindMoveTutorialStart, true},
+      {"guided map move end", &IMapTutorialManager::OnBrightwindMoveTutorialEnd, false},
+      {"map attack tutorial start", &IMapTutorialManager::OnMapAttackTutorialStart, true},
+      {"map attack tutorial end", &IMapTutorialManager::OnMapAttackTutorialEnd, false},
+      {"resource tutorial end", &IResourceTutorialManager::OnResourceTutorialEnd, false},
+      {"village tutorial shown", &ITycoonTutorialManager::OnTutorialShown, true},
+      {"village tutorial hidden", &ITycoonTutorialManager::OnTutorialHidden, false},
+      {"land-taken panel shown", &ILandTakenInfoPanelHandler::LandInfoActivated, true},
+      {"land-taken panel done", &ILandTakenInfoPanelHandler::LandInfoCompleted, false},
+      {"map unlocked", &IPopulationManager::OnMapActive, false},
+      {"cabinet unlocked", &IPopulationManager::OnAdministrativeActive, false},
+      {"village unlocked", &IPopulationManager::OnTycoonActive, false},
+  };
+  Bar b;
+  b.Enter(S::TREE_VIEW);
+  TutorialData& t = b.Tutorial();
+  t.IsResourceTutorialCompleted = t.IsMapActive = t.IsTycoonActive = true;
+  const auto buttons = {&b.bar.mapStateButton, &b.bar.treeStateButton, &b.bar.tycoonStateButton,
+                        &b.bar.diceStateButton, &b.bar.administrativeButton};
+  const auto shown = [&] {
+    std::string out;
+    for (const auto* item : buttons) out += b.Interactable(*item) ? '1' : '0';
+    return out;
+  };
+  const std::string unlocked = "11100", greyed = "00000";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // From the other look, so that the event is what changes it.
+    if (row.greys)
+      b.bar.EnableButtonsByState();
+    else
+      b.bar.DisableAllButtons();
+    ASSERT_EQ(shown(), row.greys ? unlocked : greyed);
+    (*row.event)->Raise();
+    EXPECT_EQ(shown(), row.greys ? greyed : unlocked);
+
+    // The other look again, then the event while the bar is hidden.
+    if (row.greys)
+      b.bar.EnableButtonsByState();
+    else
+      b.bar.DisableAllButtons();
+    b.bar.Owner().SetActive(false);
+    (*row.event)->Raise();
+    EXPECT_EQ(shown(), row.greys ? unlocked : greyed) << "a hidden bar does not listen";
+    b.bar.Owner().SetActive(true);
+  }
 }
 
 TEST(ViewBar, BeforeTheResourceTutorialTheFamilyViewLeavesEveryButtonGreyed) {
