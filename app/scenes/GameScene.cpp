@@ -16,12 +16,13 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CoreObjects core = BuildCoreObjects(scene);
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
-  BuildMapObjects(scene, core.data);
+  MapObjects map = BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);
+  BuildMapOfferButtons(map.offers, court.cards);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/storage/Paths.h"
 #include "map/scene/BuildLandEconomies.h"
+#include "map/scene/BuildMapHud.h"
+#include "map/scene/BuildMapOffers.h"
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
@@ -10,5 +12,7 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
       mapDir.empty() ? eng::Engine::Current().Paths().contentDir / "map" : mapDir;
   LandMapObjects map = BuildLandMap(scene, lands, dir);
   LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
-  return MapObjects{lands, map, economies};
+  MapHudObjects hud = BuildMapHud(scene);
+  MapOfferManager& offers = BuildMapOffers(scene, dir / "MapOffers.json");
+  return MapObjects{lands, map, economies, hud, offers};
 }

@@ -1,0 +1,44 @@
+#include "services/ads/RewardedVideoButton.h"
+
+#include "engine/platform/DeviceServices.h"
+#include "engine/sdk/Sdks.h"
+
+void RewardedVideoButton::OnStart() {
+  if (eng::Button* b = button.Get()) b->OnClick.AddPersistent<&RewardedVideoButton::OnClick>(this);
+  if (!eng::DeviceServices::HasCurrent()) return;
+  const eng::Ref<RewardedVideoButton> self(*this);
+  eng::DeviceServices::Current().Sdks().Publisher().AddOnRewardedVideoAdRewardedListener(
+      [self](const std::string& shown, const eng::AdInfo&) {
+        RewardedVideoButton* me = self.Get();
+        if (me && shown == me->placement) me->OnRewarded();
+      });
+}
+
+void RewardedVideoButton::OnClick() {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  // The publisher decides: without an advertisement to show nothing follows.
+  waiting_ = true;
+  eng::DeviceServices::Current().Sdks().Publisher().ShowRewardedVideo(placement);
+}
+
+void RewardedVideoButton::OnRewarded() {
+  // Several buttons may share a placement: only the one that asked is paid.
+  if (!waiting_) return;
+  waiting_ = false;
+  OnRewardedCompleted();
+}
+
+void RewardedVideoButton::SetOfferCount() {
+  ++offerCount;
+  SendAdEvent("offered");
+}
+
+void RewardedVideoButton::OnTimerEnd() {
+  SendAdEvent("declined");
+}
+
+void RewardedVideoButton::SendAdEvent(const std::string& status) const {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  eng::DeviceServices::Current().Sdks().Publisher().CustomEvent(
+      "rewarded_video", eng::SdkParams{{"placement", placement}, {"status", status}});
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A button that plays a rewarded advertisement of its placement: a tap asks
+// the publisher for it, and only a watched one pays the button's reward.
+// The publisher hears of every offer and every offer left to run out.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Button.h"
+
+class RewardedVideoButton : public eng::Component {
+ public:
+  std::string placement;
+  eng::Ref<eng::Button> button;
+  // Offers of this placement made so far in this game.
+  int offerCount = 0;
+
+  void OnStart() override;
+  // The button's click: asks the publisher for the advertisement.
+  void OnClick();
+  // One more offer of the placement ("offered").
+  void SetOfferCount();
+  // The offer ran out without a tap ("declined").
+  void OnTimerEnd();
+  bool IsWaiting() const { return waiting_; }
+
+ protected:
+  // The publisher paid the advertisement of this button.
+  virtual void OnRewardedCompleted() = 0;
+
+ private:
+  void SendAdEvent(const std::string& status) const;
+  void OnRewarded();
+  bool waiting_ = false;
+};
