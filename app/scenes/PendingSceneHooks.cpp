@@ -10,7 +10,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"ILandCanvasHandler", "map", "LandCanvasHandler"},
       {"ILandColorController", "map", "LandColorController"},
       {"IMapAreaController", "map", "MapAreaController"},
-      {"IMapTimeHandler", "map", "MapTimeHandler"},
       {"IRelationDropMenu", "map", "RelationDropMenu"},
       // The village.
       {"IBuildingManager", "village", "BuildingManager"},
