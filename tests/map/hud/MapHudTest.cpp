@@ -175,8 +175,7 @@ TEST_F(MapHudTest, HoldingOverTheInterfaceOrUnderAPopUpDoesNotPause) {
   w_.Seconds(1);
   MapTimeHandler& time = *Hud().time;
   eng::InputFeed& feed = w_.Device().Feed();
-  const eng::Vec2 bar =
-      eng::testing::UiActions::CenterOf(*w_.Find<eng::SceneObject>("MapViewCanvas/MapBar"));
+  const eng::Vec2 bar = eng::testing::UiActions::CenterOf(*w_.Find<eng::SceneObject>("MapViewCanvas/MapBar"));
   feed.PointerDown(bar);
   w_.Frames(1);
   EXPECT_FALSE(time.ManualTimeStop());
