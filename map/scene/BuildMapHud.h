@@ -10,6 +10,7 @@
 #include "map/hud/MapTimeHandler.h"
 #include "map/hud/MapZoomHandler.h"
 #include "map/hud/UnlockDiceBoard.h"
+#include "map/landtype/LandStateUIBehaviour.h"
 
 struct MapHudObjects {
   MapBarHandler* bar = nullptr;
@@ -17,6 +18,8 @@ struct MapHudObjects {
   MapTimeHandler* time = nullptr;
   MapZoomHandler* zoom = nullptr;
   UnlockDiceBoard* diceLock = nullptr;
+  // The land type view (BuildLandTypeView), for the land panels to show.
+  LandStateUIBehaviour* landType = nullptr;
 };
 
 // Widgets whose canvas or slider the scene lacks are left out.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Paths.h"
 #include "map/scene/BuildLandEconomies.h"
+#include "map/scene/BuildLandTypeView.h"
 #include "map/scene/BuildMapHud.h"
 #include "map/scene/BuildMapOffers.h"
 
@@ -13,6 +14,7 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
   LandMapObjects map = BuildLandMap(scene, lands, dir);
   LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
   MapHudObjects hud = BuildMapHud(scene);
+  hud.landType = BuildLandTypeView(scene, dir / "LandTypeStates.json");
   MapOfferManager& offers = BuildMapOffers(scene, dir / "MapOffers.json");
   return MapObjects{lands, map, economies, hud, offers};
 }

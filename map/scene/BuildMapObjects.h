@@ -3,7 +3,8 @@
 // makes the map from its template when the scene starts, the tiles' colours
 // and panels (BuildLandMap), read from the map folder (empty:
 // <contentDir>/map), and the lands' castle curves, which the content tables
-// fill at start; the map view's widgets (BuildMapHud) and the timed offers
+// fill at start; the map view's widgets (BuildMapHud), the land type view
+// (BuildLandTypeView, from LandTypeStates.json) and the timed offers
 // (BuildMapOffers, from MapOffers.json).
 #include <filesystem>
 
