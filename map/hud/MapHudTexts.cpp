@@ -2,24 +2,21 @@
 
 #include <memory>
 
+#include "presentation/scene/InterfaceTexts.h"
+
 namespace MapHudTexts {
 
-Texts Register(eng::Resources& resources) {
-  static const std::map<std::string, std::string> english = {
-      {kLeaderboard, "Kingdoms"},
-      {kLeaderboardTitle, "The Greatest Kingdoms"},
-      {kLeaderboardClose, "Close"},
-      {kDiceLock, "Conquer # more lands to open the dice board"},
-      {kDiceLockOneLand, "Conquer # more land to open the dice board"},
-      {kOfferMoney, "Gold from afar"},
-      {kOfferPopulation, "Settlers at the gate"},
-  };
-  return Register(resources, english);
+Texts Fixed(eng::Resources& resources, std::initializer_list<const char*> keys) {
+  Texts out;
+  for (const char* key : keys)
+    if (auto text = resources.Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key))
+      out[key] = text;
+  return out;
 }
 
-Texts Register(eng::Resources& resources, const std::map<std::string, std::string>& english) {
+Texts Register(eng::Resources& resources, const std::set<std::string>& keys) {
   Texts out;
-  for (const auto& [key, text] : english) {
+  for (const std::string& key : keys) {
     const std::string path = std::string(kResourcePrefix) + key;
     if (auto known = resources.Load<TextSO>(path)) {
       out[key] = known;
@@ -27,7 +24,6 @@ Texts Register(eng::Resources& resources, const std::map<std::string, std::strin
     }
     auto asset = std::make_shared<TextSO>(key);
     asset->localizationKey = key;
-    asset->Text = text;
     resources.Register(path, asset);
     out[key] = asset;
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The fixed texts of the map view's widgets and offers, each a text asset
-// with its language key and its English text, registered in the resources
-// under "MapHudTexts/<key>" so that the language loader rewrites them.
+// The texts of the map view's widgets: the interface's fixed texts by key
+// (registered by the presentation as "InterfaceTexts/<key>"), and the
+// designer's texts that the map's data files name by language key,
+// registered under "MapHudTexts/<key>" so that the language loader fills them.
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/res/Asset.h"
@@ -13,20 +15,12 @@ namespace MapHudTexts {
 
 inline constexpr const char* kResourcePrefix = "MapHudTexts/";
 
-inline constexpr const char* kLeaderboard = "UI_MAP_LEADERBOARD";
-inline constexpr const char* kLeaderboardTitle = "UI_MAP_LEADERBOARD_TITLE";
-inline constexpr const char* kLeaderboardClose = "UI_MAP_LEADERBOARD_CLOSE";
-inline constexpr const char* kDiceLock = "UI_MAP_DICE_LOCK";
-inline constexpr const char* kDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
-inline constexpr const char* kOfferMoney = "UI_MAP_OFFER_MONEY";
-inline constexpr const char* kOfferPopulation = "UI_MAP_OFFER_POPULATION";
-
 using Texts = std::map<std::string, eng::AssetRef<TextSO>>;
 
-// Registers every text (English until a language is applied); the assets by key.
-// A second call hands back the assets already registered.
-Texts Register(eng::Resources& resources);
-// Registers the designer's texts of the given keys with their English texts.
-Texts Register(eng::Resources& resources, const std::map<std::string, std::string>& english);
+// The registered fixed texts of those keys (a key without one is left out).
+Texts Fixed(eng::Resources& resources, std::initializer_list<const char*> keys);
+// A text asset per key (empty until a language is applied); a second call
+// hands back the assets already registered.
+Texts Register(eng::Resources& resources, const std::set<std::string>& keys);
 
 }  // namespace MapHudTexts

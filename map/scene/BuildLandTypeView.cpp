@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Engine.h"
@@ -34,11 +35,11 @@ LandStateUIBehaviour* BuildLandTypeView(eng::Scene& scene, const std::filesystem
   eng::SceneObject* canvas = FindObject(scene, "MapViewCanvas");
   if (!canvas) return nullptr;
   const LandTypeLayout layout = LandTypeLayout::Load(statesFile);
-  std::map<std::string, std::string> keys;
+  std::set<std::string> keys;
   for (const LandTypeLayout::State& state : layout.states)
     for (const LandTypeLayout::Slot* slot : {&state.farm, &state.village, &state.barracks, &state.wall})
       for (const std::string& key : {slot->title, slot->description})
-        if (!key.empty()) keys.emplace(key, "");
+        if (!key.empty()) keys.insert(key);
   const MapHudTexts::Texts texts = MapHudTexts::Register(eng::Engine::Current().Resources(), keys);
   const auto text = [&](const std::string& key) -> eng::AssetRef<TextSO> {
     const auto it = texts.find(key);

@@ -66,7 +66,7 @@ MapLeaderboardHandler& BuildLeaderboard(UiBuilder& ui, eng::SceneObject& canvas,
   eng::SceneObject& panel = ui.Box(canvas, "LeaderboardPanel", {0, 0}, {900, 1400});
   ui.Image(panel, "Background", nullptr, {0, 0}, {900, 1400});
   InterfaceTexts::Localize(ui.Label(panel, "Title", " ", {0, 620}, {820, 100}, 52), texts,
-                           MapHudTexts::kLeaderboardTitle);
+                           InterfaceTexts::kMapLeaderboardTitle);
   eng::SceneObject& content = ui.Box(panel, "Content", {0, 0}, {820, 1100});
   auto& handler = panel.AddComponent<MapLeaderboardHandler>();
   handler.leaderboard = &panel;
@@ -74,14 +74,14 @@ MapLeaderboardHandler& BuildLeaderboard(UiBuilder& ui, eng::SceneObject& canvas,
   handler.leaderboardEntryPrefab = RowTemplate();
   eng::Button& close = ui.Button(panel, "CloseButton", {0, -620}, {360, 110}, " ");
   if (auto* caption = close.GetComponentInChildren<eng::TextLabel>())
-    InterfaceTexts::Localize(*caption, texts, MapHudTexts::kLeaderboardClose);
+    InterfaceTexts::Localize(*caption, texts, InterfaceTexts::kMapLeaderboardClose);
   close.OnClick.AddPersistent<&MapLeaderboardHandler::OnCloseButtonClicked>(&handler);
   panel.SetActive(false);
 
   eng::Button& open = ui.Button(canvas, "LeaderboardButton", kLeaderboardButtonPosition, kSmallButtonSize,
                                 " ", nullptr, UiBuilder::kTop);
   if (auto* caption = open.GetComponentInChildren<eng::TextLabel>())
-    InterfaceTexts::Localize(*caption, texts, MapHudTexts::kLeaderboard);
+    InterfaceTexts::Localize(*caption, texts, InterfaceTexts::kMapLeaderboard);
   open.OnClick.AddPersistent<&MapLeaderboardHandler::OnLeaderboardButtonClicked>(&handler);
   return handler;
 }
@@ -106,8 +106,8 @@ UnlockDiceBoard& BuildDiceLock(UiBuilder& ui, eng::SceneObject& canvas, const Ma
   eng::SceneObject& controlLock = ui.Box(root, "ControlLock", {0, 0}, {700, 90});
   ui.Image(controlLock, "LockIcon", std::make_shared<eng::Sprite>("DiceLock"), {0, 0}, {60, 60});
   auto& lock = root.AddComponent<UnlockDiceBoard>();
-  lock.textSO = InterfaceTexts::Find(texts, MapHudTexts::kDiceLock);
-  lock.textSOOneLand = InterfaceTexts::Find(texts, MapHudTexts::kDiceLockOneLand);
+  lock.textSO = InterfaceTexts::Find(texts, InterfaceTexts::kMapDiceLock);
+  lock.textSOOneLand = InterfaceTexts::Find(texts, InterfaceTexts::kMapDiceLockOneLand);
   lock.unlockText = &ui.Label(abLock, "UnlockText", "", {30, 0}, {600, 90}, 34);
   lock.abLock = &abLock;
   lock.controlLock = &controlLock;
@@ -121,7 +121,11 @@ MapHudObjects BuildMapHud(eng::Scene& scene) {
   MapHudObjects out;
   eng::SceneObject* canvas = FindObject(scene, "MapViewCanvas");
   if (!canvas) return out;
-  const MapHudTexts::Texts texts = MapHudTexts::Register(eng::Engine::Current().Resources());
+  const MapHudTexts::Texts texts =
+      MapHudTexts::Fixed(eng::Engine::Current().Resources(),
+                         {InterfaceTexts::kMapLeaderboard, InterfaceTexts::kMapLeaderboardTitle,
+                          InterfaceTexts::kMapLeaderboardClose, InterfaceTexts::kMapDiceLock,
+                          InterfaceTexts::kMapDiceLockOneLand});
   UiBuilder ui(scene);
   out.bar = &BuildBar(ui, *canvas);
   out.leaderboard = &BuildLeaderboard(ui, *canvas, texts);

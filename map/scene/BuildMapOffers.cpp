@@ -43,18 +43,21 @@ MapOfferManager& BuildMapOffers(eng::Scene& scene, const std::filesystem::path& 
   auto& offers = object.AddComponent<MapOfferManager>();
   eng::SceneObject& parent = scene.CreateObject("OfferParent", &object.GetTransform());
   offers.OfferParent = &parent;
-  const MapHudTexts::Texts texts = MapHudTexts::Register(eng::Engine::Current().Resources());
+  const MapHudTexts::Texts texts =
+      MapHudTexts::Fixed(eng::Engine::Current().Resources(),
+                         {InterfaceTexts::kMapOfferMoney, InterfaceTexts::kMapOfferPopulation});
   const MapOfferLayout layout = MapOfferLayout::Load(offersFile);
   for (const int land : layout.money)
-    offers.mapIncomeOffers.push_back(MapOfferEntry{
-        land,
-        {},
-        &BuildOffer(scene, parent, "MoneyOffer " + std::to_string(land), texts, MapHudTexts::kOfferMoney)});
+    offers.mapIncomeOffers.push_back(
+        MapOfferEntry{land,
+                      {},
+                      &BuildOffer(scene, parent, "MoneyOffer " + std::to_string(land), texts,
+                                  InterfaceTexts::kMapOfferMoney)});
   for (const int land : layout.population)
     offers.mapPopulationOffers.push_back(
         MapOfferEntry{land,
                       {},
                       &BuildOffer(scene, parent, "PopulationOffer " + std::to_string(land), texts,
-                                  MapHudTexts::kOfferPopulation)});
+                                  InterfaceTexts::kMapOfferPopulation)});
   return offers;
 }

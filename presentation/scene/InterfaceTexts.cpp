@@ -61,6 +61,13 @@ const std::vector<Entry>& List() {
       {kBuildingTavern, "Tavern"},
       {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
       {kMapForceKingChoose, "Choose the Heir"},
+      {kMapLeaderboard, "Kingdoms"},
+      {kMapLeaderboardTitle, "The Greatest Kingdoms"},
+      {kMapLeaderboardClose, "Close"},
+      {kMapDiceLock, "Conquer # more lands to open the dice board"},
+      {kMapDiceLockOneLand, "Conquer # more land to open the dice board"},
+      {kMapOfferMoney, "Gold from afar"},
+      {kMapOfferPopulation, "Settlers at the gate"},
   };
   return entries;
 }

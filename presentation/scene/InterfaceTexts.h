@@ -70,6 +70,14 @@ inline constexpr const char* kBuildingRoyalGarden = "UI_BUILDING_ROYALGARDEN";
 inline constexpr const char* kBuildingTavern = "UI_BUILDING_TAVERN";
 inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
 inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
+// The map view's widgets and timed offers ("#": the number of lands missing).
+inline constexpr const char* kMapLeaderboard = "UI_MAP_LEADERBOARD";
+inline constexpr const char* kMapLeaderboardTitle = "UI_MAP_LEADERBOARD_TITLE";
+inline constexpr const char* kMapLeaderboardClose = "UI_MAP_LEADERBOARD_CLOSE";
+inline constexpr const char* kMapDiceLock = "UI_MAP_DICE_LOCK";
+inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
+inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
+inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 
 struct Entry {
   std::string key;
