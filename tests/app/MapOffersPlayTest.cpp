@@ -1,7 +1,8 @@
 // The built program in play mode on a saved dynasty whose map is open and
 // its tutorial done: the map view shows the conquest bar, and after 240 s of
 // map play a money offer stands on the player's land; taking it plays the
-// local advertisement and raises the money on the head-up display.
+// local advertisement, raises the money on the head-up display and shows
+// the offer's card for the king.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -49,6 +50,7 @@ TEST_F(MapOffersPlay, AMoneyOfferComesAfterFourMinutesOfMapPlayAndPaysTheKingdom
   ASSERT_TRUE(std::regex_search(paid, m, money)) << paid;
   EXPECT_GE(std::stod(m[1]), 20.8) << paid;
   EXPECT_LT(std::stod(m[1]), 21.5) << paid;
+  EXPECT_NE(paid.find("\"Gold from Afar\""), std::string::npos) << "the offer's card for the king\n" << paid;
   EXPECT_NE(After(out, "events").find("MapMoney"), std::string::npos) << After(out, "events");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }
