@@ -16,10 +16,14 @@ void MapTimeHandler::OnDestroy() {
 void MapTimeHandler::HandleHoldToPause() {
   const GameStateManager* states = GameStateManager::Instance();
   if (!states || !states->CheckGameState(GameStates::MAP_VIEW)) return;
-  if (ButtonUsed || Utility::IsPointerOverUIObject() || PopUpQuery::IsPopUpActive()) return;
-  if (eng::Input::PointerDown() && !manualTimeStop)
+  if (ButtonUsed || PopUpQuery::IsPopUpActive()) return;
+  const bool down = eng::Input::PointerDown();
+  const bool up = eng::Input::PointerUp();
+  // Only a press or a release can change the pause: the interface is asked then.
+  if ((down || up) && Utility::IsPointerOverUIObject()) return;
+  if (down && !manualTimeStop)
     manualTimeStop = true;
-  else if (eng::Input::PointerUp() && manualTimeStop)
+  else if (up && manualTimeStop)
     manualTimeStop = false;
   UpdateIcon();
 }

@@ -15,12 +15,6 @@ namespace {
 const eng::Vec2 kPanelSize{900, 1000};
 const eng::Vec2 kSlotSize{420, 300};
 
-eng::SceneObject* FindObject(const eng::Scene& scene, std::string_view name) {
-  for (const auto& object : scene.Objects())
-    if (object->Name() == name) return object.get();
-  return nullptr;
-}
-
 LandStateUIBehaviour::BuildingUIState Slot(UiBuilder& ui, eng::SceneObject& panel, const std::string& name,
                                            eng::Vec2 position) {
   eng::SceneObject& slot = ui.Box(panel, name, position, kSlotSize);
@@ -32,7 +26,7 @@ LandStateUIBehaviour::BuildingUIState Slot(UiBuilder& ui, eng::SceneObject& pane
 }  // namespace
 
 LandStateUIBehaviour* BuildLandTypeView(eng::Scene& scene, const std::filesystem::path& statesFile) {
-  eng::SceneObject* canvas = FindObject(scene, "MapViewCanvas");
+  eng::SceneObject* canvas = scene.Find("MapViewCanvas");
   if (!canvas) return nullptr;
   const LandTypeLayout layout = LandTypeLayout::Load(statesFile);
   std::set<std::string> keys;

@@ -20,12 +20,6 @@ const eng::Vec2 kSmallButtonSize{240, 100};
 const eng::Vec2 kDiceLockPosition{0, -400};
 const eng::Vec2 kRowSize{800, 70};
 
-eng::SceneObject* FindObject(const eng::Scene& scene, std::string_view name) {
-  for (const auto& object : scene.Objects())
-    if (object->Name() == name) return object.get();
-  return nullptr;
-}
-
 GameStateController* StateController(const eng::Scene& scene) {
   for (const auto& object : scene.Objects())
     if (auto* controller = object->GetComponent<GameStateController>()) return controller;
@@ -119,7 +113,7 @@ UnlockDiceBoard& BuildDiceLock(UiBuilder& ui, eng::SceneObject& canvas, const Ma
 
 MapHudObjects BuildMapHud(eng::Scene& scene) {
   MapHudObjects out;
-  eng::SceneObject* canvas = FindObject(scene, "MapViewCanvas");
+  eng::SceneObject* canvas = scene.Find("MapViewCanvas");
   if (!canvas) return out;
   const MapHudTexts::Texts texts =
       MapHudTexts::Fixed(eng::Engine::Current().Resources(),
@@ -131,7 +125,7 @@ MapHudObjects BuildMapHud(eng::Scene& scene) {
   out.leaderboard = &BuildLeaderboard(ui, *canvas, texts);
   out.time = &BuildPause(scene, ui, *canvas);
   out.diceLock = &BuildDiceLock(ui, *canvas, texts);
-  if (eng::SceneObject* slider = FindObject(scene, "MapZoomSlider")) {
+  if (eng::SceneObject* slider = scene.Find("MapViewCanvas/MapZoomSlider")) {
     auto& zoom = slider->AddComponent<MapZoomHandler>();
     zoom._mapSlider = slider->GetComponent<eng::Slider>();
     out.zoom = &zoom;
