@@ -22,6 +22,9 @@
 
 namespace {
 
+// North of the land's label, so that the land stays in reach under its offer.
+const eng::Vec3 kOfferOffset{0, 0, 13};
+
 GameData* Game() {
   return GlobalVariables::GameData.Get().get();
 }
@@ -66,7 +69,7 @@ void MapOfferManager::BindOffers() {
           if (Land* land = tile.Get(); land && land->LandID() == entry.landId) entry.land = land;
       Land* land = entry.land.Get();
       eng::SceneObject* offer = entry.offer.Get();
-      if (land && offer) offer->GetTransform().SetPosition(land->GetTransform().Position());
+      if (land && offer) offer->GetTransform().SetPosition(land->GetTransform().Position() + kOfferOffset);
     }
 }
 

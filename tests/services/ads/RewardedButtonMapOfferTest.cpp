@@ -80,6 +80,12 @@ TEST_F(MapOfferButtons, AnOfferShowsItsAmountAndCountsDownToItsEnd) {
   EXPECT_EQ(money->Amount(), 108000) << "1000/s for the first stage's 108 s";
   EXPECT_EQ(AmountShown(*money), "108K");
   EXPECT_EQ(Events(RewardedButtonMapMoney::kPlacement, "offered"), 1);
+  // The offer stands beside the land's label: both stay in reach.
+  std::string why;
+  EXPECT_TRUE(eng::testing::UiActions::CanReach(*money->button.Get(), &why)) << why;
+  EXPECT_TRUE(
+      eng::testing::UiActions::CanReach(*Tile(7)._canvas->GetComponentInChildren<eng::Button>(), &why))
+      << why;
   const float start = money->Countdown();
   EXPECT_GT(start, 43);
   Pass(20);
