@@ -28,8 +28,13 @@ void RewardedVideoButton::OnRewarded() {
   OnRewardedCompleted();
 }
 
+int RewardedVideoButton::OfferCount(const std::string& placement) {
+  const auto it = offerCounts_->find(placement);
+  return it == offerCounts_->end() ? 0 : it->second;
+}
+
 void RewardedVideoButton::SetOfferCount() {
-  ++offerCount;
+  ++offerCounts_.Get()[placement];
   SendAdEvent("offered");
 }
 

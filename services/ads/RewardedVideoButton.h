@@ -2,8 +2,10 @@
 // A button that plays a rewarded advertisement of its placement: a tap asks
 // the publisher for it, and only a watched one pays the button's reward.
 // The publisher hears of every offer and every offer left to run out.
+#include <map>
 #include <string>
 
+#include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -12,8 +14,6 @@ class RewardedVideoButton : public eng::Component {
  public:
   std::string placement;
   eng::Ref<eng::Button> button;
-  // Offers of this placement made so far in this game.
-  int offerCount = 0;
 
   void OnStart() override;
   // The button's click: asks the publisher for the advertisement.
@@ -23,6 +23,8 @@ class RewardedVideoButton : public eng::Component {
   // The offer ran out without a tap ("declined").
   void OnTimerEnd();
   bool IsWaiting() const { return waiting_; }
+  // Offers of a placement made so far in this run of the game.
+  static int OfferCount(const std::string& placement);
 
  protected:
   // The publisher paid the advertisement of this button.
@@ -30,6 +32,7 @@ class RewardedVideoButton : public eng::Component {
 
  private:
   void SendAdEvent(const std::string& status) const;
+  static inline eng::ProcessStatic<std::map<std::string, int>> offerCounts_{};
   void OnRewarded();
   bool waiting_ = false;
 };

@@ -80,6 +80,8 @@ TEST_F(MapOfferButtons, AnOfferShowsItsAmountAndCountsDownToItsEnd) {
   EXPECT_EQ(money->Amount(), 108000) << "1000/s for the first stage's 108 s";
   EXPECT_EQ(AmountShown(*money), "108K");
   EXPECT_EQ(Events(RewardedButtonMapMoney::kPlacement, "offered"), 1);
+  EXPECT_EQ(RewardedVideoButton::OfferCount(RewardedButtonMapMoney::kPlacement), 1);
+  EXPECT_EQ(RewardedVideoButton::OfferCount(RewardedButtonMapPopulation::kPlacement), 0);
   // The offer stands beside the land's label: both stay in reach.
   std::string why;
   EXPECT_TRUE(eng::testing::UiActions::CanReach(*money->button.Get(), &why)) << why;
