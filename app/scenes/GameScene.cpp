@@ -30,6 +30,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildRewardedButtons(court);
   BuildOfflineRewardedButton(offline);
   BuildLandRewardedButtons(map.panels);
+  BuildMapOfferButtons(map.offers, court.cards);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -9,7 +9,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"DataManager.updateLootEconomy", "map", "LandsEconomyContainer"},
       {"ILandColorController", "map", "LandColorController"},
       {"IMapAreaController", "map", "MapAreaController"},
-      {"IMapTimeHandler", "map", "MapTimeHandler"},
       {"IRelationDropMenu", "map", "RelationDropMenu"},
       // The village.
       {"IBuildingManager", "village", "BuildingManager"},

@@ -20,4 +20,8 @@ class IIncomeManager : public RegisteredNeighbour<IIncomeManager> {
   // The boost on the village's earnings (1: none); the earning texts mark a
   // boost above 1.
   virtual float GetIncomeBoost() const { return 1; }
+  // The income per second raised to the least figure quoted for rewards.
+  virtual int GetIncomePerSecondForRewarded() const { return GetIncomePerSecond(); }
+  // Once per game, from the first map offer on: that least figure starts to rise.
+  virtual void IncreaseActivation() {}
 };

@@ -22,6 +22,8 @@ class IPopulationManager : public RegisteredNeighbour<IPopulationManager> {
   // The kingdom's population growth per second; 0 when there are no sources
   // and no owned lands.
   virtual int GetPopulationPerSecond() const = 0;
+  // The population per second raised to the least figure quoted for rewards.
+  virtual int GetPopulationPerSecondRewarded() const { return GetPopulationPerSecond(); }
   // Unlocks the map once the kingdom's population reaches its threshold
   // (nothing while a pop-up is open).
   virtual void CheckUnlockStages() {}

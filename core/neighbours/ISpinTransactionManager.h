@@ -17,6 +17,8 @@ class ISpinTransactionManager : public RegisteredNeighbour<ISpinTransactionManag
   // The touched land becomes the waiting action's target.
   virtual void SelectLandForAction(ILand& land) = 0;
 
+  // A raid, steal or shield action has begun (it waits for its target land).
+  static inline eng::ProcessStatic<eng::Event<>> SpinActionStarted{};
   // A raid, steal or shield action has ended.
   static inline eng::ProcessStatic<eng::Event<>> SpinActionCompleted{};
 };

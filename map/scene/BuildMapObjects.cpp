@@ -4,6 +4,9 @@
 #include "engine/storage/Paths.h"
 #include "map/scene/BuildLandEconomies.h"
 #include "map/scene/BuildLandPanels.h"
+#include "map/scene/BuildLandTypeView.h"
+#include "map/scene/BuildMapHud.h"
+#include "map/scene/BuildMapOffers.h"
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
@@ -12,5 +15,8 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
   LandMapObjects map = BuildLandMap(scene, lands, dir);
   LandsEconomyContainer& economies = BuildLandEconomies(scene, data, dir / "LandEconomies.json");
   LandPanelObjects panels = BuildLandPanels(scene, dir / "LandPanels.json");
-  return MapObjects{lands, map, economies, panels};
+  MapHudObjects hud = BuildMapHud(scene);
+  hud.landType = BuildLandTypeView(scene, dir / "LandTypeStates.json");
+  MapOfferManager& offers = BuildMapOffers(scene, dir / "MapOffers.json");
+  return MapObjects{lands, map, economies, panels, hud, offers};
 }

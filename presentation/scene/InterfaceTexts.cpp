@@ -81,6 +81,13 @@ const std::vector<Entry>& List() {
       {kLandPanelAssign, "Assign a Landlord"},
       {kLandPanelNoLandlord, "This land has no landlord."},
       {kLandPanelClaim, "Claim"},
+      {kMapLeaderboard, "Kingdoms"},
+      {kMapLeaderboardTitle, "The Greatest Kingdoms"},
+      {kMapLeaderboardClose, "Close"},
+      {kMapDiceLock, "Conquer # more lands to open the dice board"},
+      {kMapDiceLockOneLand, "Conquer # more land to open the dice board"},
+      {kMapOfferMoney, "Gold from afar"},
+      {kMapOfferPopulation, "Settlers at the gate"},
   };
   return entries;
 }

@@ -93,6 +93,14 @@ inline constexpr const char* kLandPanelRemove = "UI_LAND_PANEL_REMOVE";
 inline constexpr const char* kLandPanelAssign = "UI_LAND_PANEL_ASSIGN";
 inline constexpr const char* kLandPanelNoLandlord = "UI_LAND_PANEL_NO_LANDLORD";
 inline constexpr const char* kLandPanelClaim = "UI_LAND_PANEL_CLAIM";
+// The map view's widgets and timed offers ("#": the number of lands missing).
+inline constexpr const char* kMapLeaderboard = "UI_MAP_LEADERBOARD";
+inline constexpr const char* kMapLeaderboardTitle = "UI_MAP_LEADERBOARD_TITLE";
+inline constexpr const char* kMapLeaderboardClose = "UI_MAP_LEADERBOARD_CLOSE";
+inline constexpr const char* kMapDiceLock = "UI_MAP_DICE_LOCK";
+inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
+inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
+inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 
 struct Entry {
   std::string key;

@@ -21,7 +21,28 @@ void RewardedVideoButton::OnClick() {
 }
 
 void RewardedVideoButton::OnRewardedPaid(const std::string& placement) {
+  // Several buttons may share a placement: only the one that asked is paid.
   if (!waiting_ || placement != Placement()) return;
   waiting_ = false;
   OnRewardedCompleted();
+}
+
+int RewardedVideoButton::OfferCount(const std::string& placement) {
+  const auto it = offerCounts_->find(placement);
+  return it == offerCounts_->end() ? 0 : it->second;
+}
+
+void RewardedVideoButton::SetOfferCount() {
+  ++offerCounts_.Get()[Placement()];
+  SendAdEvent("offered");
+}
+
+void RewardedVideoButton::OnTimerEnd() {
+  SendAdEvent("declined");
+}
+
+void RewardedVideoButton::SendAdEvent(const std::string& status) const {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  eng::DeviceServices::Current().Sdks().Publisher().CustomEvent(
+      "rewarded_video", eng::SdkParams{{"placement", std::string(Placement())}, {"status", status}});
 }

@@ -1,5 +1,28 @@
 #include "services/scene/BuildServicesObjects.h"
 
+#include "services/ads/RewardedButtonMapMoney.h"
+#include "services/ads/RewardedButtonMapPopulation.h"
+
+namespace {
+
+template <class B>
+void AddOfferButton(const MapOfferEntry& entry, const eng::AssetRef<ActionSO>& card) {
+  eng::SceneObject* offer = entry.offer.Get();
+  eng::Transform* buttonObject = offer ? offer->GetTransform().Find("OfferButton") : nullptr;
+  if (!buttonObject) return;
+  auto& rewarded = buttonObject->Owner().AddComponent<B>();
+  rewarded.button = buttonObject->Owner().GetComponent<eng::Button>();
+  if (eng::Transform* caption = buttonObject->Find("Caption"))
+    rewarded.amountText = caption->Owner().GetComponent<eng::TextLabel>();
+  if (eng::Transform* timer = offer->GetTransform().Find("Timer"))
+    rewarded.timerText = timer->Owner().GetComponent<eng::TextLabel>();
+  if (eng::Transform* fill = offer->GetTransform().Find("Fill"))
+    rewarded.fillImage = fill->Owner().GetComponent<eng::Image>();
+  rewarded.card = card;
+}
+
+}  // namespace
+
 ServicesObjects BuildServicesObjects(eng::Scene& scene) {
   auto& events = scene.CreateObject("EventManager").AddComponent<EventManager>();
   auto& publisherEvents = scene.CreateObject("QuillonEventManager").AddComponent<QuillonEventManager>();
@@ -22,4 +45,11 @@ void BuildLandRewardedButtons(const LandPanelObjects& panels) {
       &panels.freeLandBuyButton;
   panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
       &panels.increaseChanceButton;
+}
+
+void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards) {
+  for (const MapOfferEntry& entry : offers.mapIncomeOffers)
+    AddOfferButton<RewardedButtonMapMoney>(entry, cards.Card("RewardedButtonMapMoney.card"));
+  for (const MapOfferEntry& entry : offers.mapPopulationOffers)
+    AddOfferButton<RewardedButtonMapPopulation>(entry, cards.Card("RewardedButtonMapPopulation.card"));
 }

@@ -5,6 +5,7 @@
 // points).
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
+#include "map/offers/MapOfferManager.h"
 #include "map/scene/BuildLandPanels.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
@@ -33,3 +34,7 @@ void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
 // The rewarded advertisement behind the selected-land panel's two buttons:
 // a free land bought by views, the attack chance raised by views.
 void BuildLandRewardedButtons(const LandPanelObjects& panels);
+// The rewarded advertisement behind the map's offers: a money or population
+// button on each offer object of the manager, with the content's card for
+// the king ("RewardedButtonMapMoney.card", "RewardedButtonMapPopulation.card").
+void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards);

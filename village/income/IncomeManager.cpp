@@ -57,7 +57,8 @@ void IncomeManager::GenerateIncome() {
   // A copy of the owned lands: a payment may change what the player owns.
   KingdomFigure::OwnedLands(_paidLands);
   for (LandData* land : _paidLands)
-    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) * (m * static_cast<float>(land->GetBaseIncomePerSec())));
+    land->AddToMoney((land->hasRVLandLord ? 2.0f : 1.0f) *
+                     (m * static_cast<float>(land->GetBaseIncomePerSec())));
   CheckLoan();
 }
 

@@ -33,7 +33,7 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
   // income and the village buildings' rates, boosted (a loss divided by the
   // boost), plus the percentage bonus; 0 with no source and no owned land.
   int GetIncomePerSecond() const override;
-  int GetIncomePerSecondForRewarded() const;
+  int GetIncomePerSecondForRewarded() const override;
   float GetIncomeBoost() const override;
   int GetAdditionalIncome() const;
   int GetBaseIncomePerSec() const;
@@ -44,7 +44,7 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
   void RemoveFromIncomeList(IncomeGenerator& generator);
   const std::vector<IncomeGenerator*>& Generators() const { return _incomeGeneratorList; }
 
-  void IncreaseActivation();
+  void IncreaseActivation() override;
   void SetRewardedIncomePerSec();
   void OnTreeState() { _timeCounter = 0; }
 

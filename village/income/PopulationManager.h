@@ -45,7 +45,7 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
   // population and the village houses' rates, boosted (a loss divided by the
   // boost), plus the percentage bonus; 0 with no source and no owned land.
   int GetPopulationPerSecond() const override;
-  int GetPopulationPerSecondRewarded() const;
+  int GetPopulationPerSecondRewarded() const override;
   float GetPopulationBoost() const;
   int GetAdditionalPopulation() const;
   int GetBaseLandPerSecPopulation() const;

@@ -62,6 +62,16 @@ class CardContentTest : public ::testing::Test {
     for (const auto& [name, text] : lib_.texts)
       if (!text->localizationKey.empty()) keys.insert(text->localizationKey);
     for (const auto& text : InterfaceTexts::List()) keys.insert(text.key);  // the panels' fixed texts
+    // The land type view's slot titles and descriptions, named in the map's data file.
+    std::ifstream states(std::string(KINGDOM_SOURCE_DIR) + "/content/map/LandTypeStates.json");
+    const nlohmann::json layout = nlohmann::json::parse(states, nullptr, false);
+    EXPECT_TRUE(layout.is_object() && layout.contains("states")) << "content/map/LandTypeStates.json";
+    if (layout.is_object() && layout.contains("states"))
+      for (const nlohmann::json& state : layout["states"])
+        for (const char* slot : {"farm", "village", "barracks", "wall"})
+          for (const char* text : {"title", "description"})
+            if (state.contains(slot) && (*state.find(slot)).contains(text))
+              keys.insert((*state.find(slot))[text].get<std::string>());
     return keys;
   }
 
