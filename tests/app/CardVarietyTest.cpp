@@ -63,12 +63,8 @@ bool RaisedByARule(const ActionSO& card) {
 }
 
 Shown Play(std::uint64_t seed, bool firstAnswer) {
-  eng::testing::TestWorldOptions options;
-  options.seed = seed;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  const auto world = game_test::StartSeededGame(seed, kDt);
+  eng::testing::TestWorld& w = *world;
   game_test::SeededPlayer player(seed, {.changesViews = false, .takesFirstAnswer = firstAnswer});
 
   Shown shown;

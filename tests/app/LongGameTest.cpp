@@ -70,12 +70,8 @@ int Faults(eng::testing::TestWorld& w) {
 }
 
 Played Play(std::uint64_t seed, long frames) {
-  eng::testing::TestWorldOptions options;
-  options.seed = seed;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  const auto world = game_test::StartSeededGame(seed, kDt);
+  eng::testing::TestWorld& w = *world;
   game_test::SeededPlayer player(seed);
   for (long i = 0; i < frames; ++i) player.Step(w.Engine(), kDt);
 

@@ -6,10 +6,13 @@
 // then, it taps a button of the view bar. It taps through the simulated touch
 // screen, as a person would, and is not part of the game.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScene.h"
 #include "core/state/GameStateQuery.h"
 #include "engine/Engine.h"
 #include "engine/input/InputFeed.h"
@@ -17,10 +20,22 @@
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiReach.h"
 
 namespace game_test {
+
+// A fresh world on the seed with the game scene loaded: a new dynasty.
+inline std::unique_ptr<eng::testing::TestWorld> StartSeededGame(std::uint64_t seed, float dt) {
+  eng::testing::TestWorldOptions options;
+  options.seed = seed;
+  options.dt = dt;
+  auto world = std::make_unique<eng::testing::TestWorld>(options);
+  app::RegisterScenes(world->Engine().Scenes());
+  world->Engine().Scenes().LoadScene(app::kGameSceneName);
+  return world;
+}
 
 class SeededPlayer {
  public:
