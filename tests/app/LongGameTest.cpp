@@ -29,9 +29,10 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 constexpr long kFramesPerHour = 60L * 60 * 60;
 // Under the address sanitizer, which checks the memory of each step rather
-// than the length of the game, the same game is played for half an hour.
+// than the length of the game, the same game is played for an hour, long
+// enough for a first succession.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kFrames = kFramesPerHour / 2;
+constexpr long kFrames = kFramesPerHour;
 #else
 constexpr long kFrames = 4 * kFramesPerHour;
 #endif
