@@ -25,7 +25,7 @@ TEST_F(BuildingEventsPlay, ATappedBubbleShowsTheBuildingsCardInTheVillage) {
     game.SetInt("CookhouseCookhouseUnlocked", 1);
   });
   const std::string out = Play(
-      "wait 1\nstate TYCOON\nwait 100\nwait 600\ntap \"Welcome them\"\ntap \"OK\"\n"
+      "wait 1\nstate TYCOON\nwait 100\nwait 600\ntap \"Charge him for the pitch\"\ntap \"OK\"\n"
       "tap \"CookhouseEventBubble\"\nwait 3\nquit\n");
   EXPECT_EQ(After(out, "wait 100").find("EventBubble"), std::string::npos) << "not before 110 s" << out;
   const std::string later = After(out, "wait 600");

@@ -120,7 +120,9 @@ TEST_F(DecisionCardPlay, TheVillageRaisesItsCardOnItsOwnTimer) {
   EXPECT_NE(card.find("canvas \"ActionCanvas\""), std::string::npos) << out;
   const bool village = card.find("\"The Old Well\"") != std::string::npos ||
                        card.find("\"Market Day\"") != std::string::npos ||
-                       card.find("\"Wagons on the Road\"") != std::string::npos;
+                       card.find("\"Wagons on the Road\"") != std::string::npos ||
+                       card.find("\"A Pedlar\"") != std::string::npos ||
+                       card.find("\"A Village Wedding\"") != std::string::npos;
   EXPECT_TRUE(village) << out;
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
 }

@@ -29,9 +29,10 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 constexpr long kFramesPerHour = 60L * 60 * 60;
 // Under the address sanitizer, which checks the memory of each step rather
-// than the length of the game, the same game is played for half an hour.
+// than the length of the game, the same game is played for an hour, long
+// enough for a first succession.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr long kFrames = kFramesPerHour / 2;
+constexpr long kFrames = kFramesPerHour;
 #else
 constexpr long kFrames = 4 * kFramesPerHour;
 #endif
@@ -70,12 +71,8 @@ int Faults(eng::testing::TestWorld& w) {
 }
 
 Played Play(std::uint64_t seed, long frames) {
-  eng::testing::TestWorldOptions options;
-  options.seed = seed;
-  options.dt = kDt;
-  eng::testing::TestWorld w(options);
-  app::RegisterScenes(w.Engine().Scenes());
-  w.Engine().Scenes().LoadScene(app::kGameSceneName);
+  const auto world = game_test::StartSeededGame(seed, kDt);
+  eng::testing::TestWorld& w = *world;
   game_test::SeededPlayer player(seed);
   for (long i = 0; i < frames; ++i) player.Step(w.Engine(), kDt);
 

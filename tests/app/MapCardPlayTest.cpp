@@ -16,7 +16,7 @@ TEST_F(MapCardPlay, TheMapTimerOpensTheOpeningCardsThenAnOwnerAndAForeignCard) {
   SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
   const std::string out = Play(
       "wait 1\nstate MAP_VIEW\nwait 4\ntap \"Build a road\"\ntap \"OK\"\nwait 7\nevents\n"
-      "tap \"Repair the tower -$300\"\ntap \"OK\"\nwait 7\nscreen\ntap \"Open a mine\"\ntap "
+      "tap \"Repair the tower -$300\"\ntap \"OK\"\nwait 7\nscreen\ntap \"Wait for the rain\"\ntap "
       "\"OK\"\n"
       "wait 8\nquit\n");
   const std::string first = After(out, "wait 4");

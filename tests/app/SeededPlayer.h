@@ -6,20 +6,36 @@
 // then, it taps a button of the view bar. It taps through the simulated touch
 // screen, as a person would, and is not part of the game.
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScene.h"
+#include "core/state/GameStateQuery.h"
 #include "engine/Engine.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiReach.h"
 
 namespace game_test {
+
+// A fresh world on the seed with the game scene loaded: a new dynasty.
+inline std::unique_ptr<eng::testing::TestWorld> StartSeededGame(std::uint64_t seed, float dt) {
+  eng::testing::TestWorldOptions options;
+  options.seed = seed;
+  options.dt = dt;
+  auto world = std::make_unique<eng::testing::TestWorld>(options);
+  app::RegisterScenes(world->Engine().Scenes());
+  world->Engine().Scenes().LoadScene(app::kGameSceneName);
+  return world;
+}
 
 class SeededPlayer {
  public:
@@ -27,7 +43,21 @@ class SeededPlayer {
   // Looks between two taps of the view bar, on average.
   static constexpr int kLooksPerViewChange = 240;
 
-  explicit SeededPlayer(std::uint64_t seed) : rng_(seed) {}
+  // Looks without a window to answer before a player who keeps to the family
+  // view goes to see what the game waits for: the map, then back.
+  static constexpr int kLooksBeforeVisitingTheMap = 60;
+
+  // How the player plays: whether it changes views at will (otherwise it
+  // keeps to the family view and leaves it only when the game stands still),
+  // and whether it always takes a decision card's first answer instead of a
+  // random one (other windows it answers at random either way).
+  struct Habits {
+    bool changesViews = true;
+    bool takesFirstAnswer = false;
+  };
+
+  explicit SeededPlayer(std::uint64_t seed) : SeededPlayer(seed, Habits{}) {}
+  SeededPlayer(std::uint64_t seed, Habits habits) : rng_(seed), habits_(habits) {}
 
   // One frame of the game with the player's hand in it.
   void Step(eng::Engine& engine, float dt) {
@@ -72,8 +102,19 @@ class SeededPlayer {
         views.push_back(button);
     }
     if (!answers.empty()) {
-      if (TapOneOf(engine, answers)) ++answers_;
-    } else if (!views.empty() && Draw(kLooksPerViewChange) == 0) {
+      idleLooks_ = 0;
+      const bool card = CanvasOf(answers.front()->Owner()) == "ActionCanvas";
+      if (habits_.takesFirstAnswer && card ? TapFirstOf(engine, answers) : TapOneOf(engine, answers))
+        ++answers_;
+    } else if (!habits_.changesViews) {
+      // An answer (the switch of a teaser card) may have taken it elsewhere.
+      if (GameStateQuery::CurrentView() != GameStateQuery::View::Tree) {
+        TapNamed(engine, views, "TreeViewButton");
+      } else if (++idleLooks_ >= kLooksBeforeVisitingTheMap) {
+        idleLooks_ = 0;
+        TapNamed(engine, views, "MapViewButton");
+      }
+    } else if (habits_.changesViews && !views.empty() && Draw(kLooksPerViewChange) == 0) {
       if (TapOneOf(engine, views)) ++viewTaps_;
     }
   }
@@ -92,6 +133,26 @@ class SeededPlayer {
     return false;
   }
 
+  // Taps the first button of the list that a finger can reach.
+  bool TapFirstOf(eng::Engine& engine, const std::vector<eng::Button*>& buttons) {
+    for (eng::Button* button : buttons)
+      if (eng::CanReach(*button)) {
+        Tap(engine, *button);
+        return true;
+      }
+    return false;
+  }
+
+  bool TapNamed(eng::Engine& engine, const std::vector<eng::Button*>& buttons, const std::string& name) {
+    for (eng::Button* button : buttons)
+      if (button->Owner().Name() == name && eng::CanReach(*button)) {
+        Tap(engine, *button);
+        ++viewTaps_;
+        return true;
+      }
+    return false;
+  }
+
   std::size_t Draw(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
 
   void Tap(eng::Engine& engine, const eng::Button& button) {
@@ -101,6 +162,8 @@ class SeededPlayer {
   }
 
   std::mt19937_64 rng_;
+  Habits habits_;
+  int idleLooks_ = 0;
   long frame_ = 0;
   bool pendingRelease_ = false;
   eng::Vec2 releaseAt_{};

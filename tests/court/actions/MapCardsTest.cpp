@@ -40,9 +40,10 @@ class MapCards : public CardTest {
     Actions().SetMapTimeCounter(Actions().EventRaiseThreshold());
     return w_.Until([&] { return Open(); }, 5);
   }
+  // Takes the first answer of the card and of any card it leads on to, then
+  // the result's OK.
   void AnswerAndClose() {
-    Answer(0);
-    Ok();
+    for (int i = 0; i < 6 && Open(); ++i) Click(0);
   }
   bool Held() { return *PopUpManager::IsTransactionActive; }
   bool InList(const std::vector<ActionContainer>& pool, const eng::AssetRef<ActionSO>& card) {

@@ -2,6 +2,8 @@
 // the family view, and the calendar's loan check in the running game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/time/TimeManager.h"
 #include "engine/audio/AudioLog.h"
 #include "tests/court/actions/CardFixture.h"
@@ -100,7 +102,10 @@ TEST_F(RaisedCards, OtherPartsQueueTheirCardsForTheRightMember) {
   Saves().GetNodeDataById(4)->Resource->IncomePerSeconds = 1;
   Actions().RaiseLowPersonEvent();
   ASSERT_EQ(Actions().ActionQueueTree.size(), 1u);
-  EXPECT_EQ(Actions().ActionQueueTree.front().Action, Card("ACT_LOW_INCOME"));
+  const auto& low = Actions().LowIncomeAction;  // one of the low-income cards
+  EXPECT_TRUE(std::any_of(low.begin(), low.end(), [&](const ActionContainer& e) {
+    return e.Action == Actions().ActionQueueTree.front().Action;
+  }));
   EXPECT_EQ(Actions().ActionQueueTree.front().Character.Get(), &MemberRef(4)) << "the poorest adult";
 }
 

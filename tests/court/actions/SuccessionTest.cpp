@@ -153,9 +153,10 @@ class Pruning : public CardTest {
     for (int i = 0; i < dead; ++i) rest[static_cast<std::size_t>(i)]->IsDead = true;
     AddChild(MemberRef(5), 1);  // the 30th checks the family's size
   }
+  // One of the family-cut cards (drawn from their pool) waits on the family queue.
   bool Offered() {
     auto queue = Actions().ActionQueueTree;
-    return !queue.empty() && queue.front().Action == Card("ACT_FAMILY_CUT");
+    return !queue.empty() && queue.front().Action && queue.front().Action->TYPE == ActionType::FAMILY_CUT;
   }
 };
 

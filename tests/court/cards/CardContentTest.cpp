@@ -223,6 +223,99 @@ TEST_F(CardContentTest, PoolsHoldCardsOfTheirKindAndLevel) {
   EXPECT_TRUE(war) << "a foreign map card titled WAR";
 }
 
+// Enough cards that a reign rarely meets one twice: every list the court
+// deals role cards from (the ruler's, each cabinet post's, each sex and age
+// class of the family) has six cards for each kingdom level; the pools the
+// rules draw from hold several variants; every map stage and relation band
+// has two cards of its own besides the special ones; every village building
+// with a bubble has three cards; and a fifth of the role cards lead on to a
+// further card.
+TEST_F(CardContentTest, TheLibraryHasEnoughCardsForEveryListAndLevel) {
+  constexpr std::size_t kPerLevel = 6;
+  const auto countAt = [](const std::vector<ActionContainer>& list, int bit) {
+    std::size_t n = 0;
+    for (const auto& e : list)
+      n += MatchesLevel(e.Action->LEVEL, FlagsFromBits<ActionLevel>(1 << bit)) ? 1 : 0;
+    return n;
+  };
+  const KingdomAction& k = lib_.kingdomAction;
+  const MinisterAction& m = k.MinisterActions;
+  std::vector<std::pair<std::string, const std::vector<ActionContainer>*>> lists = {
+      {"ruler economy", &k.KindgomActions.EconomyActions},
+      {"ruler population", &k.KindgomActions.PopulationActions},
+      {"ruler happiness", &k.KindgomActions.HappinessActions},
+      {"ruler other", &k.KindgomActions.OtherActions},
+      {"economy post", &m.EconomyMinister.EconomyActions},
+      {"military post", &m.MilitaryMinister.PopulationActions},
+      {"diplomacy post", &m.DiplomacyMinister.PopulationActions},
+      {"religion post", &m.ReligionMinister.HappinessActions},
+      {"interior post population", &m.InteriorMinister.PopulationActions},
+      {"interior post happiness", &m.InteriorMinister.HappinessActions}};
+  const std::pair<const char*, const AgeAction*> sexes[] = {{"male", &k.FamilyActions.Male},
+                                                            {"female", &k.FamilyActions.Female}};
+  for (const auto& [sex, ages] : sexes) {
+    const std::pair<const char*, const FamilyAction*> classes[] = {{"baby", &ages->Baby},
+                                                                   {"child", &ages->Child},
+                                                                   {"teenager", &ages->Teenager},
+                                                                   {"adult", &ages->Adult},
+                                                                   {"old", &ages->Old}};
+    for (const auto& [age, f] : classes) {
+      const std::string who = std::string(sex) + " " + age;
+      lists.push_back({who + " IQ", &f->IQActions});
+      lists.push_back({who + " military", &f->MilitaryActions});
+      lists.push_back({who + " influence", &f->InfluenceActions});
+      lists.push_back({who + " other", &f->OtherActions});
+    }
+  }
+  for (const auto& [name, list] : lists)
+    for (int bit = 0; bit < 5; ++bit)
+      EXPECT_GE(countAt(*list, bit), kPerLevel) << name << " at level " << (1 << bit);
+
+  // The rule-raised pools draw among several variants.
+  EXPECT_GE(lib_.List("ActionManager.FamilyCutAction").size(), 4u);
+  EXPECT_GE(lib_.List("ActionManager.LowIncomeAction").size(), 3u);
+  EXPECT_GE(lib_.jobLists.at("JobManager.JobList").size(), 4u);
+
+  const auto special = [](const ActionSO& a) {
+    return a.ID == ActionSO::kLandAttackSuccessId || a.ID == ActionSO::kLootRelationDropId || a.IsWarTitle();
+  };
+  for (int stage = 0; stage < 8; ++stage) {
+    std::size_t n = 0;
+    for (const auto& e : lib_.List("ActionManager.MapOwnerActionList"))
+      n +=
+          !special(*e.Action) && MatchesLevel(e.Action->STAGE, FlagsFromBits<StageLevel>(1 << stage)) ? 1 : 0;
+    EXPECT_GE(n, 2u) << "map stage " << stage + 1;
+  }
+  for (int band = 0; band < 3; ++band) {
+    std::size_t n = 0;
+    for (const auto& e : lib_.List("ActionManager.MapActionList"))
+      n += !special(*e.Action) && MatchesLevel(e.Action->RELATION, FlagsFromBits<RelationLevel>(1 << band))
+               ? 1
+               : 0;
+    EXPECT_GE(n, 2u) << "relation band " << band + 1;
+  }
+
+  std::size_t buildings = 0;
+  for (const auto& [field, list] : lib_.lists) {
+    if (field.rfind("BuildingEventHandler.", 0) != 0) continue;
+    ++buildings;
+    EXPECT_GE(list.size(), 3u) << field;
+  }
+  EXPECT_GE(buildings, 3u);
+
+  // Role cards with an answer that leads on to a further card.
+  std::set<const ActionSO*> roleCards;
+  for (const auto& [name, list] : lists)
+    for (const auto& e : *list) roleCards.insert(e.Action.get());
+  std::size_t leading = 0;
+  for (const ActionSO* card : roleCards) {
+    bool leads = false;
+    for (const auto& o : card->OptionList) leads = leads || !o->ActionList.empty();
+    leading += leads ? 1 : 0;
+  }
+  EXPECT_GE(5 * leading, roleCards.size()) << leading << " of " << roleCards.size();
+}
+
 TEST_F(CardContentTest, TheSpecialCardsAreThere) {
   const ActionSO& taken = CardIn("ActionManager.LandAttackSuccessAction");
   EXPECT_EQ(taken.ID, ActionSO::kLandAttackSuccessId);

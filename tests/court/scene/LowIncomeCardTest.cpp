@@ -3,6 +3,8 @@
 // member, and the card opens as the next one of the family view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/time/PlayTimeManager.h"
 #include "tests/court/actions/CardFixture.h"
 
@@ -17,13 +19,12 @@ class LowIncomeCard : public CardTest {
   }
 };
 
-TEST_F(LowIncomeCard, TheTimerDealsTheEmptyPurseCardToThePoorestGrownMember) {
+TEST_F(LowIncomeCard, TheTimerDealsALowIncomeCardToThePoorestGrownMember) {
   ASSERT_EQ(State(), GameStates::TREE_VIEW);
   AnswerOpenCards();
   ASSERT_FALSE(Open());
   Character* poorest = Tree().GetLowestIncomeChar();
   ASSERT_NE(poorest, nullptr);
-  const auto lowIncome = Card("ACT_LOW_INCOME");
 
   PlayTimeManager& timer = *PlayTimeManager::RegisteredInstance();
   timer._lowIncomeActionCounter = timer._lowIncomeActionTriggerLimit;  // one frame short
@@ -32,9 +33,12 @@ TEST_F(LowIncomeCard, TheTimerDealsTheEmptyPurseCardToThePoorestGrownMember) {
 
   for (int i = 0; i < 40 && !Open(); ++i) w_.Seconds(0.25);
   ASSERT_TRUE(Open());
-  EXPECT_EQ(Actions().SelectedAction, lowIncome);
+  const auto& low = Actions().LowIncomeAction;  // one of the low-income cards
+  ASSERT_TRUE(Actions().SelectedAction);
+  EXPECT_TRUE(std::any_of(low.begin(), low.end(),
+                          [&](const ActionContainer& e) { return e.Action == Actions().SelectedAction; }));
   EXPECT_EQ(Actions().SelectedCharacter.Get(), poorest);
-  EXPECT_EQ(Title(), "An Empty Purse");
+  EXPECT_EQ(Title(), Actions().SelectedAction->Title);
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
 

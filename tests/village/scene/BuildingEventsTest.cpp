@@ -59,7 +59,7 @@ TEST_F(BuildingEvents, EveryBuildingCarriesABubbleUnderItsObjectAndStartsHidden)
   EXPECT_EQ(Cookhouse()._building.Get(), &Building("Cookhouse"));
   EXPECT_EQ(Cookhouse().BuildingActionList.size(), 3u);
   EXPECT_EQ(Bubble("Watermill")._building.Get(), &Building("Watermill"));
-  EXPECT_EQ(Bubble("StoneCutting").BuildingActionList.size(), 1u);
+  EXPECT_EQ(Bubble("StoneCutting").BuildingActionList.size(), 3u);
   EXPECT_EQ(ShownBubbles(), 0);
   EXPECT_GE(Raiser()._timeToRaiseEvent, 110);
   EXPECT_LE(Raiser()._timeToRaiseEvent, 170);
