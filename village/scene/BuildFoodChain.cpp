@@ -116,7 +116,8 @@ eng::SceneObject& BuildFarmWorker(eng::Scene& scene, eng::Transform* parent, con
   o.SetTag(Vehicle::kTrafficTag);
   auto& box = o.AddComponent<eng::BoxCollider>();
   box.size = chain.workerCollider;
-  box.center = {0, chain.workerCollider.y / 2, 0};
+  // Centred on the worker, so that its own traffic ray starts inside it.
+  box.center = {};
   o.AddComponent<eng::Rigidbody>().SetKinematic(true);
 
   eng::SceneObject& bar = scene.CreateObject("LoadingBar", &o.GetTransform());
