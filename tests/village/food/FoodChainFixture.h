@@ -21,6 +21,7 @@
 #include "village/workers/FoodPostQueueManager.h"
 #include "village/workers/WindmillQueueManager.h"
 #include "village/workers/Worker.h"
+#include "village/workers/WorkerAnimationController.h"
 
 namespace village_test {
 
