@@ -211,3 +211,33 @@ TEST_F(FoodChainTest, AChickenWandersWithinItsRangeAndWalksWhileItMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+using village_test::FoodChainTest;
+
+TEST_F(FoodChainTest, TheCookhousesSpeedSetsItsBarBetweenTheRowsBaseAndTopValues) {
+  BuildChain(0);
+  const auto row = rig_->core.data.GetUpgradeData(BuildingUpgradeType::Speed, "Cookhouse");
+  ASSERT_TRUE(row);
+  LoadingHandler& bar = *Kitchen().LoadingHandler();
+  EXPECT_EQ(bar.Speed, Kitchen().Speed);
+  EXPECT_EQ(bar.MinValue, row->baseValue);
+  EXPECT_EQ(bar.MaxValue, row->maxValue);
+  Kitchen().Speed = 0;
+  Kitchen().SetSpeed(&TheFarm());
+  EXPECT_EQ(Kitchen().Speed, 0) << "another building's speed is not the cookhouse's";
+}
+
+TEST_F(FoodChainTest, TheFoodPostsSignShowsWhileAnOrderIsOffered) {
+  BuildChain(0);
+  eng::SceneObject& sign = *Post()._foodPostUI;
+  EXPECT_FALSE(sign.ActiveSelf());
+  Post().ActivateAvaibleTrade(true);
+  EXPECT_TRUE(sign.ActiveSelf());
+  Post().ActivateAvaibleTrade(false);
+  EXPECT_FALSE(sign.ActiveSelf());
+  EXPECT_FALSE(Post()._destroyedPart->ActiveSelf()) << "built";
+}
+
+}  // namespace
