@@ -55,15 +55,7 @@ TEST_F(FoodChainPlay, TwoFarmersRaiseTheFoodAndTheMoneyWithinTwoMinutes) {
     game.SetInt("TownHall_TownHall_Farmer_Hire", 2);
   });
   Play("quit\n");  // the first start lays out the lands
-  {
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    const auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map);
-    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
-    ASSERT_TRUE(first);
-    first->SetMoney(100);
-    saves.Save(*game, "GameData");
-  }
+  SetFirstLand(100);
   const std::string out = Play("wait 1\nstate TYCOON\nwait 120\nquit\n");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
   const auto before = Figures(play_test::After(out, "state TYCOON"));

@@ -11,7 +11,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/ui/Image.h"
 #include "village/buildings/Cookhouse.h"
 #include "village/food/ChickenRandomMovement.h"
 #include "village/food/CropCreator.h"
@@ -20,7 +19,7 @@
 #include "village/food/FoodPost.h"
 #include "village/food/TownHall.h"
 #include "village/food/Windmill.h"
-#include "village/loading/LoadingHandler.h"
+#include "village/loading/BuildLoadingBar.h"
 #include "village/vehicles/Vehicle.h"
 #include "village/workers/CookHouseQueueManager.h"
 #include "village/workers/FoodPostQueueManager.h"
@@ -120,15 +119,7 @@ eng::SceneObject& BuildFarmWorker(eng::Scene& scene, eng::Transform* parent, con
   box.center = {};
   o.AddComponent<eng::Rigidbody>().SetKinematic(true);
 
-  eng::SceneObject& bar = scene.CreateObject("LoadingBar", &o.GetTransform());
-  bar.GetTransform().SetLocalPosition(kBarAt);
-  auto& fill = scene.CreateObject("Fill", &bar.GetTransform()).AddComponent<eng::Image>();
-  fill.SetType(eng::ImageType::Filled);
-  fill.SetFillMethod(eng::FillMethod::Horizontal);
-  auto& handler = o.AddComponent<LoadingHandler>();
-  handler._loadingObject = &bar;
-  handler._fillImage = &fill;
-  handler.SetData(chain.barSpeed, chain.barMinimum, chain.barMaximum);
+  BuildLoadingBar(scene, o, kBarAt, chain.barSpeed, chain.barMinimum, chain.barMaximum);
 
   const auto prop = [&](const char* name) {
     eng::SceneObject& p = scene.CreateObject(name, &o.GetTransform());

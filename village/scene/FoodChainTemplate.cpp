@@ -7,43 +7,13 @@
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "village/scene/ContentFieldReader.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct Reader {
-  std::string_view source;
-
-  void Bad(const std::string& path) const {
-    eng::Log::Error(fmt::format("{}: \"{}\" cannot be read; its default is kept", source, path));
-  }
-  const json* At(const json& in, const char* key, const std::string& path, bool required = true) const {
-    if (in.is_object() && in.contains(key)) return &in[key];
-    if (required) Bad(path);
-    return nullptr;
-  }
-  void Vec(const json& in, const char* key, const std::string& path, eng::Vec3& out) const {
-    if (const json* v = At(in, key, path); v && !eng::Json::ReadVec3(*v, out)) Bad(path);
-  }
-  template <class T>
-  void Number(const json& in, const char* key, const std::string& path, T& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!v->is_number()) return Bad(path);
-    out = v->get<T>();
-  }
-  void Text(const json& in, const char* key, const std::string& path, std::string& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!v->is_string() || v->get<std::string>().empty()) return Bad(path);
-    out = v->get<std::string>();
-  }
-  const json& Group(const json& in, const char* key, const std::string& path) const {
-    static const json none = json::object();
-    const json* g = At(in, key, path);
-    return g && g->is_object() ? *g : none;
-  }
+struct Reader : ContentFieldReader {
   void Queue(const json& queues, const char* key, QueueLayout& out) const {
     const std::string path = std::string("queues.") + key;
     const json& q = Group(queues, key, path);
@@ -85,7 +55,7 @@ FoodChainTemplate FoodChainTemplate::Parse(std::string_view text, std::string_vi
     eng::Log::Error(fmt::format("{}: not a food chain; every default is kept", source));
     return out;
   }
-  const Reader r{source};
+  const Reader r{{source, "its default is kept"}};
   const json& townHall = r.Group(*root, "townHall", "townHall");
   r.Text(townHall, "workerWaypoint", "townHall.workerWaypoint", out.townHallWorkerWaypoint);
   r.Text(townHall, "woodCutterExit", "townHall.woodCutterExit", out.woodCutterExit);
