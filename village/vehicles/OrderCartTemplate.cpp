@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
-#include "engine/ui/Image.h"
 #include "village/loading/BuildLoadingBar.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/vehicles/TwoConstantValueAnimationController.h"
