@@ -9,6 +9,8 @@
 
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
+#include "core/save/LandData.h"
+#include "core/save/MapData.h"
 #include "core/save/NodeData.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/testing/GameProgram.h"
@@ -40,6 +42,18 @@ class SavedGamePlay : public ::testing::Test {
                                      {}, 3, true));
     if (edit) edit(game);
     DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
+  }
+  // After a first start has laid out the lands: the saved first land's money
+  // and, when not negative, its people.
+  void SetFirstLand(double money, double people = -1) {
+    DataManagerFacadeAdapter saves(play_.DataDir());
+    const auto game = saves.Load<GameData>("GameData");
+    ASSERT_TRUE(game && game->Map);
+    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
+    ASSERT_TRUE(first);
+    first->SetMoney(money);
+    if (people >= 0) first->SetPopulation(people);
+    saves.Save(*game, "GameData");
   }
   std::string Play(const std::string& script) { return play_.Play(script); }
   eng::testing::PlayFolder play_{"kingdom-saved-play"};

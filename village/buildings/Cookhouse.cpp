@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/data/DataManager.h"
 #include "core/inventory/InventoryController.h"
 #include "core/save/GameData.h"
 #include "engine/core/CompatMath.h"
+#include "village/food/CompleteSubStepWhenCurrent.h"
 #include "village/loading/LoadingHandler.h"
+#include "village/upgrades/BaseUpgradeButton.h"
 #include "village/workers/WorkerQueueGenerator.h"
 
 using Wrenfall::InventoryPlugin::InventoryController;
@@ -26,6 +29,7 @@ int Food() {
 void Cookhouse::OnEnable() {
   SpawnerBuilding::OnEnable();
   BindBar();
+  BaseUpgradeButton::OnBuildingUpdate->Add<&Cookhouse::_OnBuildingUpgrade>(this);
 }
 
 void Cookhouse::OnStart() {
@@ -44,7 +48,28 @@ void Cookhouse::OnDisable() {
   if (::LoadingHandler* bar = bar_.Get())
     bar->OnUpdateFinished.Remove<&Cookhouse::_OnProductionCycleComplete>(this);
   bar_.Reset();
+  BaseUpgradeButton::OnBuildingUpdate->Remove<&Cookhouse::_OnBuildingUpgrade>(this);
   SpawnerBuilding::OnDisable();
+}
+
+void Cookhouse::SetSpeed(UpgradeableBuilding* building) {
+  if (!IsSpeedActive || building != this) return;
+  SpawnerBuilding::SetSpeed(building);
+  const DataManager* data = DataManager::Instance();
+  const auto row = data ? data->GetUpgradeData(BuildingUpgradeType::Speed, Id) : nullptr;
+  if (::LoadingHandler* bar = LoadingHandler(); bar && row)
+    bar->SetData(Speed, row->baseValue, row->maxValue);
+}
+
+void Cookhouse::_OnBuildingUpgrade(UpgradeableBuilding* building, BuildingUpgradeType type) {
+  if (building == this && type == BuildingUpgradeType::Capacity) UpgradeBuilding();
+}
+
+void Cookhouse::OnStateChanged(BuildingState state) {
+  SpawnerBuilding::OnStateChanged(state);
+  if (state != BuildingState::Unlocked) return;
+  if (eng::SceneObject* part = _destroyedPart.Get()) part->SetActive(false);
+  CompleteSubStepWhenCurrent([](ITycoonSubStepHolder& s) { return s.UnlockCookhouseSubStep(); });
 }
 
 void Cookhouse::DeliverProduct() {

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "village/buildings/SpawnerBuilding.h"
+#include "village/roads/Waypoint.h"
 
 class LoadingHandler;
 class WorkerQueueGenerator;
@@ -27,6 +28,10 @@ class Cookhouse : public SpawnerBuilding, public ICookhouse {
   static inline eng::ProcessStatic<eng::Event<InventoryItemTypes, std::int32_t>> OnFoodCreated{};
 
   eng::Ref<eng::SceneObject> _warningObject;
+  // Where the farm workers arrive and where they leave.
+  eng::Ref<Waypoint> _enterWayPoint;
+  eng::Ref<Waypoint> _exitWayPoint;
+  eng::Ref<eng::SceneObject> _destroyedPart;
   // The workers' queue at the counter.
   eng::Ref<WorkerQueueGenerator> _queueManager;
 
@@ -37,6 +42,14 @@ class Cookhouse : public SpawnerBuilding, public ICookhouse {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+
+  Waypoint* GetEnterWaypoint() const { return _enterWayPoint.Get(); }
+  Waypoint* GetExitWaypoint() const { return _exitWayPoint.Get(); }
+  // After the base step, the bar's length follows the new Speed between the
+  // Speed row's base and top values.
+  void SetSpeed(UpgradeableBuilding* building) override;
+  // Each Capacity milestone advances the look.
+  void _OnBuildingUpgrade(UpgradeableBuilding* building, BuildingUpgradeType type);
 
   // A worker hands over a load: one more waiting load while the food count
   // is below the capacity; otherwise the load is dropped.
@@ -51,6 +64,9 @@ class Cookhouse : public SpawnerBuilding, public ICookhouse {
 
   // A completed bar: hides it, lets the queue close up, and cooks one waiting load if there is one.
   void _OnProductionCycleComplete();
+
+ protected:
+  void OnStateChanged(BuildingState state) override;
 
  private:
   void BindBar();

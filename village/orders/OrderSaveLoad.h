@@ -3,6 +3,7 @@
 // the food order's handler, each with its delivery stage. Until the order
 // machine comes, a delivery stage only counts what is on its way and what
 // was delivered.
+#include "core/save/OrderState.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -21,6 +22,9 @@ class OrderDeliver : public eng::Component {
 class OrderHandler : public eng::Component {
  public:
   eng::Ref<OrderDeliver> DeliverState;
+  // The order's stage and the amount the selected order asks for.
+  OrderState State = OrderState::Order_Waiting;
+  int OrderAmount = 0;
 };
 
 class OrderSaveLoad : public Singleton<OrderSaveLoad> {

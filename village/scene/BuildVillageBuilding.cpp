@@ -21,6 +21,9 @@
 #include "village/buildings/Stoneyard.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/buildings/Watermill.h"
+#include "village/food/Farm.h"
+#include "village/food/FoodPost.h"
+#include "village/food/TownHall.h"
 #include "village/loading/LoadingHandler.h"
 #include "village/stock/BuildingStockManagementBase.h"
 
@@ -43,6 +46,12 @@ UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
       return o.AddComponent<Watermill>();
     case BuildingType::Stoneyard:
       return o.AddComponent<Stoneyard>();
+    case BuildingType::TownHall:
+      return o.AddComponent<TownHall>();
+    case BuildingType::Farm:
+      return o.AddComponent<Farm>();
+    case BuildingType::FoodPost:
+      return o.AddComponent<FoodPost>();
     default: {
       auto& building = o.AddComponent<SpawnerBuilding>();
       building.buildingType = type;

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "village/buildings/SpawnerBuilding.h"
+#include "village/scene/BuildFoodChain.h"
 #include "village/scene/BuildRoadGraph.h"
 #include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
@@ -104,6 +105,8 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
   FillFinder(finder, layout, buildings);
   const RoadGraph roads = BuildRoadGraph(scene);
   JoinRoads(layout, buildings, roads);
+  BuildFoodChain(scene, village.GetTransform(), buildings, finder, roads,
+                 FoodChainTemplate::Load(FoodChainTemplate::ShippedFile()));
   UpgradeableBuilding* tradePost = nullptr;
   for (UpgradeableBuilding* b : buildings)
     if (b->Type() == BuildingType::TradePost) tradePost = b;

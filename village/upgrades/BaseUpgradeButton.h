@@ -11,4 +11,7 @@ class UpgradeableBuilding;
 class BaseUpgradeButton {
  public:
   static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*, BuildingUpgradeType>> OnBuildingUpdate{};
+  // Raised after every purchase with the building, the upgrade kind and the
+  // new level (for hires, the building's total hire count).
+  static inline eng::ProcessStatic<eng::Event<UpgradeableBuilding*, BuildingUpgradeType, int>> OnUpgrade{};
 };

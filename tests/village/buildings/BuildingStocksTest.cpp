@@ -25,7 +25,7 @@ using Wrenfall::InventoryPlugin::InventoryController;
 
 struct RecordingQueue : WorkerQueueGenerator {
   int closeUps = 0;
-  void SetNewPositionsWorkers() override { ++closeUps; }
+  void SetNewPositionsWorkers(IQueueableWorker* /*worker*/) override { ++closeUps; }
 };
 
 struct RecordingRubbleRemoval : IRemoveRubbleManager {
