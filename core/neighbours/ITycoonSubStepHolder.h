@@ -24,6 +24,9 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual const ITutorialSubstep* HandCartWatchSubStep() const { return nullptr; }
   // The sub-step of the first house's build countdown; null when there is none.
   virtual const ITutorialSubstep* UnlockHouseSubStep() const { return nullptr; }
+  // The sub-steps of the stone yard's and the stone cutting's unlock; null when there is none.
+  virtual const ITutorialSubstep* UnlockStoneyardSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* UnlockStonecutSubStep() const { return nullptr; }
   // Completes the sub-step when it is the current one; otherwise nothing.
   virtual void CompleteSubState(const ITutorialSubstep* /*subStep*/) {}
   // The village start step's object is shown (no notification timer runs then).

@@ -98,7 +98,8 @@ OrderCartTemplate OrderCartTemplate::Load(const std::filesystem::path& file) {
   return Parse(*text, file.filename().string());
 }
 
-OrderCart& OrderCartTemplate::Build(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const {
+eng::SceneObject& OrderCartTemplate::BuildBody(eng::Scene& scene, eng::Transform* parent,
+                                               eng::Vec3 at) const {
   eng::SceneObject& cart = scene.CreateObject(name, parent);
   cart.GetTransform().SetPosition(at);
   cart.SetTag(tag);
@@ -130,15 +131,5 @@ OrderCart& OrderCartTemplate::Build(eng::Scene& scene, eng::Transform* parent, e
   looks._activeStateName = movingLook;
   looks._passiveStateName = standingLook;
 
-  auto& orderCart = cart.AddComponent<OrderCart>();
-  orderCart.stopDistance = stopDistance;
-  orderCart._bags = &load.GetTransform();
-  return orderCart;
-}
-
-std::shared_ptr<eng::ObjectTemplate> OrderCartTemplate::AsObjectTemplate() const {
-  return std::make_shared<eng::ObjectTemplate>(
-      name, [copy = *this](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
-        return copy.Build(scene, parent, {}).Owner();
-      });
+  return cart;
 }
