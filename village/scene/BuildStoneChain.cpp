@@ -5,13 +5,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/labels/TextConverter.h"
+#include "presentation/scene/InterfaceTexts.h"
+#include "presentation/scene/UiBuilder.h"
 #include "village/buildings/Stoneyard.h"
 #include "village/stone/StoneCutting.h"
 #include "village/stone/StoneYardBarrierBase.h"
+#include "village/vehicles/GoldenCarriageHandler.h"
 #include "village/vehicles/StableVehicle.h"
 #include "village/vehicles/StoneCart.h"
 
 namespace {
+
+constexpr const char* kOfferKey = "UI_GOLDEN_WAGON_OFFER";
+constexpr eng::Vec2 kOfferSize{40, 10};
 
 template <class T>
 std::shared_ptr<eng::ObjectTemplate> RubbleCartTemplate(const StoneChainLayout::RubbleCart& c) {
@@ -101,6 +109,32 @@ void Yard(eng::Scene& scene, Stoneyard& yard, const StoneChainLayout& layout) {
   }
 }
 
+// The wagon with its offer over it: a world canvas "Offer" holding the
+// button "OfferButton" (its caption the offer text) and the amount label "OfferAmount".
+std::shared_ptr<eng::ObjectTemplate> GoldenWagonTemplate(const StoneChainLayout& layout) {
+  return std::make_shared<eng::ObjectTemplate>(
+      layout.goldenWagon.name, [layout](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+        GoldenWagon& wagon = layout.goldenWagon.BuildAs<GoldenWagon>(scene, parent, {});
+        wagon.Speed = layout.wagonSpeed;
+        wagon.RotationSpeed = layout.wagonRotationSpeed;
+        UiBuilder ui(scene);
+        eng::SceneObject& offer = scene.CreateRectObject("Offer", &wagon.GetTransform());
+        offer.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+        UiBuilder::RectOf(offer).SetSizeDelta(kOfferSize);
+        offer.GetTransform().SetLocalPosition({0, 12, 0});
+        const auto caption = eng::Engine::Current().Resources().Load<TextSO>(
+            std::string(InterfaceTexts::kResourcePrefix) + kOfferKey);
+        eng::Button& button =
+            ui.Button(offer, "OfferButton", {0, 0}, kOfferSize, caption ? caption->Text : kOfferKey);
+        button.GetComponentInChildren<eng::TextLabel>(true)
+            ->Owner()
+            .AddComponent<TextConverter>()
+            .TextHolder = caption;
+        ui.Label(offer, "OfferAmount", "", {0, -kOfferSize.y}, kOfferSize, 8);
+        return wagon.Owner();
+      });
+}
+
 }  // namespace
 
 std::shared_ptr<eng::ObjectTemplate> StoneChainMoverTemplate(const StoneChainLayout& layout,
@@ -133,4 +167,7 @@ void BuildStoneChain(eng::Scene& scene, eng::SceneObject& village,
   }
   if (yard) Yard(scene, *yard, layout);
   for (const StoneChainLayout::Gate& g : layout.gates) Gate(scene, village, yard, g);
+  auto& wagons = scene.CreateObject("GoldenCarriageHandler").AddComponent<GoldenCarriageHandler>();
+  wagons._goldenCarriageObject = GoldenWagonTemplate(layout);
+  wagons._spawnInterval = layout.spawnInterval;
 }

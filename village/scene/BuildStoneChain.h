@@ -5,7 +5,8 @@
 // its barrier arm and its hidden "TrafficStop"), its cranes, dump heap and
 // brick stacks; the stone cutting's loading and drop points
 // ("StoneCutting_CollectionPoint", "StoneCutting_DropPoint"); and the
-// golden wagon's spawner "GoldenCarriageHandler" with its wagon template.
+// golden wagon's spawner "GoldenCarriageHandler" with its wagon template,
+// whose world canvas "Offer" carries the offer button and its amount.
 // StoneChainMoverTemplate gives the hire templates of the chain's movers by
 // their names in the village template: the six rubble carts, "StoneCart"
 // and "OrderCart".

@@ -73,7 +73,6 @@ StoneChainLayout StoneChainLayout::Parse(std::string_view text, std::string_view
     r.Number(*wagon, "speed", "goldenWagon.speed", out.wagonSpeed);
     r.Number(*wagon, "rotationSpeed", "goldenWagon.rotationSpeed", out.wagonRotationSpeed);
     r.Number(*wagon, "spawnInterval", "goldenWagon.spawnInterval", out.spawnInterval);
-    r.Number(*wagon, "offerMultiplier", "goldenWagon.offerMultiplier", out.offerMultiplier);
     out.goldenWagon = r.Body(*wagon, "body", "goldenWagon.body");
   }
   if (const json* gates = r.At(*root, "gates", "gates"); gates && gates->is_array()) {

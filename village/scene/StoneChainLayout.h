@@ -2,7 +2,7 @@
 // The stone chain as the designers lay it out in content/village/StoneChain.json:
 // the six rubble carts (each with the depot layer it takes its levels from)
 // and the stone cart, with bodies in the order cart's format; the golden
-// wagon with its speed, turning rate, spawn interval and offer multiplier;
+// wagon with its speed, turning rate and spawn interval;
 // the stone yard's two gates (trigger volume and stop object), its two
 // cranes (crane 1 unloads, crane 2 loads), its dump heap and brick stacks. A value that cannot
 // be read is reported and its default kept; a missing or broken file is
@@ -37,7 +37,6 @@ struct StoneChainLayout {
   double wagonSpeed = 1;
   float wagonRotationSpeed = 40;
   int spawnInterval = 300;
-  double offerMultiplier = 60;
   std::vector<Gate> gates;
   std::vector<Crane> cranes;
   std::optional<eng::Vec3> dump;
