@@ -65,6 +65,7 @@ const std::vector<Entry>& List() {
       {kButtonRemoveRubble, "Remove rubble"},
       {kMapForceKingInfo, "The king is dead. The throne waits for an heir."},
       {kMapForceKingChoose, "Choose the Heir"},
+      {kGoldenWagonOffer, "Golden wagon: watch for gold"},
   };
   return entries;
 }

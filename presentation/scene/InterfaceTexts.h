@@ -74,6 +74,7 @@ inline constexpr const char* kWarningNoWater = "UI_WARNING_NO_WATER";
 inline constexpr const char* kButtonRemoveRubble = "UI_BUTTON_REMOVE_RUBBLE";
 inline constexpr const char* kMapForceKingInfo = "UI_MAP_FORCE_KING_INFO";
 inline constexpr const char* kMapForceKingChoose = "UI_MAP_FORCE_KING_CHOOSE";
+inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
 
 struct Entry {
   std::string key;

@@ -28,16 +28,7 @@ TEST_F(HousesAndWaterPlay, AHouseCyclePaysBeyondTheTickAndTheWaterFigureShowsSup
     game.SetInt("BuildingViewHouse_1", 1);  // its second look: it drinks the row's 2 + 1
   });
   Play("quit\n");  // the first start lays out the lands
-  {
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    const auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map);
-    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
-    ASSERT_TRUE(first);
-    first->SetMoney(100);
-    first->SetPopulation(200);
-    saves.Save(*game, "GameData");
-  }
+  SetFirstLand(100, 200);
 
   std::string script = "wait 1\nstate TYCOON\n";
   constexpr int kSeconds = 12;

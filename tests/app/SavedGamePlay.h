@@ -11,6 +11,8 @@
 
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
+#include "core/save/LandData.h"
+#include "core/save/MapData.h"
 #include "core/save/NodeData.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/testing/GameProgram.h"
@@ -56,6 +58,19 @@ class SavedGamePlay : public ::testing::Test {
     DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
   }
   std::string Play(const std::string& script) { return play_.Play(script); }
+  // After a first start has laid out the lands: the first land's money and
+  // people, and what else `edit` changes on it.
+  void SetFirstLand(double money, double population, const std::function<void(LandData&)>& edit = {}) {
+    DataManagerFacadeAdapter saves(play_.DataDir());
+    const auto game = saves.Load<GameData>("GameData");
+    ASSERT_TRUE(game && game->Map);
+    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
+    ASSERT_TRUE(first);
+    first->SetMoney(money);
+    first->SetPopulation(population);
+    if (edit) edit(*first);
+    saves.Save(*game, "GameData");
+  }
   eng::testing::PlayFolder play_{"kingdom-saved-play"};
 };
 

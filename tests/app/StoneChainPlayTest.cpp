@@ -42,17 +42,8 @@ TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyon
     game.SetInt("Carriage_Carriage_HandCart_Hire", 1);
   });
   Play("quit\n");  // the first start lays out the lands
-  {
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    const auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map);
-    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
-    ASSERT_TRUE(first);
-    first->SetMoney(100);
-    first->SetPopulation(200);
-    first->BaseIncomePerSec = 2;  // the money stays below a thousand, shown to the unit
-    saves.Save(*game, "GameData");
-  }
+  // The money stays below a thousand, shown to the unit, as the land earns slowly.
+  SetFirstLand(100, 200, [](LandData& first) { first.BaseIncomePerSec = 2; });
 
   constexpr int kSeconds = 150;
   std::string script = "wait 1\nstate TYCOON\n";

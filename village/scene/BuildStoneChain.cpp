@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kOfferKey = "UI_GOLDEN_WAGON_OFFER";
+constexpr const char* kOfferKey = InterfaceTexts::kGoldenWagonOffer;
 constexpr eng::Vec2 kOfferSize{40, 10};
 
 template <class T>

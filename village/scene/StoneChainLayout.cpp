@@ -7,34 +7,13 @@
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "village/vehicles/ContentReader.h"
 
 namespace {
 
 using json = nlohmann::json;
 
-struct Reader {
-  std::string_view source;
-
-  void Bad(const std::string& key) const {
-    eng::Log::Error(fmt::format("{}: \"{}\" cannot be read; its default is kept", source, key));
-  }
-  const json* At(const json& in, const char* key, const std::string& path) const {
-    if (!in.is_object() || !in.contains(key)) {
-      Bad(path);
-      return nullptr;
-    }
-    return &in[key];
-  }
-  void Vec(const json& in, const char* key, const std::string& path, eng::Vec3& out) const {
-    if (const json* v = At(in, key, path); v && !eng::Json::ReadVec3(*v, out)) Bad(path);
-  }
-  template <class T>
-  void Number(const json& in, const char* key, const std::string& path, T& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!v->is_number()) return Bad(path);
-    out = v->get<T>();
-  }
+struct Reader : ContentReader {
   OrderCartTemplate Body(const json& in, const char* key, const std::string& path) const {
     const json* v = At(in, key, path);
     if (!v) return {};
@@ -52,7 +31,7 @@ StoneChainLayout StoneChainLayout::Parse(std::string_view text, std::string_view
     eng::Log::Error(fmt::format("{}: not a stone chain; every default is kept", source));
     return out;
   }
-  const Reader r{source};
+  const Reader r{{source, "the stone chain"}};
   if (const json* carts = r.At(*root, "rubbleCarts", "rubbleCarts"); carts && carts->is_array()) {
     for (std::size_t i = 0; i < carts->size(); ++i) {
       const json& c = (*carts)[i];

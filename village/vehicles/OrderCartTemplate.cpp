@@ -13,52 +13,10 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
 #include "village/loading/LoadingHandler.h"
+#include "village/vehicles/ContentReader.h"
 #include "village/vehicles/TwoConstantValueAnimationController.h"
 
-namespace {
-
 using json = nlohmann::json;
-
-struct Reader {
-  const json& root;
-  std::string_view source;
-
-  void Bad(const std::string& key) const {
-    eng::Log::Error(fmt::format("{}: \"{}\" cannot be read; the cart keeps its default", source, key));
-  }
-  const json* At(const json& in, const char* key, const std::string& path) const {
-    if (!in.is_object() || !in.contains(key)) {
-      Bad(path);
-      return nullptr;
-    }
-    return &in[key];
-  }
-  void Vec(const json& in, const char* key, const std::string& path, eng::Vec3& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!eng::Json::ReadVec3(*v, out)) Bad(path);
-  }
-  template <class T>
-  void Number(const json& in, const char* key, const std::string& path, T& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!v->is_number()) return Bad(path);
-    out = v->get<T>();
-  }
-  void Text(const json& in, const char* key, const std::string& path, std::string& out) const {
-    const json* v = At(in, key, path);
-    if (!v) return;
-    if (!v->is_string() || v->get<std::string>().empty()) return Bad(path);
-    out = v->get<std::string>();
-  }
-  const json& Group(const char* key) const {
-    static const json none;
-    const json* g = At(root, key, key);
-    return g ? *g : none;
-  }
-};
-
-}  // namespace
 
 OrderCartTemplate OrderCartTemplate::Parse(std::string_view text, std::string_view source) {
   OrderCartTemplate out;
@@ -68,22 +26,22 @@ OrderCartTemplate OrderCartTemplate::Parse(std::string_view text, std::string_vi
     eng::Log::Error(fmt::format("{}: not an order cart; every default is kept", source));
     return out;
   }
-  const Reader r{*root, source};
+  const ContentReader r{source, "the cart"};
   r.Text(*root, "name", "name", out.name);
   r.Text(*root, "tag", "tag", out.tag);
   r.Number(*root, "stopDistance", "stopDistance", out.stopDistance);
-  const json& collider = r.Group("collider");
+  const json& collider = r.Group(*root, "collider");
   r.Vec(collider, "center", "collider.center", out.colliderCenter);
   r.Vec(collider, "size", "collider.size", out.colliderSize);
-  const json& bar = r.Group("bar");
+  const json& bar = r.Group(*root, "bar");
   r.Number(bar, "speed", "bar.speed", out.barSpeed);
   r.Number(bar, "minimum", "bar.minimum", out.barMinimum);
   r.Number(bar, "maximum", "bar.maximum", out.barMaximum);
   r.Vec(bar, "at", "bar.at", out.barAt);
-  const json& load = r.Group("load");
+  const json& load = r.Group(*root, "load");
   r.Text(load, "name", "load.name", out.loadName);
   r.Vec(load, "at", "load.at", out.loadAt);
-  const json& looks = r.Group("looks");
+  const json& looks = r.Group(*root, "looks");
   r.Text(looks, "moving", "looks.moving", out.movingLook);
   r.Text(looks, "standing", "looks.standing", out.standingLook);
   return out;

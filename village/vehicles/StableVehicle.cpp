@@ -72,19 +72,7 @@ void StableVehicle::AssignBuilding() {
 }
 
 void StableVehicle::AssignDataContainer() {
-  const DataManager* data = DataManager::Instance();
-  const std::string id = RowId();
-  const auto row = [&](BuildingUpgradeType type) {
-    auto found = data ? data->GetUpgradeData(type, id) : nullptr;
-    if (!found && data)
-      eng::Log::Error(fmt::format("content: the cart row \"{}\" has no {} row; the cart keeps its value", id,
-                                  BuildingUpgradeTypeName(type)),
-                      this);
-    return found;
-  };
-  EarningUpgrade = row(BuildingUpgradeType::Earning);
-  SpeedUpgrade = row(BuildingUpgradeType::Speed);
-  CapacityUpgrade = row(BuildingUpgradeType::Capacity);
+  AssignUpgradeRows(RowId(), EarningUpgrade, SpeedUpgrade, CapacityUpgrade);
 }
 
 void StableVehicle::SetSpeed(UpgradeableBuilding* building) {

@@ -47,18 +47,7 @@ void StoneCart::InitializeVehicle() {
 }
 
 void StoneCart::AssignDataContainers() {
-  const DataManager* data = DataManager::Instance();
-  const auto row = [&](BuildingUpgradeType type) {
-    auto found = data ? data->GetUpgradeData(type, kRowId) : nullptr;
-    if (!found && data)
-      eng::Log::Error(fmt::format("content: the cart row \"{}\" has no {} row; the cart keeps its value",
-                                  kRowId, BuildingUpgradeTypeName(type)),
-                      this);
-    return found;
-  };
-  EarningUpgrade = row(BuildingUpgradeType::Earning);
-  SpeedUpgrade = row(BuildingUpgradeType::Speed);
-  CapacityUpgrade = row(BuildingUpgradeType::Capacity);
+  AssignUpgradeRows(kRowId, EarningUpgrade, SpeedUpgrade, CapacityUpgrade);
 }
 
 double StoneCart::Value(const std::shared_ptr<ContainerUpgradeData>& row, BuildingUpgradeType type) const {
