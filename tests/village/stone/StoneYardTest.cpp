@@ -47,6 +47,21 @@ class StoneYard : public village_test::VillageTest {
   BarrierStoneCuttingSide* stoneCutting_ = nullptr;
 };
 
+TEST_F(StoneYard, EachGatesStopObjectLiesInsideItsTriggerVolume) {
+  for (StoneYardBarrierBase* gate :
+       {static_cast<StoneYardBarrierBase*>(carriage_), static_cast<StoneYardBarrierBase*>(stoneCutting_)}) {
+    eng::SceneObject& stop = *gate->_trafficObject;
+    EXPECT_TRUE(stop.CompareTag(Vehicle::kTrafficTag));
+    EXPECT_FALSE(stop.ActiveSelf()) << "open at first";
+    stop.SetActive(true);
+    const eng::Bounds volume = gate->GetComponent<eng::Collider>()->GetBounds();
+    const eng::Bounds box = stop.GetComponent<eng::Collider>()->GetBounds();
+    EXPECT_TRUE(volume.Contains(box.Min()) && volume.Contains(box.Max())) << gate->Owner().Name();
+    EXPECT_TRUE(gate->GetComponent<eng::Collider>()->IsTrigger());
+    stop.SetActive(false);
+  }
+}
+
 TEST_F(StoneYard, TheCarriageGateAdmitsLoadsWhileTheYardHasRoomAndTrimsTheLast) {
   carriage_->_currentIncoming = 8;
   Vehicle& first = Cart(2);
