@@ -36,6 +36,7 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"ILumenParametersUpdater", "services", "LumenParametersUpdater"},
       {"IRemoveRubbleManager", "services", "RemoveRubbleManager"},
       {"ISkipItManager", "services", "SkipItManager"},
+      {"IVipCustomerManager", "services", "VipCustomerManager"},
       // Developer tools and the dormant templates.
       {"ICameraSettings", "devtools", "CameraSettings"},
       {"LevelManager.SetLevelData", "devtools", "LevelGenerator"},

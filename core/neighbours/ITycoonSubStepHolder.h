@@ -27,6 +27,9 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   virtual const ITutorialSubstep* UnlockFarmSubStep() const { return nullptr; }
   virtual const ITutorialSubstep* UnlockCookhouseSubStep() const { return nullptr; }
   virtual const ITutorialSubstep* UnlockTownHallSubStep() const { return nullptr; }
+  // The sub-steps of the stone yard's and the stone cutting's unlock; null when there is none.
+  virtual const ITutorialSubstep* UnlockStoneyardSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* UnlockStonecutSubStep() const { return nullptr; }
   // Completes the sub-step when it is the current one; otherwise nothing.
   virtual void CompleteSubState(const ITutorialSubstep* /*subStep*/) {}
   // The village start step's object is shown (no notification timer runs then).

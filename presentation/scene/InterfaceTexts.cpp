@@ -88,6 +88,7 @@ const std::vector<Entry>& List() {
       {kMapDiceLockOneLand, "Conquer # more land to open the dice board"},
       {kMapOfferMoney, "Gold from afar"},
       {kMapOfferPopulation, "Settlers at the gate"},
+      {kGoldenWagonOffer, "Golden wagon: watch for gold"},
   };
   return entries;
 }

@@ -101,6 +101,7 @@ inline constexpr const char* kMapDiceLock = "UI_MAP_DICE_LOCK";
 inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
 inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
 inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
+inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
 
 struct Entry {
   std::string key;

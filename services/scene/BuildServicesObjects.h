@@ -1,8 +1,8 @@
 #pragma once
 // Puts the game's services into a game scene: "EventManager" (the second
 // analytics SDK's events), "QuillonEventManager" (the publisher's analytics
-// of the decision cards) and "InterstitialAdsManager" (interstitial trigger
-// points).
+// of the decision cards), "InterstitialAdsManager" (interstitial trigger
+// points) and "GoldenWagonOffers" (the golden wagons' offer buttons).
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
 #include "map/offers/MapOfferManager.h"
@@ -10,6 +10,7 @@
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
 #include "services/ads/RewardedButtonFreeLandBuy.h"
+#include "services/ads/RewardedButtonGoldenWagon.h"
 #include "services/ads/RewardedButtonIncreaseChance.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
 #include "services/analytics/EventManager.h"

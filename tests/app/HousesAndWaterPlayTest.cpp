@@ -17,20 +17,7 @@
 
 namespace {
 
-class HousesAndWaterPlay : public play_test::SavedGamePlay {
- protected:
-  // The first two figures of the head-up display in a screen listing: the
-  // kingdom's money and people.
-  static std::pair<int, int> MoneyAndPeople(const std::string& screen) {
-    const auto at = screen.find("canvas \"ResourceCanvas\"");
-    EXPECT_NE(at, std::string::npos) << screen;
-    std::vector<int> figures;
-    for (auto q = screen.find("\n  \"", at); q != std::string::npos && figures.size() < 2;
-         q = screen.find("\n  \"", q + 1))
-      figures.push_back(std::stoi(screen.substr(q + 4)));
-    return {figures.at(0), figures.at(1)};
-  }
-};
+class HousesAndWaterPlay : public play_test::SavedGamePlay {};
 
 TEST_F(HousesAndWaterPlay, AHouseCyclePaysBeyondTheTickAndTheWaterFigureShowsSupplyAgainstDemand) {
   SaveADynasty(46, 45, [](GameData& game) {
@@ -61,7 +48,7 @@ TEST_F(HousesAndWaterPlay, AHouseCyclePaysBeyondTheTickAndTheWaterFigureShowsSup
   for (int i = 0; i < kSeconds; ++i) {
     at = out.find("> wait 1\n", at + 1);
     ASSERT_NE(at, std::string::npos);
-    const auto [m, p] = MoneyAndPeople(out.substr(at, out.find("\n> ", at + 1) - at));
+    const auto [m, p] = play_test::MoneyAndPeople(out.substr(at, out.find("\n> ", at + 1) - at));
     money.push_back(m);
     people.push_back(p);
   }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/save/DataManagerFacadeAdapter.h"
 #include "core/save/GameData.h"
@@ -23,6 +25,18 @@ inline std::string After(const std::string& out, const std::string& command) {
   if (at == std::string::npos) return {};
   const auto end = out.find("\n> ", at + 1);
   return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The first two figures of the head-up display in a screen listing: the
+// kingdom's money and people.
+inline std::pair<int, int> MoneyAndPeople(const std::string& screen) {
+  const auto at = screen.find("canvas \"ResourceCanvas\"");
+  EXPECT_NE(at, std::string::npos) << screen;
+  std::vector<int> figures;
+  for (auto q = screen.find("\n  \"", at); q != std::string::npos && figures.size() < 2;
+       q = screen.find("\n  \"", q + 1))
+    figures.push_back(std::stoi(screen.substr(q + 4)));
+  return {figures.at(0), figures.at(1)};
 }
 
 class SavedGamePlay : public ::testing::Test {
@@ -56,6 +70,19 @@ class SavedGamePlay : public ::testing::Test {
     saves.Save(*game, "GameData");
   }
   std::string Play(const std::string& script) { return play_.Play(script); }
+  // After a first start has laid out the lands: the first land's money and
+  // people, and what else `edit` changes on it.
+  void SetFirstLand(double money, double population, const std::function<void(LandData&)>& edit = {}) {
+    DataManagerFacadeAdapter saves(play_.DataDir());
+    const auto game = saves.Load<GameData>("GameData");
+    ASSERT_TRUE(game && game->Map);
+    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
+    ASSERT_TRUE(first);
+    first->SetMoney(money);
+    first->SetPopulation(population);
+    if (edit) edit(*first);
+    saves.Save(*game, "GameData");
+  }
   eng::testing::PlayFolder play_{"kingdom-saved-play"};
 };
 

@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "core/neighbours/IRemoveRubbleManager.h"
+#include "core/neighbours/ITycoonSubStepHolder.h"
 #include "core/save/GameData.h"
+#include "engine/tween/Tw.h"
+#include "village/stone/InitialVehicles.h"
 #include "village/upgrades/UpgradeCapacity.h"
 #include "village/upgrades/UpgradeExpand.h"
 
 void Stoneyard::OnStart() {
   SpawnerBuilding::OnStart();
+  _stoneYardBricksHandler = std::make_unique<StoneYardBricksHandler>(
+      static_cast<int>(Capacity()), static_cast<int>(CurrentCapacity), static_cast<int>(_bricks.size()));
   _OnCapacityStateChanged(this);
 }
 
@@ -28,7 +33,54 @@ void Stoneyard::OnDisable() {
 }
 
 void Stoneyard::_OnCapacityStateChanged(UpgradeableBuilding* building) {
-  if (building == this) _CheckWarnings();
+  if (building != this || !_stoneYardBricksHandler) return;
+  _CheckWarnings();
+  _UpdateDumpVisuals();
+  _stoneYardBricksHandler->UpdateCapacity(static_cast<int>(Capacity()), static_cast<int>(CurrentCapacity));
+  _UpdateBrickVisuals();
+}
+
+void Stoneyard::_UpdateDumpVisuals() {
+  eng::Transform* dump = _dump.Get();
+  if (!dump) return;
+  const eng::Vec3 scale = dump->LocalScale();
+  const float height = std::clamp(static_cast<float>(GetRatio()), kMinDumpHeight, 1.0f);
+  eng::tw::Scale(*dump, {scale.x, height, scale.z}, kDumpSeconds);
+}
+
+void Stoneyard::_UpdateBrickVisuals() {
+  const std::vector<bool> shown = _stoneYardBricksHandler->GetBricksStatus();
+  for (std::size_t i = 0; i < _bricks.size() && i < shown.size(); ++i) {
+    eng::SceneObject* stack = _bricks[i].Get();
+    if (!stack || stack->ActiveSelf() == shown[i]) continue;
+    const float delay = kBrickGap * static_cast<float>(i);
+    eng::Transform& t = stack->GetTransform();
+    if (shown[i]) {
+      stack->SetActive(true);
+      eng::tw::Scale(t, 1.0f, kBrickSeconds).SetEase(eng::Ease::OutBack).SetDelay(delay);
+    } else {
+      const eng::Ref<eng::SceneObject> ref(stack);
+      eng::tw::Scale(t, 0.0f, kBrickSeconds).SetEase(eng::Ease::InBack).SetDelay(delay).OnComplete([ref] {
+        if (eng::SceneObject* s = ref.Get()) {
+          s->SetActive(false);
+          s->GetTransform().SetLocalScale({kHiddenBrickScale, kHiddenBrickScale, kHiddenBrickScale});
+        }
+      });
+    }
+  }
+}
+
+void Stoneyard::StartCrane1Animation(float loadingTime, Vehicle* vehicle) {
+  if (CraneAnimation* crane = _crane1.Get()) crane->StartAnimation(loadingTime, vehicle);
+}
+
+void Stoneyard::StartCrane2Animation(float loadingTime, Vehicle* vehicle) {
+  if (CraneAnimation* crane = _crane2.Get()) crane->StartAnimation(loadingTime, vehicle);
+}
+
+void Stoneyard::OnStateChanged(BuildingState state) {
+  SpawnerBuilding::OnStateChanged(state);
+  if (state == BuildingState::Unlocked) CompleteCurrentSubStep(&ITycoonSubStepHolder::UnlockStoneyardSubStep);
 }
 
 double Stoneyard::GetRatio() const {

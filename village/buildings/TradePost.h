@@ -1,32 +1,40 @@
 #pragma once
-// The trade post: its order carts wait in its spawn queue and, released one
-// at a time, collect cut stone at the stone cutting and bring it to the post
-// for the stone order. It holds its node in the road graph and the two points
-// where the carts collect and deliver. It sits on the village's trade post
-// building, beside the building's own component.
-#include <deque>
-
+// The trade post: its order carts wait in its queue and, while the stone
+// order is being delivered, leave one every 7 s to collect cut stone at the
+// stone cutting and bring it to the post, each reserving one cart load on
+// the order. A cart leaves only while the order still lacks stone beyond
+// what is on its way and the stock holds a cart load. Its first carts come
+// each time it enters its build countdown, numbering the base value of its
+// Hire row; once built, its carts come from its hire level.
 #include "engine/core/Ref.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "village/buildings/SpawnerBuilding.h"
 #include "village/orders/BrickShowHandler.h"
 #include "village/roads/Waypoint.h"
 
-class TradePost : public eng::Component {
+class TradePost : public SpawnerBuilding {
  public:
-  // The building's node in the road graph, where its carts leave from.
-  eng::Ref<Waypoint> _wayPoint;
+  static constexpr const char* kHireKey = "TradePost_TradePost_OrderCart_Hire";
+
   eng::Ref<Waypoint> _orderDeliverWayPoint;
   eng::Ref<Waypoint> _orderCollectionPoint;
+  // The sign that an order is on offer.
+  eng::Ref<eng::SceneObject> _tradePostUI;
   eng::Ref<::BrickShowHandler> BrickShowHandler;
-  // The carts waiting to leave, in arrival order.
-  std::deque<eng::Ref<eng::SceneObject>> SpawnQueue;
 
-  Waypoint* GetWaypoint() const { return _wayPoint.Get(); }
+  TradePost() { buildingType = BuildingType::TradePost; }
+
+  // The post's own node in the road graph.
+  Waypoint* GetRoadWaypoint() const { return dynamic_cast<Waypoint*>(GetWaypoint()); }
   Waypoint* GetOrderDeliverWayPoint() const { return _orderDeliverWayPoint.Get(); }
   Waypoint* GetOrderCollectionWayPoint() const { return _orderCollectionPoint.Get(); }
+  void ActivateAvaibleTrade(bool available);
 
-  // Takes the first queued object: an order cart is sent to collect, its
-  // load reserved on the stone order; anything else is dropped.
-  void MoveVehicle();
+  // Sends the first queued order cart to collect when the stone order needs
+  // it and the stock holds its load, reserving that load on the order.
+  void MoveVehicle() override;
+  void _CreateInitialVehicles();
+
+ protected:
+  void OnStateChanged(BuildingState state) override;
 };

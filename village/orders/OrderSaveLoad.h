@@ -1,8 +1,9 @@
 #pragma once
 // The village's trade orders as the movers reach them: the stone order's and
 // the food order's handler, each with its delivery stage. Until the order
-// machine comes, a delivery stage only counts what is on its way and what
-// was delivered.
+// machine comes, an order only tells its stage (waiting until the machine
+// moves it on) and a delivery stage counts what is on its way and what was
+// delivered against the amount the selected order asks for.
 #include "core/save/OrderState.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,8 @@ class OrderDeliver : public eng::Component {
   // Items on their way to the building (the movers keep it; not saved).
   int OrderIncoming = 0;
   int CollectedAmount = 0;
+  // The amount the selected order asks for.
+  int OrderAmount = 0;
 
   // Counts delivered items.
   void AddOrder(int increase) { CollectedAmount += increase; }
@@ -21,10 +24,8 @@ class OrderDeliver : public eng::Component {
 
 class OrderHandler : public eng::Component {
  public:
+  OrderState CurrentOrderState = OrderState::Order_Waiting;
   eng::Ref<OrderDeliver> DeliverState;
-  // The order's stage and the amount the selected order asks for.
-  OrderState State = OrderState::Order_Waiting;
-  int OrderAmount = 0;
 };
 
 class OrderSaveLoad : public Singleton<OrderSaveLoad> {

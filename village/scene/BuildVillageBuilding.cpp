@@ -19,6 +19,7 @@
 #include "village/buildings/LockStateHandler.h"
 #include "village/buildings/SpawnerBuilding.h"
 #include "village/buildings/Stoneyard.h"
+#include "village/buildings/TradePost.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/buildings/Watermill.h"
 #include "village/food/Farm.h"
@@ -26,6 +27,8 @@
 #include "village/food/TownHall.h"
 #include "village/loading/LoadingHandler.h"
 #include "village/stock/BuildingStockManagementBase.h"
+#include "village/stone/Carriage.h"
+#include "village/stone/StoneCutting.h"
 
 namespace {
 
@@ -52,6 +55,14 @@ UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
       return o.AddComponent<Farm>();
     case BuildingType::FoodPost:
       return o.AddComponent<FoodPost>();
+    case BuildingType::Carriage:
+      return o.AddComponent<Carriage>();
+    case BuildingType::StoneCutting:
+      // Its production bar sits on the same object.
+      o.AddComponent<LoadingHandler>();
+      return o.AddComponent<StoneCutting>();
+    case BuildingType::TradePost:
+      return o.AddComponent<TradePost>();
     default: {
       auto& building = o.AddComponent<SpawnerBuilding>();
       building.buildingType = type;
@@ -152,10 +163,12 @@ void AddStockParts(UiBuilder& ui, eng::Scene& scene, eng::SceneObject& o, Upgrad
       view._views.emplace_back(&look);
     }
   }
-  if (auto* cookhouse = dynamic_cast<Cookhouse*>(&building)) {
-    if (!b.warningKey.empty())
-      cookhouse->_warningObject = &Notice(ui, scene, unlocked, b, "FullWarning", b.warningKey, canvases);
-    auto& bar = o.AddComponent<LoadingHandler>();
+  auto* cookhouse = dynamic_cast<Cookhouse*>(&building);
+  if (cookhouse && !b.warningKey.empty())
+    cookhouse->_warningObject = &Notice(ui, scene, unlocked, b, "FullWarning", b.warningKey, canvases);
+  if (cookhouse || dynamic_cast<StoneCutting*>(&building)) {
+    auto* existing = o.GetComponent<LoadingHandler>();
+    auto& bar = existing ? *existing : o.AddComponent<LoadingHandler>();
     eng::SceneObject& barMarker = Marker(scene, unlocked, b, "ProductionBar", canvases);
     eng::Image& fill = ui.Image(barMarker, "ProductionFill", nullptr, {0, -8}, {40, 3});
     fill.SetType(eng::ImageType::Filled);

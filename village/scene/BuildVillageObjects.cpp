@@ -7,6 +7,7 @@
 #include "village/buildings/SpawnerBuilding.h"
 #include "village/scene/BuildFoodChain.h"
 #include "village/scene/BuildRoadGraph.h"
+#include "village/scene/BuildStoneChain.h"
 #include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
 #include "village/scene/VillageViewSwitch.h"
@@ -25,7 +26,7 @@ eng::AssetRef<eng::ObjectTemplate> MoverTemplate(const std::string& name) {
 // building, the hire templates), the arrow order, the houses in template
 // order and the rubble buildings in priority order.
 void FillFinder(BuildingFinder& finder, const VillageTemplate& layout,
-                const std::vector<UpgradeableBuilding*>& buildings) {
+                const std::vector<UpgradeableBuilding*>& buildings, const StoneChainLayout& chain) {
   const auto named = [&](const std::string& object) -> UpgradeableBuilding* {
     for (UpgradeableBuilding* b : buildings)
       if (b->Owner().Name() == object) return b;
@@ -38,8 +39,10 @@ void FillFinder(BuildingFinder& finder, const VillageTemplate& layout,
     BuildingFinder::BuildingDataHelper record;
     record.Type = b->Type();
     record.Building = b;
-    for (const std::string& mover : layout.buildings[i].hire)
-      record.HireWorker.push_back(MoverTemplate(mover));
+    for (const std::string& mover : layout.buildings[i].hire) {
+      auto tpl = StoneChainMoverTemplate(chain, mover);
+      record.HireWorker.push_back(tpl ? tpl : MoverTemplate(mover));
+    }
     finder.BuildingWorkerList.push_back(std::move(record));
   }
   for (const std::string& object : layout.arrowOrder)
@@ -102,15 +105,17 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
       view.colliders.emplace_back(collider);
     }
 
-  FillFinder(finder, layout, buildings);
+  const StoneChainLayout chain = StoneChainLayout::Load(StoneChainLayout::ShippedFile());
+  FillFinder(finder, layout, buildings, chain);
   const RoadGraph roads = BuildRoadGraph(scene);
   JoinRoads(layout, buildings, roads);
   BuildFoodChain(scene, village.GetTransform(), buildings, finder, roads,
                  FoodChainTemplate::Load(FoodChainTemplate::ShippedFile()));
-  UpgradeableBuilding* tradePost = nullptr;
+  TradePost* tradePost = nullptr;
   for (UpgradeableBuilding* b : buildings)
-    if (b->Type() == BuildingType::TradePost) tradePost = b;
-  BuildTradePost(scene, village.GetTransform(), roads, {}, tradePost ? &tradePost->Owner() : nullptr);
+    if (auto* post = dynamic_cast<TradePost*>(b); post && !tradePost) tradePost = post;
+  BuildTradePost(scene, roads, tradePost);
+  BuildStoneChain(scene, village, buildings, roads, chain);
 
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();

@@ -1,6 +1,6 @@
 #pragma once
 // The common base of a building panel's upgrade buttons; until the panels
-// exist, only its milestone event: raised with the building and the upgrade
+// exist, only its events: the purchase, and the milestone raised with the building and the upgrade
 // kind at every gem-giving level, on which the building kinds advance their look.
 #include "core/data/BuildingUpgradeType.h"
 #include "engine/core/Event.h"

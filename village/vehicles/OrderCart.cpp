@@ -75,7 +75,7 @@ void OrderCart::AssignDataContainers() {
 }
 
 void OrderCart::JoinQueue() {
-  if (::TradePost* post = TradePost.Get()) post->SpawnQueue.emplace_back(&Owner());
+  if (::TradePost* post = TradePost.Get()) post->SpawnQueue.emplace_back(this);
 }
 
 void OrderCart::ChangeState(OrderCartStates state) {
@@ -93,7 +93,7 @@ void OrderCart::OnStateEntered() {
 
 void OrderCart::EnterCollectState() {
   const ::TradePost* post = TradePost.Get();
-  SetDestination(post ? post->GetWaypoint() : nullptr);
+  SetDestination(post ? post->GetRoadWaypoint() : nullptr);
   OnContinueAction.Raise();
 }
 

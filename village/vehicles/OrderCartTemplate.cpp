@@ -11,9 +11,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
-#include "engine/ui/Image.h"
-#include "village/ambient/PauseBubble.h"
-#include "village/loading/LoadingHandler.h"
 #include "village/loading/BuildLoadingBar.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/vehicles/TwoConstantValueAnimationController.h"
@@ -70,7 +67,8 @@ OrderCartTemplate OrderCartTemplate::Load(const std::filesystem::path& file) {
   return Parse(*text, file.filename().string());
 }
 
-OrderCart& OrderCartTemplate::Build(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const {
+eng::SceneObject& OrderCartTemplate::BuildBody(eng::Scene& scene, eng::Transform* parent,
+                                               eng::Vec3 at) const {
   eng::SceneObject& cart = scene.CreateObject(name, parent);
   cart.GetTransform().SetPosition(at);
   cart.SetTag(tag);
@@ -94,16 +92,5 @@ OrderCart& OrderCartTemplate::Build(eng::Scene& scene, eng::Transform* parent, e
   looks._activeStateName = movingLook;
   looks._passiveStateName = standingLook;
 
-  auto& orderCart = cart.AddComponent<OrderCart>();
-  orderCart.stopDistance = stopDistance;
-  orderCart._bags = &load.GetTransform();
-  if (pauseKind) AddPauseBubble(scene, cart, *pauseKind, pauseBubbleAt);
-  return orderCart;
-}
-
-std::shared_ptr<eng::ObjectTemplate> OrderCartTemplate::AsObjectTemplate() const {
-  return std::make_shared<eng::ObjectTemplate>(
-      name, [copy = *this](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
-        return copy.Build(scene, parent, {}).Owner();
-      });
+  return cart;
 }

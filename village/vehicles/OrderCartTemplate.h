@@ -16,6 +16,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "village/ambient/PauseBubble.h"
 #include "village/ambient/PauseTypes.h"
 #include "village/vehicles/OrderCart.h"
 
@@ -46,7 +47,30 @@ struct OrderCartTemplate {
   // animation hook), and its incident bubble when it is pausable.
   // Build it inside a build scope (a scene or template builder), or through
   // the object template, so that its parts meet in their creation steps.
-  OrderCart& Build(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const;
+  OrderCart& Build(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const {
+    return BuildAs<OrderCart>(scene, parent, at);
+  }
   // The same as an object template ("prefab") for copies made while the game runs.
-  std::shared_ptr<eng::ObjectTemplate> AsObjectTemplate() const;
+  std::shared_ptr<eng::ObjectTemplate> AsObjectTemplate() const { return AsObjectTemplateOf<OrderCart>(); }
+
+  // The same body carrying another mover (the stone chain's carts share it).
+  template <class T>
+  T& BuildAs(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const {
+    eng::SceneObject& body = BuildBody(scene, parent, at);
+    T& mover = body.AddComponent<T>();
+    mover.stopDistance = stopDistance;
+    mover._bags = body.GetTransform().Find(loadName);
+    if (pauseKind) AddPauseBubble(scene, body, *pauseKind, pauseBubbleAt);
+    return mover;
+  }
+  template <class T>
+  std::shared_ptr<eng::ObjectTemplate> AsObjectTemplateOf() const {
+    return std::make_shared<eng::ObjectTemplate>(
+        name, [copy = *this](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+          return copy.BuildAs<T>(scene, parent, {}).Owner();
+        });
+  }
+
+ private:
+  eng::SceneObject& BuildBody(eng::Scene& scene, eng::Transform* parent, eng::Vec3 at) const;
 };

@@ -149,8 +149,8 @@ void CookHouseState::Decide(Worker& worker) {
   const OrderHandler* order = FoodOrder();
   const OrderDeliver* delivery = FoodDelivery();
   const InventoryController* inventory = InventoryController::Instance();
-  const bool open = order && delivery && order->State == OrderState::Order_Deliver &&
-                    delivery->CollectedAmount + delivery->OrderIncoming < order->OrderAmount;
+  const bool open = order && delivery && order->CurrentOrderState == OrderState::Order_Deliver &&
+                    delivery->CollectedAmount + delivery->OrderIncoming < delivery->OrderAmount;
   if (open && inventory && inventory->GetQuantity(InventoryItemTypes::FOOD) >= 1) {
     GoTrade = true;
     StartFoodTradeRun(worker);

@@ -261,7 +261,7 @@ TEST_F(BuildingStatistics, HiredMoversComeFromTheTemplateOfTheirLayer) {
   EXPECT_EQ(f.InitialWorker(), nullptr);
   eng::SceneObject* last = f.CreateHireObject(BuildingType::Carriage, 99);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->Name(), "ReinforcedWagon");
+  EXPECT_EQ(last->Name(), "AdvancedWagon");
   EXPECT_EQ(f.InitialWorker(), &last->GetTransform());
   eng::SceneObject* first = f.CreateHireObject(BuildingType::Carriage, -1);
   ASSERT_NE(first, nullptr);

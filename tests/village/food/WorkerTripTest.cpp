@@ -104,8 +104,8 @@ class FoodRun : public WorkerTrip {
   void ToCookingEnd(OrderState state, int amount, int collected, int incoming, int food) {
     BuildChain(1);
     ToVillage();
-    FoodOrder().State = state;
-    FoodOrder().OrderAmount = amount;
+    FoodOrder().CurrentOrderState = state;
+    FoodDelivery().OrderAmount = amount;
     FoodDelivery().CollectedAmount = collected;
     FoodDelivery().OrderIncoming = incoming;
     Inventory().UseItem(InventoryItemTypes::FOOD, Food());

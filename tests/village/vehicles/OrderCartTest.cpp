@@ -29,19 +29,28 @@ using S = GameStates;
 
 struct Village {
   eng::testing::TestWorld w;
-  std::optional<VillageObjects> village;
-  int carryBeforeStart = 0;
-  PresentationRig rig = PresentationRig::Build(w, [this](eng::Scene& scene, PresentationRig&) {
-    carryBeforeStart = *OrderCart::OrderCarryAmount;
-    village.emplace(BuildVillageObjects(scene));
-  });
+  PresentationRig rig = PresentationRig::Build(w);
+  int carryBeforeStart = *OrderCart::OrderCarryAmount;
+  // A built trade post with one hired cart.
+  VillageObjects village = [this] {
+    GameData& game = *GlobalVariables::GameData.Get();
+    game.SetInt("TradePostTradePostUnlocked", 1);
+    game.SetInt(TradePost::kHireKey, 1);
+    VillageObjects objects = BuildVillageObjects(*w.Engine().Scenes().LoadedScenes().front());
+    w.Frames(1);
+    return objects;
+  }();
   TradePost& post = *eng::FindObjectOfType<TradePost>();
   OrderCart& cart = *eng::FindObjectOfType<OrderCart>();
-  OrderDeliver& stoneOrder = *OrderSaveLoad::GetInstance()->GetStoneOrderHandler()->DeliverState;
+  OrderHandler& stoneHandler = *OrderSaveLoad::GetInstance()->GetStoneOrderHandler();
+  OrderDeliver& stoneOrder = *stoneHandler.DeliverState;
 
-  // The kingdom's one-second tick pays land 1 too; it is not what these tests watch.
+  // The kingdom's one-second tick pays land 1 too; it is not what these tests
+  // watch. A stone order of 100 is being delivered.
   Village() {
-    village->income.SetEnabled(false);
+    village.income.SetEnabled(false);
+    stoneHandler.CurrentOrderState = OrderState::Order_Deliver;
+    stoneOrder.OrderAmount = 100;
     rig.To(S::TYCOON);
   }
 
@@ -55,15 +64,15 @@ struct Village {
   int Stone() const { return Inventory().GetQuantity(InventoryItemTypes::STONE_CUT); }
   bool Queued(const OrderCart& c) const {
     return std::any_of(post.SpawnQueue.begin(), post.SpawnQueue.end(),
-                       [&](const auto& o) { return o.Get() == &c.Owner(); });
+                       [&](const auto& o) { return o.Get() == &c; });
   }
   bool Working(const OrderCart& c) const { return c.LoadingHandler->IsLoadingActive(); }
-  // A second cart of the same template, beside the post, through its start step.
+  // A second cart of the same template, at the post's spawn point, through its start step.
   OrderCart& SecondCart() {
     const auto tpl = OrderCartTemplate::Load(w.Engine().Paths().contentDir / "village" / "OrderCart.json")
                          .AsObjectTemplate();
-    eng::SceneObject& o = eng::Instantiate(*tpl, post.GetTransform().Position(), eng::Quat::Identity(),
-                                           post.GetTransform().Parent());
+    eng::SceneObject& o =
+        eng::Instantiate(*tpl, post.GetSpawnPosition(), eng::Quat::Identity(), post.GetTransform().Parent());
     w.Frames(1);
     return *o.GetComponent<OrderCart>();
   }
@@ -122,8 +131,9 @@ TEST(OrderCart, ATripTakesTheStoneAtTheCuttingAndHandsItToTheStoneOrder) {
 
 TEST(OrderCart, ACartThatFindsTheStockShortDeliversNothing) {
   Village v;
-  v.SetStone(3);
+  v.SetStone(5);
   v.post.MoveVehicle();
+  v.SetStone(3);  // taken by another cart meanwhile
   ASSERT_TRUE(v.w.Until([&] { return v.Working(v.cart); }, 60));
   ASSERT_TRUE(v.w.Until([&] { return !v.Working(v.cart); }, 4));
   EXPECT_EQ(v.Stone(), 3);

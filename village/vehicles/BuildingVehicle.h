@@ -1,0 +1,31 @@
+#pragma once
+// A mover that a building keeps in its spawn queue and releases: the
+// building hands it its own road node as the start of the next leg.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/data/ContainerUpgradeData.h"
+#include "village/buildings/IBuildingMover.h"
+
+#include "village/vehicles/Vehicle.h"
+
+class BuildingVehicle : public Vehicle, public IBuildingMover {
+ public:
+  using Vehicle::SetDestination;
+  const eng::Component* CurrentWaypoint() const override { return currentWaypoint.Get(); }
+  void SetDestination(eng::Component& waypoint) override {
+    SetDestination(dynamic_cast<Waypoint*>(&waypoint));
+  }
+
+ protected:
+  // The Earning, Speed and Capacity rows with that id; a missing one is
+  // reported and leaves its pointer empty (the mover keeps its value).
+  void AssignUpgradeRows(const std::string& id, std::shared_ptr<ContainerUpgradeData>& earning,
+                         std::shared_ptr<ContainerUpgradeData>& speed,
+                         std::shared_ptr<ContainerUpgradeData>& capacity) const;
+  // Money for the player's first land, truncated, shown over the mover `height` units up.
+  void PayAndShow(double amount, float height) const;
+  // Calls `fn` once after `seconds` of scaled engine time, unless the mover is gone by then.
+  void RetryAfter(float seconds, std::function<void()> fn);
+};
