@@ -57,29 +57,17 @@ class SavedGamePlay : public ::testing::Test {
     if (edit) edit(game);
     DataManagerFacadeAdapter(play_.DataDir()).Save(game, "GameData");
   }
-  // After a first start has laid out the lands: the saved first land's money
-  // and, when not negative, its people.
-  void SetFirstLand(double money, double people = -1) {
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    const auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map);
-    const save::Ptr<LandData> first = game->Map->GetInitialLandData();
-    ASSERT_TRUE(first);
-    first->SetMoney(money);
-    if (people >= 0) first->SetPopulation(people);
-    saves.Save(*game, "GameData");
-  }
   std::string Play(const std::string& script) { return play_.Play(script); }
-  // After a first start has laid out the lands: the first land's money and
-  // people, and what else `edit` changes on it.
-  void SetFirstLand(double money, double population, const std::function<void(LandData&)>& edit = {}) {
+  // After a first start has laid out the lands: the saved first land's money,
+  // its people when not negative, and what else `edit` changes on it.
+  void SetFirstLand(double money, double population = -1, const std::function<void(LandData&)>& edit = {}) {
     DataManagerFacadeAdapter saves(play_.DataDir());
     const auto game = saves.Load<GameData>("GameData");
     ASSERT_TRUE(game && game->Map);
     const save::Ptr<LandData> first = game->Map->GetInitialLandData();
     ASSERT_TRUE(first);
     first->SetMoney(money);
-    first->SetPopulation(population);
+    if (population >= 0) first->SetPopulation(population);
     if (edit) edit(*first);
     saves.Save(*game, "GameData");
   }
