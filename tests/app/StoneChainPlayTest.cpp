@@ -74,7 +74,7 @@ TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyon
   std::vector<int> sorted = rise;
   std::sort(sorted.begin(), sorted.end());
   const int tick = sorted[sorted.size() / 2];
-  EXPECT_EQ(tick, 2) << "the land's base income\n" << out;
+  EXPECT_EQ(tick, 3) << "the land's base income of 2 and its castle's 1\n" << out;
   int beyond = 0;
   for (int r : rise) beyond += std::max(0, r - tick);
   EXPECT_GE(beyond, static_cast<int>(kLoad * kYardEarning) + static_cast<int>(kLoad * kCartEarning))

@@ -1,6 +1,6 @@
 // The village's ambient life in the game scene the program boots: the
 // flock, the cloud groups, the fire spots with the fireman at the depot, the
-// pause manager with the trade post's cart registered, the encounter button
+// pause manager (a new village has no mover to pause yet), the encounter button
 // (hidden) and the incident timer.
 #include <gtest/gtest.h>
 
@@ -43,11 +43,8 @@ TEST(AmbientLifeScene, TheGameSceneHoldsTheVillagesAmbientLife) {
 
   const auto* pauses = RandomPauseManager::RegisteredInstance();
   ASSERT_NE(pauses, nullptr);
-  const auto* cart = eng::FindObjectOfType<OrderCart>();
-  ASSERT_NE(cart, nullptr);
-  ASSERT_EQ(pauses->Units().size(), 1u);
-  EXPECT_EQ(&pauses->Units().front()->Owner(), &cart->Owner());
-  EXPECT_EQ(pauses->Units().front()->GetVehicle(), cart);
+  EXPECT_EQ(eng::FindObjectOfType<OrderCart>(), nullptr) << "a new village has hired no cart yet";
+  EXPECT_TRUE(pauses->Units().empty());
   const auto* encounters = EncountersUIController::RegisteredInstance();
   ASSERT_NE(encounters, nullptr);
   EXPECT_FALSE(encounters->IsEncounterButtonShown());

@@ -8,8 +8,11 @@
 //   v.life->fires.RandomBurnOneFromList();
 #include <optional>
 
+#include "core/save/GameData.h"
+#include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/presentation/scene/PresentationRig.h"
+#include "village/buildings/TradePost.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildVillageObjects.h"
 
@@ -19,16 +22,28 @@ struct AmbientVillage {
   std::optional<AmbientLifeObjects> life;
   PresentationRig rig;
 
-  // The shipped ambient life without a layout.
-  explicit AmbientVillage(const AmbientLifeTemplate* layout = nullptr)
-      : rig(PresentationRig::Build(w, [this, layout](eng::Scene& scene, PresentationRig& r) {
-          village.emplace(BuildVillageObjects(scene));
-          life.emplace(layout ? BuildAmbientLife(scene, *village, r.view.canvases.tycoon, *layout)
-                              : BuildAmbientLife(scene, *village, r.view.canvases.tycoon));
+  // The shipped ambient life without a layout; with `tradePostCart` the
+  // trade post is built with one hired order cart (the village is then built
+  // once the save is loaded, as the post reads its unlock and hires from it).
+  explicit AmbientVillage(const AmbientLifeTemplate* layout = nullptr, bool tradePostCart = false)
+      : rig(PresentationRig::Build(w, [this, layout, tradePostCart](eng::Scene& scene, PresentationRig& r) {
+          if (!tradePostCart) Build(scene, r, layout);
         })) {
+    if (tradePostCart) {
+      GameData& game = *GlobalVariables::GameData.Get();
+      game.SetInt("TradePostTradePostUnlocked", 1);
+      game.SetInt(TradePost::kHireKey, 1);
+      Build(*w.Engine().Scenes().LoadedScenes().front(), rig, layout);
+      w.Frames(1);
+    }
     village->income.SetEnabled(false);
     life->timer.SetEnabled(false);
     rig.To(GameStates::TYCOON);
+  }
+  void Build(eng::Scene& scene, PresentationRig& r, const AmbientLifeTemplate* layout) {
+    village.emplace(BuildVillageObjects(scene));
+    life.emplace(layout ? BuildAmbientLife(scene, *village, r.view.canvases.tycoon, *layout)
+                        : BuildAmbientLife(scene, *village, r.view.canvases.tycoon));
   }
   Waypoint* CarriageWaypoint() const {
     const auto* depot =
