@@ -63,6 +63,10 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
   return RaycastHit{const_cast<Collider*>(this), ray.GetPoint(hit->distance), hit->normal, hit->distance};
 }
 
+void Collider::MoveWatch::OnTransformChanged() {
+  if (collider.world_ && collider.worldIndex_ >= 0) collider.world_->NoteMoved(collider);
+}
+
 void Collider::OnEnable() {
   PhysicsWorld::Current().Add(*this);
 }
