@@ -15,6 +15,12 @@ constexpr float kFarthestCell = 1 << 24;
 // A box over more cells than this is tested by every ray.
 constexpr long kMostCells = 16;
 
+// floor(v) for |v| below kFarthestCell.
+std::int32_t Floor(float v) {
+  const auto i = static_cast<std::int32_t>(v);
+  return i - (v < static_cast<float>(i));
+}
+
 }  // namespace
 
 void BodyGrid::Build(const std::vector<Collider*>& colliders) {
@@ -55,19 +61,19 @@ void BodyGrid::Build(const std::vector<Collider*>& colliders) {
 BodyGrid::Place BodyGrid::PlaceOf(const Bounds& box) const {
   Place p;
   const Vec3 mn = box.Min(), mx = box.Max();
-  const float x0 = std::floor(mn.x / cell_), x1 = std::floor(mx.x / cell_);
-  const float z0 = std::floor(mn.z / cell_), z1 = std::floor(mx.z / cell_);
-  // Also true for a box that is not a number.
+  const float x0 = mn.x / cell_, x1 = mx.x / cell_, z0 = mn.z / cell_, z1 = mx.z / cell_;
+  // Also false for a box that is not a number.
   const bool named = std::fabs(x0) < kFarthestCell && std::fabs(x1) < kFarthestCell &&
                      std::fabs(z0) < kFarthestCell && std::fabs(z1) < kFarthestCell;
-  if (!named || (x1 - x0 + 1) * (z1 - z0 + 1) > static_cast<float>(kMostCells)) {
+  if (!named) {
     p.wide = true;
     return p;
   }
-  p.x0 = static_cast<std::int32_t>(x0);
-  p.x1 = static_cast<std::int32_t>(x1);
-  p.z0 = static_cast<std::int32_t>(z0);
-  p.z1 = static_cast<std::int32_t>(z1);
+  p.x0 = Floor(x0);
+  p.x1 = Floor(x1);
+  p.z0 = Floor(z0);
+  p.z1 = Floor(z1);
+  if (static_cast<long>(p.x1 - p.x0 + 1) * (p.z1 - p.z0 + 1) > kMostCells) p = Place{0, 0, -1, -1, true};
   return p;
 }
 
@@ -160,19 +166,19 @@ void BodyGrid::Candidates(const Ray& ray, float maxDistance, std::vector<int>& o
   const bool crosses = maxX_ >= minX_ && span(ray.origin.x, ray.direction.x, minX_, maxX_, x0, x1) &&
                        span(ray.origin.z, ray.direction.z, minZ_, maxZ_, z0, z1);
   if (crosses) {
-    const float cx0 = std::floor(x0 / cell_), cx1 = std::floor(x1 / cell_);
-    const float cz0 = std::floor(z0 / cell_), cz1 = std::floor(z1 / cell_);
-    if ((cx1 - cx0 + 1) * (cz1 - cz0 + 1) > static_cast<float>(n)) {
+    const std::int32_t cx0 = Floor(x0 / cell_), cx1 = Floor(x1 / cell_);
+    const std::int32_t cz0 = Floor(z0 / cell_), cz1 = Floor(z1 / cell_);
+    if (static_cast<std::size_t>(cx1 - cx0 + 1) * static_cast<std::size_t>(cz1 - cz0 + 1) > n) {
       // A long track: every collider, as cheap as the cells.
       for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<int>(i));
       return;
     }
-    for (auto z = static_cast<std::int32_t>(cz0); z <= static_cast<std::int32_t>(cz1); ++z)
-      for (auto x = static_cast<std::int32_t>(cx0); x <= static_cast<std::int32_t>(cx1); ++x)
+    for (std::int32_t z = cz0; z <= cz1; ++z)
+      for (std::int32_t x = cx0; x <= cx1; ++x)
         for (int slot : Bucket(x, z)) take(slot);
   }
   for (int slot : wide_) take(slot);
-  std::sort(out.begin(), out.end());
+  if (out.size() > 1) std::sort(out.begin(), out.end());
 }
 
 }  // namespace eng

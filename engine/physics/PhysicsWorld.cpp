@@ -127,7 +127,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
   gridStale_ = true;
 }
 
-void PhysicsWorld::Refresh() const {
+void PhysicsWorld::Refresh(bool movers) const {
   if (!gridStale_ && gridCheck_) {
     // A step ran since the grid was filed: it is refiled only if a filed collider's volume changed.
     for (Collider* c : filed_) {
@@ -140,6 +140,7 @@ void PhysicsWorld::Refresh() const {
   }
   gridCheck_ = false;
   if (!gridStale_) {
+    if (!movers) return;
     for (Collider* c : moved_) {
       c->moveNoted_ = false;
       bodyGrid_.Refile(c->bodySlot_);
@@ -270,14 +271,19 @@ bool PhysicsWorld::ReadEntries(bool all) {
     Collider* c = colliders[i];
     Entry& e = entries_[i];
     e.c = c;
-    e.body = c->AttachedRigidbody();
+    // The body found at this epoch already, or looked for again.
+    e.body = c->bodyEpoch_ == bodyEpoch_ ? c->body_ : c->AttachedRigidbody();
     e.shape = &c->Shape();
-    Bounds box = c->bounds_;
-    box.Expand(settings.contactOffset);
-    e.min = box.Min();
-    e.max = box.Max();
-    e.id = c->Id();
-    e.changed = all || c->shapeChanges_ != c->pairedShape_ || c->isTrigger_ != c->pairedTrigger_;
+    const bool moved = c->shapeChanges_ != c->pairedShape_;
+    if (all || moved) {
+      // (Otherwise the box of the last pairing still holds: the same collider at the same place.)
+      Bounds box = c->bounds_;
+      box.Expand(settings.contactOffset);
+      e.min = box.Min();
+      e.max = box.Max();
+      e.id = c->Id();
+    }
+    e.changed = all || moved || c->isTrigger_ != c->pairedTrigger_;
     any = any || e.changed;
     // A volume that changed since it was filed for the rays: a still one is
     // filed again with all, a mover (whose size or centre was edited) alone.
@@ -388,9 +394,10 @@ void PhysicsWorld::UpdatePairs() {
     changed = true;
   }
   // The still colliders' grid (which the pairs use) must be filed as they
-  // stand: the entries have just compared them.
+  // stand: the entries have just compared them. The movers are filed for the
+  // next ray, not here.
   gridCheck_ = false;
-  Refresh();
+  Refresh(false);
   Borrowed<Event> events(events_);
   if (!changed) {
     // Every overlap on record goes on: the same pairs, in the same order.

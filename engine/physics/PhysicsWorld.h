@@ -106,9 +106,9 @@ class PhysicsWorld {
     Collider* b;
   };
   // Files the colliders in the grids: all of them when anything signed in or
-  // out, or a collider without a body changed since the last step; else the
-  // movers that moved.
-  void Refresh() const;
+  // out, or a collider without a body changed since the last step; else (with
+  // `movers`) the movers that moved.
+  void Refresh(bool movers = true) const;
   // A signed-in collider's transform is changing.
   void NoteMoved(Collider& c) const;
   void StepBodies(float dt);

@@ -48,11 +48,6 @@ void StaticGrid::Build(const std::vector<Collider*>& colliders) {
   }
 }
 
-int StaticGrid::CellOf(float v, float origin, int count) const {
-  const float c = std::floor((v - origin) / cell_);
-  return !(c > 0) ? 0 : c >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(c);
-}
-
 void StaticGrid::VisitCell(int cx, int cz, float& limit, Visitor call, void* visit) const {
   for (int i : cells_[static_cast<std::size_t>(cz * nx_ + cx)]) {
     if (seen_[static_cast<std::size_t>(i)] == walk_) continue;

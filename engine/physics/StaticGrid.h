@@ -46,7 +46,11 @@ class StaticGrid {
   };
   using Visitor = float (*)(void* visit, Collider& c);
   void WalkWith(const Ray& ray, float maxDistance, Visitor call, void* visit) const;
-  int CellOf(float v, float origin, int count) const;
+  // The cell along one side, clamped to the grid (not a number: the first).
+  int CellOf(float v, float origin, int count) const {
+    const float c = (v - origin) / cell_;
+    return !(c >= 1) ? 0 : c >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(c);
+  }
   void NextWalk() const;
   template <class F>
   void Take(int i, F& visit) const {
