@@ -40,8 +40,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
 
 const WorldShape& Collider::Shape() const {
   const Transform& t = GetTransform();
-  const Mat4& m = t.LocalToWorld();
   const ShapeKey key = Key();
+  if (t.WorldIs(shapeVersion_) && key == shapeKey_) return shape_;
+  const Mat4& m = t.LocalToWorld();
   if (t.WorldVersion() != shapeVersion_ || key != shapeKey_) {
     shape_ = ShapeFor(m);
     bounds_ = shape_.Aabb();

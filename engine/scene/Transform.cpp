@@ -40,14 +40,11 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-const Mat4& Transform::LocalToWorld() const {
-  if (dirty_) {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    ++worldVersion_;
-    dirty_ = false;
-  }
-  return world_;
+void Transform::WorkOutWorld() const {
+  Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+  world_ = parent_ ? parent_->LocalToWorld() * local : local;
+  ++worldVersion_;
+  dirty_ = false;
 }
 
 Vec3 Transform::Position() const {

@@ -69,10 +69,15 @@ class Transform : public Component {
   Vec3 Up() const { return Rotation() * Vec3::Up(); }
   void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
 
-  const Mat4& LocalToWorld() const;
+  const Mat4& LocalToWorld() const {
+    if (dirty_) WorkOutWorld();
+    return world_;
+  }
   // Changes whenever LocalToWorld() changes (read after it): caches built on
   // the world matrix compare it.
   std::uint64_t WorldVersion() const { return worldVersion_; }
+  // Whether the world matrix is still the one of `version` (nothing changed since).
+  bool WorldIs(std::uint64_t version) const { return !dirty_ && worldVersion_ == version; }
   Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint3x4(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint3x4(p); }
@@ -116,6 +121,7 @@ class Transform : public Component {
   friend class Scene;
   friend class Lifecycle;
   friend class TransformWatcher;
+  void WorkOutWorld() const;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
