@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/random/Pcg32.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "village/scene/BuildRoadGraph.h"
@@ -31,8 +32,11 @@ void BM_SixtyMoversOnTheVillageRoads(benchmark::State& state) {
   eng::SceneObject& village = scene.CreateObject("Village");
   std::vector<Vehicle*> movers;
   for (int i = 0; i < kMovers; ++i) {
-    // Plain movers made like the order carts (no trade post to queue at).
-    eng::SceneObject& o = cart.Build(scene, &village.GetTransform(), {}).Owner();
+    // Plain movers made like the order carts (no trade post to queue at):
+    // the cart's own mover goes, so that each object drives and looks ahead once.
+    OrderCart& built = cart.Build(scene, &village.GetTransform(), {});
+    eng::SceneObject& o = built.Owner();
+    eng::Destroy(built);
     o.SetName("Mover");
     movers.push_back(&o.AddComponent<Vehicle>());
   }
@@ -69,6 +73,7 @@ void BM_SixtyMoversOnTheVillageRoads(benchmark::State& state) {
   for (Vehicle* v : movers) stopped += v->isStopped;
   state.counters["movers"] = kMovers;
   state.counters["colliders"] = engine.Parts().Physics().ColliderCount();
+  state.counters["vehicles"] = static_cast<double>(eng::FindObjectsOfType<Vehicle>().size());
   state.counters["stopped at end"] = stopped;
   state.counters["new legs"] = static_cast<double>(legs);
   state.SetLabel(held ? "time per frame, movers held" : "time per frame");

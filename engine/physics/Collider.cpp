@@ -40,8 +40,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
 
 const WorldShape& Collider::Shape() const {
   const Transform& t = GetTransform();
-  const Mat4& m = t.LocalToWorld();
   const ShapeKey key = Key();
+  if (t.WorldIs(shapeVersion_) && key == shapeKey_) return shape_;
+  const Mat4& m = t.LocalToWorld();
   if (t.WorldVersion() != shapeVersion_ || key != shapeKey_) {
     shape_ = ShapeFor(m);
     bounds_ = shape_.Aabb();
@@ -61,6 +62,10 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
   auto hit = Shape().Raycast(ray, maxDistance);
   if (!hit) return std::nullopt;
   return RaycastHit{const_cast<Collider*>(this), ray.GetPoint(hit->distance), hit->normal, hit->distance};
+}
+
+void Collider::MoveWatch::OnTransformChanged() {
+  if (collider.world_ && collider.worldIndex_ >= 0) collider.world_->NoteMoved(collider);
 }
 
 void Collider::OnEnable() {

@@ -13,6 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WorldShape.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -55,6 +56,14 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  // Tells the world when the collider's transform moves while it is signed in.
+  struct MoveWatch final : TransformWatcher {
+    explicit MoveWatch(Collider& c) : collider(c) {}
+    ~MoveWatch() = default;
+    void OnTransformChanged() override;
+    Collider& collider;
+  };
+  MoveWatch moveWatch_{*this};
   bool isTrigger_ = false;
   PhysicsWorld* world_ = nullptr;
   int worldIndex_ = -1;
@@ -71,6 +80,10 @@ class Collider : public Component {
   std::uint64_t filedShape_ = ~std::uint64_t{0};
   bool pairedTrigger_ = false;
   Rigidbody* pairedBody_ = nullptr;
+  // The world's ray filing of colliders with a body: the place in its list
+  // (-1: not filed there) and whether a move since the filing is on record.
+  int bodySlot_ = -1;
+  bool moveNoted_ = false;
 };
 
 // The lengths of a matrix's three axis columns (the world scale along them).

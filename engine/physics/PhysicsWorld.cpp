@@ -71,7 +71,12 @@ PhysicsWorld::PhysicsWorld() : previous_(*current) {
 
 PhysicsWorld::~PhysicsWorld() {
   if (*current == this) current = previous_;
-  for (Collider* c : colliders_.Items()) c->world_ = nullptr;
+  for (Collider* c : colliders_.Items()) {
+    c->world_ = nullptr;
+    c->moveWatch_.Watch(nullptr);
+    c->bodySlot_ = -1;
+    c->moveNoted_ = false;
+  }
   for (Rigidbody* b : bodies_.Items()) b->world_ = nullptr;
   colliders_.Clear();
   bodies_.Clear();
@@ -89,14 +94,25 @@ PhysicsWorld* PhysicsWorld::Find() {
 void PhysicsWorld::Add(Collider& c) {
   c.world_ = this;
   colliders_.Add(c);
+  c.moveWatch_.Watch(&c.GetTransform());
   gridStale_ = true;
   pairsStale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
   colliders_.Remove(c);
+  c.moveWatch_.Watch(nullptr);
+  if (c.moveNoted_) moved_.erase(std::find(moved_.begin(), moved_.end(), &c));
+  c.moveNoted_ = false;
+  c.bodySlot_ = -1;
   gridStale_ = true;
   pairsStale_ = true;
+}
+
+void PhysicsWorld::NoteMoved(Collider& c) const {
+  if (c.bodySlot_ < 0 || c.moveNoted_ || gridStale_) return;
+  c.moveNoted_ = true;
+  moved_.push_back(&c);
 }
 
 void PhysicsWorld::Add(Rigidbody& b) {
@@ -112,7 +128,7 @@ void PhysicsWorld::Remove(Rigidbody& b) {
   gridStale_ = true;
 }
 
-void PhysicsWorld::Refresh() const {
+void PhysicsWorld::Refresh(bool movers) const {
   if (!gridStale_ && gridCheck_) {
     // A step ran since the grid was filed: it is refiled only if a filed collider's volume changed.
     for (Collider* c : filed_) {
@@ -124,12 +140,31 @@ void PhysicsWorld::Refresh() const {
     }
   }
   gridCheck_ = false;
-  if (!gridStale_) return;
+  if (!gridStale_) {
+    if (!movers) return;
+    for (Collider* c : moved_) {
+      c->moveNoted_ = false;
+      bodyGrid_.Refile(c->bodySlot_);
+      c->filedShape_ = c->shapeChanges_;
+    }
+    moved_.clear();
+    return;
+  }
+  for (Collider* c : moved_) c->moveNoted_ = false;
+  moved_.clear();
   filed_.clear();
   moving_.clear();
   for (Collider* c : colliders_.Items()) (c->AttachedRigidbody() ? moving_ : filed_).push_back(c);
   grid_.Build(filed_);
-  for (Collider* c : filed_) c->filedShape_ = c->shapeChanges_;
+  bodyGrid_.Build(moving_);
+  for (Collider* c : filed_) {
+    c->filedShape_ = c->shapeChanges_;
+    c->bodySlot_ = -1;
+  }
+  for (std::size_t i = 0; i < moving_.size(); ++i) {
+    moving_[i]->filedShape_ = moving_[i]->shapeChanges_;
+    moving_[i]->bodySlot_ = static_cast<int>(i);
+  }
   gridStale_ = false;
 }
 
@@ -154,8 +189,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     best = RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance};
     return best->distance;
   };
-  for (Collider* c : moving_) test(*c);
-  grid_.Walk(ray, best ? best->distance : maxDistance, std::ref(test));  // by reference: no copy to the heap
+  // The movers near the ray, in the order of the list (the first of equally near ones is hit).
+  bodyGrid_.Candidates(ray, maxDistance, candidates_);
+  for (int slot : candidates_) test(*moving_[static_cast<std::size_t>(slot)]);
+  grid_.Walk(ray, best ? best->distance : maxDistance, test);
   return best;
 }
 
@@ -170,8 +207,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
       hits.push_back(RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance});
     return maxDistance;
   };
-  for (Collider* c : moving_) test(*c);
-  grid_.Walk(ray, maxDistance, std::ref(test));
+  bodyGrid_.Candidates(ray, maxDistance, candidates_);
+  for (int slot : candidates_) test(*moving_[static_cast<std::size_t>(slot)]);
+  grid_.Walk(ray, maxDistance, test);
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
@@ -234,47 +272,31 @@ bool PhysicsWorld::ReadEntries(bool all) {
     Collider* c = colliders[i];
     Entry& e = entries_[i];
     e.c = c;
-    e.body = c->AttachedRigidbody();
+    // The body found at this epoch already, or looked for again.
+    e.body = c->bodyEpoch_ == bodyEpoch_ ? c->body_ : c->AttachedRigidbody();
     e.shape = &c->Shape();
-    Bounds box = c->bounds_;
-    box.Expand(settings.contactOffset);
-    e.min = box.Min();
-    e.max = box.Max();
-    e.id = c->Id();
-    e.changed = all || c->shapeChanges_ != c->pairedShape_ || c->isTrigger_ != c->pairedTrigger_;
+    const bool moved = c->shapeChanges_ != c->pairedShape_;
+    if (all || moved) {
+      // (Otherwise the box of the last pairing still holds: the same collider at the same place.)
+      Bounds box = c->bounds_;
+      box.Expand(settings.contactOffset);
+      e.min = box.Min();
+      e.max = box.Max();
+      e.id = c->Id();
+    }
+    e.changed = all || moved || c->isTrigger_ != c->pairedTrigger_;
     any = any || e.changed;
+    // A volume that changed since it was filed for the rays: a still one is
+    // filed again with all, a mover (whose size or centre was edited) alone.
+    if (c->shapeChanges_ != c->filedShape_) {
+      if (c->bodySlot_ < 0) {
+        gridStale_ = true;
+      } else {
+        NoteMoved(*c);
+      }
+    }
   }
   return any;
-}
-
-void PhysicsWorld::OrderStatics() {
-  statics_.clear();
-  wide_.clear();
-  float lo = std::numeric_limits<float>::max(), hi = -lo;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (!entries_[i].body) {
-      lo = std::min(lo, entries_[i].min.x);
-      hi = std::max(hi, entries_[i].max.x);
-    }
-  // A box wider than an eighth of the whole row (a ground, a wall) would make
-  // every mover look far back along the order: those are tested by every mover.
-  const float wideFrom = (hi - lo) / 8;
-  staticReach_ = 0;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    if (e.body) continue;
-    const float width = e.max.x - e.min.x;
-    if (width > wideFrom && hi > lo) {
-      wide_.push_back(static_cast<int>(i));
-    } else {
-      statics_.push_back(static_cast<int>(i));
-      staticReach_ = std::max(staticReach_, width);
-    }
-  }
-  std::sort(statics_.begin(), statics_.end(), [&](int a, int b) {
-    const Entry &e = entries_[static_cast<std::size_t>(a)], &f = entries_[static_cast<std::size_t>(b)];
-    return Before(e.min.x, e.id, f.min.x, f.id);
-  });
 }
 
 void PhysicsWorld::OrderMovers(bool all) {
@@ -330,19 +352,18 @@ void PhysicsWorld::FindPairs(bool all, std::vector<Pair>& out) {
       if (e.changed || f.changed) TestPair(e, f, out);
     }
   }
-  // Changed movers against the colliders without a body near them.
+  // Changed movers against the colliders without a body near them: those in
+  // the grid's cells under the mover's box grown once more by the offset
+  // (theirs is grown by it too), and a little for the rounding.
+  const float offset = std::max(settings.contactOffset, 0.0f);
   for (int m : movers_) {
     const Entry& e = entry(m);
     if (!e.changed) continue;
-    const float from = e.min.x - staticReach_ * 1.01f - std::fabs(e.min.x) * 1e-5f - 1e-3f;
-    auto it = std::lower_bound(statics_.begin(), statics_.end(), from,
-                               [&](int s, float x) { return entry(s).min.x < x; });
-    for (; it != statics_.end(); ++it) {
-      const Entry& f = entry(*it);
-      if (f.min.x > e.max.x) break;
-      TestPair(e, f, out);
-    }
-    for (int w : wide_) TestPair(e, entry(w), out);
+    const float reach =
+        std::max({std::fabs(e.min.x), std::fabs(e.max.x), std::fabs(e.min.z), std::fabs(e.max.z)});
+    const float pad = offset + 1e-3f + reach * 1e-5f;
+    grid_.Query(e.min - Vec3{pad, pad, pad}, e.max + Vec3{pad, pad, pad},
+                [&](Collider& s) { TestPair(e, entries_[static_cast<std::size_t>(s.worldIndex_)], out); });
   }
   // Changed colliders without a body against the movers that stayed.
   for (const Entry& f : entries_) {
@@ -373,14 +394,16 @@ void PhysicsWorld::UpdatePairs() {
     for (Entry& e : entries_) e.changed = true;
     changed = true;
   }
+  // The still colliders' grid (which the pairs use) must be filed as they
+  // stand: the entries have just compared them. The movers are filed for the
+  // next ray, not here.
+  gridCheck_ = false;
+  Refresh(false);
   Borrowed<Event> events(events_);
   if (!changed) {
     // Every overlap on record goes on: the same pairs, in the same order.
     for (const Pair& p : pairs_) events.items.push_back({p.trigger ? Hook::Stay : Hook::Contact, p.a, p.b});
   } else {
-    bool staticsChanged = all;
-    for (const Entry& e : entries_) staticsChanged = staticsChanged || (!e.body && e.changed);
-    if (staticsChanged) OrderStatics();
     OrderMovers(all);
     FindPairs(all, found_);
     old_.swap(pairs_);

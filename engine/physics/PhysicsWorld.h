@@ -10,14 +10,16 @@
 // The overlaps are kept from step to step: a step re-pairs only the colliders
 // whose volume, trigger flag or body changed, and one in which nothing can
 // begin or end an overlap (no body, nothing on record) does no work at all.
-// Movers are kept in order along x and the colliders without a body in a
-// second order that is only redone when one of them changes, so a step with
-// many movers among many still colliders looks only at the neighbours of
-// what moved.
+// Movers are kept in order along x against each other and find the colliders
+// without a body through the grid the rays use, so a step with many movers
+// among many still colliders looks only at the neighbours of what moved.
 //
-// Rays test the colliders with a body one by one and find the others through
-// a grid filed after each step: a collider without a body that is moved
-// between steps is found at its new place from the next step on.
+// Rays find the colliders without a body through a grid filed after each
+// step: one that is moved between steps is found at its new place from the
+// next step on. The colliders with a body are in a second grid in which a
+// collider is filed anew as soon as its transform moves, so a ray sees every
+// mover where it is; one whose size or centre is edited without a move is
+// filed anew at the next step.
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/BodyStepper.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
@@ -80,6 +83,7 @@ class PhysicsWorld {
   long BodyEpoch() const { return bodyEpoch_; }
 
  private:
+  friend class Collider;
   struct Pair {
     Collider* a;
     Collider* b;
@@ -101,13 +105,16 @@ class PhysicsWorld {
     Collider* a;
     Collider* b;
   };
-  // Files the colliders without a body in the grid when anything changed.
-  void Refresh() const;
+  // Files the colliders in the grids: all of them when anything signed in or
+  // out, or a collider without a body changed since the last step; else (with
+  // `movers`) the movers that moved.
+  void Refresh(bool movers = true) const;
+  // A signed-in collider's transform is changing.
+  void NoteMoved(Collider& c) const;
   void StepBodies(float dt);
   void UpdatePairs();
   // Reads every collider's box; false when nothing changed since the last pairing.
   bool ReadEntries(bool all);
-  void OrderStatics();
   void OrderMovers(bool all);
   // The pairs of this step into `out`, sorted by the ids of both sides.
   void FindPairs(bool all, std::vector<Pair>& out);
@@ -121,8 +128,11 @@ class PhysicsWorld {
   std::vector<Pair> pairs_;
   std::vector<std::shared_ptr<Object>> retained_;
   mutable StaticGrid grid_;
-  mutable std::vector<Collider*> moving_;  // colliders with a body, tested by every ray
-  mutable std::vector<Collider*> filed_;   // the colliders in the grid
+  mutable BodyGrid bodyGrid_;
+  mutable std::vector<Collider*> moving_;  // colliders with a body, by their slots in bodyGrid_
+  mutable std::vector<Collider*> filed_;   // the colliders in grid_
+  mutable std::vector<Collider*> moved_;   // movers to file anew before the next ray
+  mutable std::vector<int> candidates_;    // of one ray, from bodyGrid_
   mutable bool gridStale_ = true;
   mutable bool gridCheck_ = false;  // a step ran: the grid is refiled if a filed collider changed
   long bodyEpoch_ = 0;
@@ -134,9 +144,6 @@ class PhysicsWorld {
   float pairedOffset_ = 0;
   std::vector<Entry> entries_;  // by the colliders' places in colliders_
   std::vector<int> movers_;     // entries with a body, by (min x, id)
-  std::vector<int> statics_;    // entries without a body, by (min x, id)
-  std::vector<int> wide_;       // entries without a body too wide for the order
-  float staticReach_ = 0;       // the widest box in statics_
   std::vector<Pair> found_, old_;
   std::vector<Event> events_;
   std::vector<Rigidbody*> stepBodies_;

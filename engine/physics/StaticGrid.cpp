@@ -51,29 +51,28 @@ void StaticGrid::Build(const std::vector<Collider*>& colliders) {
   }
 }
 
-int StaticGrid::CellOf(float v, float origin, int count) const {
-  const float c = std::floor((v - origin) / cell_);
-  return c <= 0 ? 0 : c >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(c);
-}
-
-void StaticGrid::VisitCell(int cx, int cz, float& limit, const std::function<float(Collider&)>& visit) const {
+void StaticGrid::VisitCell(int cx, int cz, float& limit, Visitor call, void* visit) const {
   for (int i : cells_[static_cast<std::size_t>(cz * nx_ + cx)]) {
     if (seen_[static_cast<std::size_t>(i)] == walk_) continue;
     seen_[static_cast<std::size_t>(i)] = walk_;
-    limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+    limit = std::min(limit, call(visit, *entries_[static_cast<std::size_t>(i)].collider));
   }
 }
 
-void StaticGrid::Walk(const Ray& ray, float maxDistance, const std::function<float(Collider&)>& visit) const {
-  if (entries_.empty()) return;
+void StaticGrid::NextWalk() const {
   if (++walk_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     walk_ = 1;
   }
+}
+
+void StaticGrid::WalkWith(const Ray& ray, float maxDistance, Visitor call, void* visit) const {
+  if (entries_.empty()) return;
+  NextWalk();
   float limit = maxDistance;
   for (int i : wide_) {
     seen_[static_cast<std::size_t>(i)] = walk_;
-    limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+    limit = std::min(limit, call(visit, *entries_[static_cast<std::size_t>(i)].collider));
   }
   // Clip the ray's ground track to the grid, then step cell by cell (2-D DDA).
   const float gx0 = minX_, gz0 = minZ_, gx1 = minX_ + cell_ * static_cast<float>(nx_),
@@ -102,7 +101,7 @@ void StaticGrid::Walk(const Ray& ray, float maxDistance, const std::function<flo
   float enter = t0;
   for (;;) {
     if (enter > limit || enter > t1) return;
-    VisitCell(cx, cz, limit, visit);
+    VisitCell(cx, cz, limit, call, visit);
     if (nextX < nextZ) {
       enter = nextX;
       nextX += stepX;

@@ -14,9 +14,6 @@
 
 namespace eng {
 
-Transform& Component::GetTransform() const {
-  return owner_->GetTransform();
-}
 const std::string& Component::Tag() const {
   return owner_->Tag();
 }
@@ -26,6 +23,10 @@ bool Component::CompareTag(const std::string& tag) const {
 
 const std::vector<std::shared_ptr<Component>>& Component::OwnerComponents() const {
   return owner_->Components();
+}
+
+void* Component::OwnerFirst(const std::type_info& type, void* (*cast)(Component*)) const {
+  return owner_->LookUp(type, cast).first;
 }
 
 std::vector<Component*> Component::ComponentsBelow(bool includeInactive) const {

@@ -5,6 +5,7 @@
 // (AddComponent enrols only overriding types in the per-frame lists).
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -25,7 +26,7 @@ class Component : public Object {
   ~Component() override = default;
 
   SceneObject& Owner() const { return *owner_; }
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *transform_; }
   const std::string& Tag() const;
   bool CompareTag(const std::string& tag) const;
 
@@ -39,7 +40,7 @@ class Component : public Object {
   // asked for) and of the owner and then its ancestors (InParent).
   template <class T>
   T* GetComponent() const {
-    return First<T>(OwnerComponents());
+    return static_cast<T*>(OwnerFirst(typeid(T), &CastTo<T>));
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -107,6 +108,12 @@ class Component : public Object {
   friend class Lifecycle;
 
   const std::vector<std::shared_ptr<Component>>& OwnerComponents() const;
+  // The owner's first component of the type (through its kept look-ups).
+  void* OwnerFirst(const std::type_info& type, void* (*cast)(Component*)) const;
+  template <class T>
+  static void* CastTo(Component* c) {
+    return const_cast<std::remove_const_t<T>*>(dynamic_cast<T*>(c));
+  }
   std::vector<Component*> ComponentsBelow(bool includeInactive) const;
   std::vector<Component*> ComponentsAbove() const;
   template <class T, class List>
@@ -124,6 +131,7 @@ class Component : public Object {
   }
 
   SceneObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's
   int order_ = 0;
   long seq_ = 0;
   bool enabled_ = true;

@@ -58,8 +58,22 @@ std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const {
   return out;
 }
 
+SceneObject::ComponentLookup SceneObject::LookUp(const std::type_info& type,
+                                                 void* (*cast)(Component*)) const {
+  for (const ComponentLookup& l : lookups_)
+    if (l.type == &type) return l;
+  ComponentLookup l{&type, nullptr, 0};
+  for (const auto& c : components_)
+    if (void* t = cast(c.get())) {
+      if (l.count++ == 0) l.first = t;
+    }
+  lookups_.push_back(l);
+  return l;
+}
+
 void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
   t->owner_ = this;
+  t->transform_ = t.get();
   t->SetName(Name());
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -70,6 +84,7 @@ void SceneObject::AttachTransform(std::shared_ptr<Transform> t) {
 void SceneObject::Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late,
                          bool pointer, bool overlaps) {
   c->owner_ = this;
+  c->transform_ = transform_;
   c->order_ = order;
   c->hasUpdate_ = update;
   c->hasFixedUpdate_ = fixed;

@@ -113,6 +113,7 @@ class SceneObject : public Object {
   friend class SceneManager;
   friend class Lifecycle;
   friend class Transform;
+  friend class Component;
   void Attach(std::shared_ptr<Component> c, int order, bool update, bool fixed, bool late, bool pointer,
               bool overlaps);
   void AttachTransform(std::shared_ptr<Transform> t);
@@ -126,17 +127,10 @@ class SceneObject : public Object {
   };
   template <class T>
   ComponentLookup LookUp() const {
-    const std::type_info* type = &typeid(T);
-    for (const ComponentLookup& l : lookups_)
-      if (l.type == type) return l;
-    ComponentLookup l{type, nullptr, 0};
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) {
-        if (l.count++ == 0) l.first = const_cast<std::remove_const_t<T>*>(t);
-      }
-    lookups_.push_back(l);
-    return l;
+    return LookUp(typeid(T), &Component::CastTo<T>);
   }
+  // `cast` is Component::CastTo of the type; asked once per type until the components change.
+  ComponentLookup LookUp(const std::type_info& type, void* (*cast)(Component*)) const;
   // The components changed: every kept look-up goes.
   void ComponentsChanged() const {
     lookups_.clear();

@@ -9,20 +9,42 @@
 
 namespace eng {
 
+void TransformWatcher::Watch(Transform* t) {
+  if (t == watched_) return;
+  if (watched_) {
+    TransformWatcher** link = &watched_->watchers_;
+    while (*link && *link != this) link = &(*link)->next_;
+    if (*link) *link = next_;
+  }
+  next_ = nullptr;
+  watched_ = t;
+  if (t) {
+    next_ = t->watchers_;
+    t->watchers_ = this;
+  }
+}
+
+Transform::~Transform() {
+  for (TransformWatcher* w = watchers_; w;) {
+    TransformWatcher* next = w->next_;
+    w->watched_ = nullptr;
+    w->next_ = nullptr;
+    w = next;
+  }
+}
+
 void Transform::MarkDirty() {
   SceneChanges::Note();
   dirty_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->next_) w->OnTransformChanged();
   for (Transform* c : children_) c->MarkDirty();
 }
 
-const Mat4& Transform::LocalToWorld() const {
-  if (dirty_) {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    ++worldVersion_;
-    dirty_ = false;
-  }
-  return world_;
+void Transform::WorkOutWorld() const {
+  Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+  world_ = parent_ ? parent_->LocalToWorld() * local : local;
+  ++worldVersion_;
+  dirty_ = false;
 }
 
 Vec3 Transform::Position() const {

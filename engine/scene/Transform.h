@@ -13,10 +13,36 @@
 
 namespace eng {
 
+class Transform;
+
+// Hears every change of one transform's world matrix, its own or through a
+// parent, as the change is made (the matrix itself is worked out later). The
+// physics files its moving colliders this way instead of looking at every one.
+// A watcher and its transform may go in either order.
+class TransformWatcher {
+ public:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+  // Watches `t` from now on (null: nothing).
+  void Watch(Transform* t);
+  Transform* Watched() const { return watched_; }
+  // Called inside the change: must not change the hierarchy or the watchers.
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() { Watch(nullptr); }
+
+ private:
+  friend class Transform;
+  Transform* watched_ = nullptr;
+  TransformWatcher* next_ = nullptr;
+};
+
 class Transform : public Component {
  public:
   Transform() = default;
-  ~Transform() override = default;
+  ~Transform() override;
 
   // World space.
   Vec3 Position() const;
@@ -43,10 +69,15 @@ class Transform : public Component {
   Vec3 Up() const { return Rotation() * Vec3::Up(); }
   void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
 
-  const Mat4& LocalToWorld() const;
+  const Mat4& LocalToWorld() const {
+    if (dirty_) WorkOutWorld();
+    return world_;
+  }
   // Changes whenever LocalToWorld() changes (read after it): caches built on
   // the world matrix compare it.
   std::uint64_t WorldVersion() const { return worldVersion_; }
+  // Whether the world matrix is still the one of `version` (nothing changed since).
+  bool WorldIs(std::uint64_t version) const { return !dirty_ && worldVersion_ == version; }
   Mat4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint3x4(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint3x4(p); }
@@ -89,6 +120,8 @@ class Transform : public Component {
   friend class SceneObject;
   friend class Scene;
   friend class Lifecycle;
+  friend class TransformWatcher;
+  void WorkOutWorld() const;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
@@ -96,6 +129,7 @@ class Transform : public Component {
   mutable Mat4 world_;
   mutable std::uint64_t worldVersion_ = 0;
   mutable bool dirty_ = true;
+  TransformWatcher* watchers_ = nullptr;
 };
 
 }  // namespace eng

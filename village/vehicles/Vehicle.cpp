@@ -1,6 +1,7 @@
 #include "village/vehicles/Vehicle.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/neighbours/IIncomeManager.h"
 #include "core/state/GameStateManager.h"
@@ -13,6 +14,12 @@
 #include "village/tutorial/HandCartWatch.h"
 
 namespace {
+
+// The tag as the objects keep it, made once instead of at every look ahead.
+const std::string& TrafficTag() {
+  static const std::string tag = Vehicle::kTrafficTag;
+  return tag;
+}
 
 float TimeSpeed() {
   const TimeManager* time = TimeManager::GetInstance();
@@ -104,7 +111,7 @@ void Vehicle::CheckForTraffic() {
   // Triggers (the gates' volumes) are not traffic; their stop objects are.
   const auto hit = eng::Physics::Raycast(t.Position(), t.Forward(), stopDistance,
                                          eng::Physics::DefaultRaycastLayers, false);
-  if (hit && hit->collider->CompareTag(kTrafficTag)) {
+  if (hit && hit->collider->CompareTag(TrafficTag())) {
     HitVehicle = hit->collider->GetComponent<Vehicle>();
     ResolveDeadlock();
     if (!isStopped) {
@@ -126,7 +133,7 @@ void Vehicle::ResolveDeadlock() {
 }
 
 void Vehicle::OnContactStay(eng::Collider& other) {
-  if (!other.CompareTag(kTrafficTag)) return;
+  if (!other.CompareTag(TrafficTag())) return;
   HitVehicle = other.GetComponent<Vehicle>();
   ResolveDeadlock();
 }

@@ -68,6 +68,50 @@ TEST(Transform, HierarchyQueries) {
   EXPECT_TRUE(w.Logs().Has(eng::LogLevel::Error, "descendant"));
 }
 
+// Counts the changes it hears.
+struct Counter final : eng::TransformWatcher {
+  int heard = 0;
+  void OnTransformChanged() override { ++heard; }
+};
+
+TEST(Transform, AWatcherHearsItsOwnAndItsParentsChangesUntilItStops) {
+  TestWorld w;
+  eng::Scene& s = w.NewScene();
+  auto& parent = s.CreateObject("P").GetTransform();
+  auto& child = s.CreateObject("C", &parent).GetTransform();
+  auto& other = s.CreateObject("O").GetTransform();
+  Counter a, b;
+  a.Watch(&child);
+  b.Watch(&child);
+  child.SetLocalPosition({1, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  child.SetParent(&other);
+  other.SetLocalScale({2, 2, 2});
+  parent.SetPosition({5, 0, 0});  // no longer its parent
+  EXPECT_EQ(a.heard, 4);
+  EXPECT_EQ(b.heard, 4);
+  a.Watch(nullptr);
+  child.SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(a.heard, 4);
+  EXPECT_EQ(b.heard, 5);
+  b.Watch(&other);
+  child.SetLocalPosition({3, 0, 0});
+  other.SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(b.heard, 6);
+  EXPECT_EQ(b.Watched(), &other);
+}
+
+TEST(Transform, AWatcherMayOutliveItsTransform) {
+  TestWorld w;
+  eng::Scene& s = w.NewScene();
+  eng::SceneObject& o = s.CreateObject("Gone");
+  Counter c;
+  c.Watch(&o.GetTransform());
+  eng::Destroy(o);
+  w.Frames(1);
+  EXPECT_EQ(c.Watched(), nullptr);
+}
+
 TEST(RectTransform, AnchorsPlaceTheRectInItsParent) {
   TestWorld w;
   eng::Scene& s = w.NewScene();
