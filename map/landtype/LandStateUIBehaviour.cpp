@@ -29,17 +29,8 @@ void Show(const LandStateUIBehaviour::BuildingUIState& slot,
 }  // namespace
 
 const char* LandStateUIBehaviour::TypeName(LandType type) {
-  switch (type) {
-    case LandType::Village:
-      return "Village";
-    case LandType::Castle:
-      return "Castle";
-    case LandType::Post:
-      return "Post";
-    case LandType::City:
-      return "City";
-  }
-  return "Unknown";
+  const char* name = LandTypeName(type);
+  return *name ? name : "Unknown";
 }
 
 void LandStateUIBehaviour::OnCreate() {
