@@ -81,6 +81,7 @@ const std::vector<Entry>& List() {
       {kLandPanelAssign, "Assign a Landlord"},
       {kLandPanelNoLandlord, "This land has no landlord."},
       {kLandPanelClaim, "Claim"},
+      {kLandTakenGet, "Get"},
   };
   return entries;
 }

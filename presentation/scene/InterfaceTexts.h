@@ -93,6 +93,8 @@ inline constexpr const char* kLandPanelRemove = "UI_LAND_PANEL_REMOVE";
 inline constexpr const char* kLandPanelAssign = "UI_LAND_PANEL_ASSIGN";
 inline constexpr const char* kLandPanelNoLandlord = "UI_LAND_PANEL_NO_LANDLORD";
 inline constexpr const char* kLandPanelClaim = "UI_LAND_PANEL_CLAIM";
+// The conquest pop-up: the word in front of the reward multiplier ("Get x3").
+inline constexpr const char* kLandTakenGet = "UI_LAND_TAKEN_GET";
 
 struct Entry {
   std::string key;

@@ -22,4 +22,8 @@ void BuildLandRewardedButtons(const LandPanelObjects& panels) {
       &panels.freeLandBuyButton;
   panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
       &panels.increaseChanceButton;
+  auto& landReward = panels.landRewardButton.Owner().AddComponent<RewardedButtonLandReward>();
+  landReward.button = &panels.landRewardButton;
+  landReward.rewardHandler = &panels.landTaken;
+  landReward.claimButton = &panels.landTakenClaim;
 }

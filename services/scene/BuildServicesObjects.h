@@ -10,6 +10,7 @@
 #include "services/ads/RewardedButtonAdoptHeir.h"
 #include "services/ads/RewardedButtonFreeLandBuy.h"
 #include "services/ads/RewardedButtonIncreaseChance.h"
+#include "services/ads/RewardedButtonLandReward.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
@@ -30,6 +31,7 @@ void BuildRewardedButtons(CourtObjects& court);
 // The rewarded advertisement behind the offline earnings pop-up's advertisement button.
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
 
-// The rewarded advertisement behind the selected-land panel's two buttons:
-// a free land bought by views, the attack chance raised by views.
+// The rewarded advertisement behind the selected-land panel's two buttons
+// (a free land bought by views, the attack chance raised by views) and the
+// conquest pop-up's multiplying button.
 void BuildLandRewardedButtons(const LandPanelObjects& panels);
