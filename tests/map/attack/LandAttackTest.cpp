@@ -28,6 +28,7 @@
 #include "map/attack/LandTakenRewardHandler.h"
 #include "map/attack/NewLandConqueredUI.h"
 #include "map/milestones/LandTakenInfoPanelHandler.h"
+#include "presentation/effects/VFXManager.h"
 #include "tests/map/panel/LandPanelsRig.h"
 
 namespace {
@@ -501,6 +502,20 @@ TEST_F(LandAttackTest, AReportedNullLandOpensNoPopUp) {
   EXPECT_EQ(PopUp().CurrentLand(), nullptr);
   EXPECT_FALSE(PopUp().landUI->Owner().ActiveInHierarchy());
   EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error, "ActivateLandTaken called with a null land."), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LandAttackTest, TheLandTakenConfettiIsTheScreensConfettiPlayedOverTheCastle) {
+  eng::UiParticleEmitter& confetti = *VFXManager::RegisteredInstance()->confettiParticle.Get();
+  EXPECT_FALSE(confetti.IsPlaying()) << "stopped at start";
+  Tile(1).SetLandTakingEffect(KingdomFamily::DERADUR);
+  EXPECT_TRUE(confetti.IsPlaying());
+  const eng::Vec3 castle = Tile(1)._castle->GetTransform().Position();
+  EXPECT_FLOAT_EQ(confetti.GetTransform().Position().x, castle.x);
+  EXPECT_FLOAT_EQ(confetti.GetTransform().Position().y, castle.y);
 }
 
 }  // namespace
