@@ -133,11 +133,7 @@ void LandAttackController::HandleEnemyLandAttack(Land& land, LandTakenRewardHand
     actionEventData.triggered_by = "won";
     // What the land brings, before it changes hands.
     if (data) {
-      const LandManager* lands = LandManager::RegisteredInstance();
-      const bool free = land.KingdomFamily() == KingdomFamily::FREE_LAND;
-      const double money = lands ? (free ? lands->GetFreeLandMoney() : lands->GetEnemyLandMoney()) : 1;
-      const double people =
-          lands ? (free ? lands->GetFreeLandPopulation() : lands->GetEnemyLandPopulation()) : 1;
+      const auto [money, people] = NewLandConqueredUI::GetConquestFactors(land);
       actionEventData.hc = eng::CompatMath::ToInt(data->GetMoney() * money);
       actionEventData.soft_a = eng::CompatMath::ToInt(data->GetPopulation() * people);
     }

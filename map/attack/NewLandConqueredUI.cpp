@@ -60,16 +60,21 @@ int NewLandConqueredUI::GetLandDiceCount() {
   return std::max(row->Value, 1);
 }
 
+NewLandConqueredUI::Factors NewLandConqueredUI::GetConquestFactors(const Land& land) {
+  const LandManager* lands = LandManager::RegisteredInstance();
+  if (!lands) return {};
+  if (land.KingdomFamily() == KingdomFamily::FREE_LAND)
+    return {lands->GetFreeLandMoney(), lands->GetFreeLandPopulation()};
+  return {lands->GetEnemyLandMoney(), lands->GetEnemyLandPopulation()};
+}
+
 void NewLandConqueredUI::SetUI(Land* land) {
   if (!land) return;
   selectedLand = land;
   const save::Ptr<LandData> record = land->GetLandData();
   if (!record) return;
   const LandManager* lands = LandManager::RegisteredInstance();
-  const bool free = land->KingdomFamily() == KingdomFamily::FREE_LAND;
-  const double money = lands ? (free ? lands->GetFreeLandMoney() : lands->GetEnemyLandMoney()) : 1;
-  const double population =
-      lands ? (free ? lands->GetFreeLandPopulation() : lands->GetEnemyLandPopulation()) : 1;
+  const auto [money, population] = GetConquestFactors(*land);
 
   const int floor = GetDefaultLandMoney();
   // A factor of 0 could never lift the land to the floor: it keeps its money.

@@ -37,6 +37,14 @@ class NewLandConqueredUI : public eng::Component {
   void SetActive(bool active);
   // The money floor of the map's current level.
   static int GetDefaultLandMoney();
+  struct Factors {
+    double money = 1;
+    double population = 1;
+  };
+  // The factors the land's money and population are multiplied by when the
+  // player takes it from its present owner: the free-land factors of the
+  // map's level for a free land, the enemy ones otherwise.
+  static Factors GetConquestFactors(const Land& land);
   // The dice a conquest gives at the map's current level (at least 1):
   // "LandConquerDiceReward_Map1" to "..._Map3" for levels 1 to 3, "..._Map4" above.
   static int GetLandDiceCount();
