@@ -22,7 +22,6 @@
 #include "map/attack/LandTakenRewardHandler.h"
 #include "map/attack/NewLandConqueredUI.h"
 #include "map/lands/Land.h"
-#include "map/lands/LandManager.h"
 #include "map/milestones/LandTakenInfoPanelHandler.h"
 #include "map/panel/LandCanvasHandler.h"
 #include "presentation/audio/AudioManager.h"
