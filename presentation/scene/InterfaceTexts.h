@@ -102,6 +102,8 @@ inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
 inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
 inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
+// The conquest pop-up: the word in front of the reward multiplier ("Get x3").
+inline constexpr const char* kLandTakenGet = "UI_LAND_TAKEN_GET";
 
 struct Entry {
   std::string key;
