@@ -58,18 +58,6 @@ eng::SceneObject& Ruin(eng::Scene& scene, UpgradeableBuilding& building) {
   return scene.CreateObject(building.Owner().Name() + "DestroyedPart", &building.GetTransform());
 }
 
-template <class Queue>
-Queue& BuildQueue(eng::Scene& scene, eng::Transform& village, const char* name, const QueueLayout& layout) {
-  eng::SceneObject& o = scene.CreateObject(name, &village);
-  o.GetTransform().SetPosition(layout.head);
-  auto& queue = o.AddComponent<Queue>();
-  queue.objectCount = layout.points;
-  queue.objectSpacing = layout.spacing;
-  queue.direction = layout.direction;
-  queue.GenerateQueue();
-  return queue;
-}
-
 Worker& AddWorkerKind(eng::SceneObject& o, const std::string& kind) {
   if (kind == "Rancher") return o.AddComponent<Rancher>();
   if (kind == "Agriculturist") return o.AddComponent<Agriculturist>();

@@ -26,6 +26,9 @@ class BuildingVehicle : public Vehicle, public IBuildingMover {
                          std::shared_ptr<ContainerUpgradeData>& capacity) const;
   // Money for the player's first land, truncated, shown over the mover `height` units up.
   void PayAndShow(double amount, float height) const;
+  // Puts the mover into the building's spawn queue, unless it is there,
+  // standing off the road (its collider off) while it waits.
+  void JoinSpawnQueue(UpgradeableBuilding* building);
   // Calls `fn` once after `seconds` of scaled engine time, unless the mover is gone by then.
   void RetryAfter(float seconds, std::function<void()> fn);
 };

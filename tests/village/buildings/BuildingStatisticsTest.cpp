@@ -147,11 +147,11 @@ TEST_F(BuildingStatistics, QueuedMoversLeaveOneAtATimeOnVillageTime) {
   Game().Tutorial->TycoonStepsCompleted = true;
   rig_->To(GameStates::TYCOON);
   eng::Scene& scene = *w_.Engine().Scenes().LoadedScenes().front();
-  auto& building = dynamic_cast<SpawnerBuilding&>(B("Tavern"));
+  auto& building = dynamic_cast<SpawnerBuilding&>(B("Royalhouse"));
   building.UnlockBuilding();
   auto& road =
-      scene.CreateObject("TavernRoad").AddComponent<FakeMover>();  // any component stands for the node
-  auto& exit = scene.CreateObject("TavernExit").AddComponent<FakeMover>();
+      scene.CreateObject("RoyalhouseRoad").AddComponent<FakeMover>();  // any component stands for the node
+  auto& exit = scene.CreateObject("RoyalhouseExit").AddComponent<FakeMover>();
   building._wayPoint = &road;
   building._vehicleOutCheckWaypoint = &exit;
   std::vector<FakeMover*> movers;
