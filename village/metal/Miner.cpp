@@ -25,7 +25,8 @@ void Miner::OnEnable() {
 }
 
 void Miner::OnDisable() {
-  if (LoadingHandler* bar = _loadingHandler.Get()) bar->OnUpdateFinished.Remove<&Miner::OnLoadingFinish>(this);
+  if (LoadingHandler* bar = _loadingHandler.Get())
+    bar->OnUpdateFinished.Remove<&Miner::OnLoadingFinish>(this);
 }
 
 void Miner::OnStart() {
@@ -90,7 +91,8 @@ void Miner::PlayAnimation(const char* name) {
 }
 
 void Miner::OnStateEntered() {
-  const bool carrying = _currentState == MinerStates::MineProcessing || _currentState == MinerStates::RoyalCastle;
+  const bool carrying =
+      _currentState == MinerStates::MineProcessing || _currentState == MinerStates::RoyalCastle;
   PlayAnimation(carrying ? kCarryingWalking : kWalking);
   SetDestination(LegStart());
 }
@@ -133,7 +135,8 @@ Waypoint* Miner::GetTargetWaypoint() const {
 void Miner::SetDestination(Waypoint* start) {
   Waypoint* target = GetTargetWaypoint();
   if (!target) return;
-  if (TrafficManager* traffic = TrafficManager::GetInstance()) traffic->StartVehicleMovement(start, target, this);
+  if (TrafficManager* traffic = TrafficManager::GetInstance())
+    traffic->StartVehicleMovement(start, target, this);
 }
 
 void Miner::OnWaypointReached() {

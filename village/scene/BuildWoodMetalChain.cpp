@@ -46,7 +46,8 @@ Waypoint* Point(const RoadGraph& roads, const std::string& name) {
   Waypoint* point = roads.Find(name);
   if (!point)
     eng::Log::Error(fmt::format(
-        "WoodMetalChain.json: the chains name the waypoint \"{}\", which the road graph does not hold", name));
+        "WoodMetalChain.json: the chains name the waypoint \"{}\", which the road graph does not hold",
+        name));
   return point;
 }
 
@@ -139,7 +140,8 @@ void HireTemplates(BuildingFinder& finder, BuildingType type, const std::string&
 
 }  // namespace
 
-eng::SceneObject& BuildWoodCutter(eng::Scene& scene, eng::Transform* parent, const WoodMetalChainTemplate& layout) {
+eng::SceneObject& BuildWoodCutter(eng::Scene& scene, eng::Transform* parent,
+                                  const WoodMetalChainTemplate& layout) {
   eng::SceneObject& o = MoverBody(scene, parent, layout.woodCutter, WoodCutterBase::kBarValue);
   eng::SceneObject* axe = Prop(scene, o, "Axe");
   eng::SceneObject* log = Prop(scene, o, "SlicedWood");
@@ -156,7 +158,8 @@ eng::SceneObject& BuildWoodCutter(eng::Scene& scene, eng::Transform* parent, con
   return o;
 }
 
-eng::SceneObject& BuildMiner(eng::Scene& scene, eng::Transform* parent, const WoodMetalChainTemplate& layout) {
+eng::SceneObject& BuildMiner(eng::Scene& scene, eng::Transform* parent,
+                             const WoodMetalChainTemplate& layout) {
   eng::SceneObject& o = MoverBody(scene, parent, layout.miner, kMinerBar);
   eng::SceneObject* ore = Prop(scene, o, "MineVisual");
   eng::SceneObject* metal = Prop(scene, o, "ProcessedMineVisual");
@@ -190,11 +193,12 @@ void BuildWoodMetalChain(eng::Scene& scene, eng::Transform& village,
     house->_woodCutterWayPoint = Point(roads, layout.royalWoodCutter);
     house->_minerWayPoint = Point(roads, layout.royalMiner);
   }
-  HireTemplates(finder, BuildingType::TownHall, layout.woodCutter.name,
-                std::make_shared<eng::ObjectTemplate>(
-                    layout.woodCutter.name, [layout](eng::Scene& s, eng::Transform* parent) -> eng::SceneObject& {
-                      return BuildWoodCutter(s, parent, layout);
-                    }));
+  HireTemplates(
+      finder, BuildingType::TownHall, layout.woodCutter.name,
+      std::make_shared<eng::ObjectTemplate>(
+          layout.woodCutter.name, [layout](eng::Scene& s, eng::Transform* parent) -> eng::SceneObject& {
+            return BuildWoodCutter(s, parent, layout);
+          }));
   HireTemplates(finder, BuildingType::Blacksmith, layout.miner.name,
                 std::make_shared<eng::ObjectTemplate>(
                     layout.miner.name, [layout](eng::Scene& s, eng::Transform* parent) -> eng::SceneObject& {

@@ -18,5 +18,6 @@ void BuildWoodMetalChain(eng::Scene& scene, eng::Transform& village,
                          const std::vector<UpgradeableBuilding*>& buildings, BuildingFinder& finder,
                          const RoadGraph& roads, const WoodMetalChainTemplate& layout);
 // One wood cutter, one miner of that layout.
-eng::SceneObject& BuildWoodCutter(eng::Scene& scene, eng::Transform* parent, const WoodMetalChainTemplate& layout);
+eng::SceneObject& BuildWoodCutter(eng::Scene& scene, eng::Transform* parent,
+                                  const WoodMetalChainTemplate& layout);
 eng::SceneObject& BuildMiner(eng::Scene& scene, eng::Transform* parent, const WoodMetalChainTemplate& layout);

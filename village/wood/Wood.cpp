@@ -79,10 +79,9 @@ void Wood::Harvest() {
   if (eng::SceneObject* crown = _woodObject.Get()) {
     eng::Transform& t = crown->GetTransform();
     eng::SceneObject* shrinking = crown;
-    eng::tw::Scale(t, 0.0f, kPopDuration)
-        .SetEase(eng::Ease::InCubic)
-        .SetTarget(t)
-        .OnComplete([shrinking] { shrinking->SetActive(false); });
+    eng::tw::Scale(t, 0.0f, kPopDuration).SetEase(eng::Ease::InCubic).SetTarget(t).OnComplete([shrinking] {
+      shrinking->SetActive(false);
+    });
   }
   if (eng::SceneObject* stump = _root.Get()) stump->SetActive(true);
 }

@@ -178,7 +178,8 @@ Waypoint* WoodCutterBase::GetTargetWaypoint() const {
 void WoodCutterBase::SetDestination(Waypoint* start) {
   Waypoint* target = GetTargetWaypoint();
   if (!target) return;
-  if (TrafficManager* traffic = TrafficManager::GetInstance()) traffic->StartVehicleMovement(start, target, this);
+  if (TrafficManager* traffic = TrafficManager::GetInstance())
+    traffic->StartVehicleMovement(start, target, this);
 }
 
 void WoodCutterBase::OnWaypointReached() {

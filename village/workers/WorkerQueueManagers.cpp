@@ -4,12 +4,12 @@
 #include "engine/scene/Transform.h"
 #include "village/buildings/Cookhouse.h"
 #include "village/loading/LoadingHandler.h"
+#include "village/wood/WoodCutterBase.h"
 #include "village/workers/CookHouseQueueManager.h"
 #include "village/workers/FoodPostQueueManager.h"
 #include "village/workers/SawmillQueueManager.h"
 #include "village/workers/WindmillQueueManager.h"
 #include "village/workers/Worker.h"
-#include "village/wood/WoodCutterBase.h"
 
 namespace {
 
