@@ -48,21 +48,22 @@ void BM_AFrameOfTheFullVillage(benchmark::State& state) {
     game.SetInt(std::string(b) + "Unlocked", 1);
   game.SetInt("Carriage_Carriage_HandCart_Hire", 8);
   game.SetInt("StoneCutting_StoneCutting_Hire", 6);
-  game.SetInt("TradePost_TradePost_Hire", 6);
+  game.SetInt("TradePost_TradePost_OrderCart_Hire", 6);
   game.SetInt("TownHall_TownHall_Farmer_Hire", 10);
-  game.SetInt("TownHall_TownHall_WoodCutter_Hire", 15);
-  game.SetInt("Blacksmith_Blacksmith_Hire", 15);
+  game.SetInt("TownHall_TownHall_WoodCutter_Hire", state.range(0) ? 0 : 15);
+  game.SetInt("Blacksmith_Blacksmith_Hire", state.range(0) ? 0 : 15);
   BuildVillageObjects(*w.Engine().Scenes().LoadedScenes().front());
   w.Frames(1);
   rig.To(GameStates::TYCOON);
   w.Seconds(60);  // the movers spread out on their trips
 
   for (auto _ : state) w.Frames(1);
+  // Argument 1: the same village without its 30 wood cutters and miners.
   state.counters["movers"] = static_cast<double>(eng::FindObjectsOfType<Vehicle>().size());
   state.counters["trees"] = static_cast<double>(eng::FindObjectsOfType<Wood>().size());
-  state.SetLabel("time per frame");
+  state.SetLabel(state.range(0) ? "time per frame, no wood cutters or miners" : "time per frame");
 }
 
 }  // namespace
 
-BENCHMARK(BM_AFrameOfTheFullVillage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AFrameOfTheFullVillage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
