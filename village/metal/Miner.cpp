@@ -7,7 +7,6 @@
 #include "core/inventory/InventoryController.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"
-#include "village/buildings/BuildingManager.h"
 #include "village/buildings/Royalhouse.h"
 #include "village/loading/LoadingHandler.h"
 #include "village/metal/Blacksmith.h"
@@ -50,21 +49,15 @@ void Miner::SetBuildingReferences() {
 }
 
 void Miner::SetEarning(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own || !EarningUpgrade) return;
-  Earning = BuildingManager::GetVehicleValue(*own, *EarningUpgrade, LayerID, "Earning");
+  ReadVehicleValue(Building.Get(), building, EarningUpgrade, LayerID, "Earning", Earning);
 }
 
 void Miner::SetSpeed(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own || !SpeedUpgrade) return;
-  Speed = BuildingManager::GetVehicleValue(*own, *SpeedUpgrade, LayerID, "Speed");
+  ReadVehicleValue(Building.Get(), building, SpeedUpgrade, LayerID, "Speed", Speed);
 }
 
 void Miner::SetCargoCapacity(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own || !CapacityUpgrade) return;
-  Capacity = BuildingManager::GetVehicleValue(*own, *CapacityUpgrade, LayerID, "Capacity");
+  ReadVehicleValue(Building.Get(), building, CapacityUpgrade, LayerID, "Capacity", Capacity);
 }
 
 void Miner::SetLoadingHandlerData() {

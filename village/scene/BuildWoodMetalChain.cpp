@@ -19,6 +19,7 @@
 #include "village/metal/Mine.h"
 #include "village/metal/Miner.h"
 #include "village/scene/BuildFoodChain.h"
+#include "village/scene/BuildingKinds.h"
 #include "village/vehicles/CustomAnimationController.h"
 #include "village/vehicles/Vehicle.h"
 #include "village/wood/Forest.h"
@@ -176,8 +177,8 @@ void BuildWoodMetalChain(eng::Scene& scene, eng::Transform& village,
                          const std::vector<UpgradeableBuilding*>& buildings, BuildingFinder& finder,
                          const RoadGraph& roads, const WoodMetalChainTemplate& layout) {
   BuildForest(scene, village, roads, layout);
-  if (auto* sawmill = OfType<Sawmill>(buildings)) BuildSawmill(scene, village, *sawmill, roads, layout);
-  auto* smith = OfType<Blacksmith>(buildings);
+  if (auto* sawmill = FirstOfKind<Sawmill>(buildings)) BuildSawmill(scene, village, *sawmill, roads, layout);
+  auto* smith = FirstOfKind<Blacksmith>(buildings);
   if (smith) {
     smith->_minerExitWayPoint = Point(roads, layout.minerExit);
     smith->_minerProcessingWayPoint = Point(roads, layout.minerProcessing);
@@ -189,7 +190,7 @@ void BuildWoodMetalChain(eng::Scene& scene, eng::Transform& village,
     mine._wayPoint = Point(roads, layout.mines[i].waypoint);
     if (smith) smith->_mines.emplace_back(&mine);
   }
-  if (auto* house = OfType<Royalhouse>(buildings)) {
+  if (auto* house = FirstOfKind<Royalhouse>(buildings)) {
     house->_woodCutterWayPoint = Point(roads, layout.royalWoodCutter);
     house->_minerWayPoint = Point(roads, layout.royalMiner);
   }

@@ -14,6 +14,12 @@ void BuildingVehicle::PayAndShow(double amount, float height) const {
   ShowEarningText(amount, height);
 }
 
+void BuildingVehicle::ReadVehicleValue(const UpgradeableBuilding* own, const UpgradeableBuilding* building,
+                                       const std::shared_ptr<ContainerUpgradeData>& row, int layer,
+                                       std::string_view key, double& value) {
+  if (own && building == own && row) value = BuildingManager::GetVehicleValue(*own, *row, layer, key);
+}
+
 void BuildingVehicle::JoinSpawnQueue(UpgradeableBuilding* building) {
   if (!building) return;
   EnableCollider(false);

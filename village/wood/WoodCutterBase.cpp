@@ -6,7 +6,6 @@
 #include "engine/scene/SceneFunctions.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tw.h"
-#include "village/buildings/BuildingManager.h"
 #include "village/buildings/Royalhouse.h"
 #include "village/food/TownHall.h"
 #include "village/loading/LoadingHandler.h"
@@ -82,22 +81,17 @@ void WoodCutterBase::SetBuildingReferences() {
 }
 
 void WoodCutterBase::SetEarning(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own || !EarningUpgrade) return;
-  Earning = BuildingManager::GetVehicleValue(*own, *EarningUpgrade, LayerID, "Earning");
+  ReadVehicleValue(Building.Get(), building, EarningUpgrade, LayerID, "Earning", Earning);
 }
 
 void WoodCutterBase::SetSpeed(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own) return;
-  if (SpeedUpgrade) Speed = BuildingManager::GetVehicleValue(*own, *SpeedUpgrade, LayerID, "Speed");
+  if (!Building || building != Building.Get()) return;
+  ReadVehicleValue(Building.Get(), building, SpeedUpgrade, LayerID, "Speed", Speed);
   if (LoadingHandler* bar = _loadingHandler.Get()) bar->SetData(kBarValue, kBarValue, kBarValue);
 }
 
 void WoodCutterBase::SetCargoCapacity(UpgradeableBuilding* building) {
-  const UpgradeableBuilding* own = Building.Get();
-  if (!own || building != own || !CapacityUpgrade) return;
-  Capacity = BuildingManager::GetVehicleValue(*own, *CapacityUpgrade, LayerID, "Capacity");
+  ReadVehicleValue(Building.Get(), building, CapacityUpgrade, LayerID, "Capacity", Capacity);
 }
 
 void WoodCutterBase::SetTargetWood(Wood* wood) {
