@@ -90,6 +90,17 @@ const std::vector<Entry>& List() {
       {kMapOfferPopulation, "Settlers at the gate"},
       {kGoldenWagonOffer, "Golden wagon: watch for gold"},
       {kLandTakenGet, "Get"},
+      {kLootLeaderboard, "Loot"},
+      {kLootLeaderboardTitle, "The Boldest Raiders"},
+      {kMarket, "Market"},
+      {kMarketTitle, "Sell Goods"},
+      {kMarketClose, "Close"},
+      {kSell, "Sell"},
+      {kSell50x, "Sell x50"},
+      {kGoodFood, "Food"},
+      {kGoodStone, "Cut Stone"},
+      {kGoodWood, "Wood"},
+      {kGoodMetal, "Metal"},
   };
   return entries;
 }
