@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kKinds = 4;
+constexpr float kLookAgainAfter = 0.1f;
 
 bool InTheVillageView() {
   const GameStateManager* states = GameStateManager::Instance();
@@ -53,13 +54,14 @@ void VillageIncidentTimer::OnUpdate() {
   if (!InTheVillageView()) return;
   const float dt = eng::Time::DeltaTime();
   // The pause interval runs while no mover stands paused; once it is up,
-  // the incident waits for the first mover out on the road.
+  // the incident waits for the first mover out on the road in sight, looked
+  // for a few times a second.
   const RandomPauseManager* manager = pauses.Get();
   if (manager && manager->AnyPaused()) {
     pauseTimer_ = 0;
   } else {
     pauseTimer_ += dt;
-    if (pauseTimer_ >= pauseEvery && RaiseIncident()) pauseTimer_ = 0;
+    if (pauseTimer_ >= pauseEvery) pauseTimer_ = RaiseIncident() ? 0 : pauseEvery - kLookAgainAfter;
   }
   fireTimer_ += dt;
   if (fireTimer_ >= fireEvery) {

@@ -99,7 +99,7 @@ TEST(VillageIncidents, ADueIncidentWaitsForACartOnTheRoadInSightAndLeavesThePark
   v.w.Seconds(3);
   EXPECT_FALSE(pauses[0]->IsPaused || pauses[1]->IsPaused) << "out of the player's sight";
   panel.SetActive(false);
-  ASSERT_TRUE(v.w.Until([&] { return pauses[0]->IsPaused || pauses[1]->IsPaused; }, 0.2));
+  ASSERT_TRUE(v.w.Until([&] { return pauses[0]->IsPaused || pauses[1]->IsPaused; }, 0.3));
   RandomPause& stopped = pauses[0]->IsPaused ? *pauses[0] : *pauses[1];
   RandomPause& parked = pauses[0]->IsPaused ? *pauses[1] : *pauses[0];
   EXPECT_FALSE(parked.GetVehicle()->currentIndex < int(parked.GetVehicle()->path.size()));
