@@ -55,7 +55,7 @@ void VillageIncidentTimer::OnUpdate() {
   const float dt = eng::Time::DeltaTime();
   // The pause interval runs while no mover stands paused; once it is up,
   // the incident waits for the first mover out on the road in sight, looked
-  // for a few times a second.
+  // for ten times a second.
   const RandomPauseManager* manager = pauses.Get();
   if (manager && manager->AnyPaused()) {
     pauseTimer_ = 0;
