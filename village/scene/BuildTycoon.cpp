@@ -145,6 +145,10 @@ struct TechnologyPanel {
 
 TechnologyPanel Technology(UiBuilder& ui, const Texts& texts, eng::SceneObject& canvas,
                            const TechnologyTemplate& content) {
+  // The opening button lies under the open panel.
+  eng::Button& opener = texts.Caption(
+      ui.Button(canvas, "TechnologyButton", {400, 560}, {220, 100}, InterfaceTexts::kTechnologyButton),
+      InterfaceTexts::kTechnologyButton);
   eng::SceneObject& panel = ui.Image(canvas, "TechnologyPanel", nullptr, {0, -40}, kPanelSize).Owner();
   auto& handler = panel.AddComponent<TechnologyHandler>();
   auto& tabs = panel.AddComponent<TechnologyTreeSelection>();
@@ -188,11 +192,7 @@ TechnologyPanel Technology(UiBuilder& ui, const Texts& texts, eng::SceneObject& 
                InterfaceTexts::kTechnologyClose)
       .OnClick.AddPersistent([&panel] { panel.SetActive(false); }, &handler);
   panel.SetActive(false);
-  texts
-      .Caption(
-          ui.Button(canvas, "TechnologyButton", {400, 560}, {220, 100}, InterfaceTexts::kTechnologyButton),
-          InterfaceTexts::kTechnologyButton)
-      .OnClick.AddPersistent<&TechnologyHandler::OnTechnologyButtonClicked>(&handler);
+  opener.OnClick.AddPersistent<&TechnologyHandler::OnTechnologyButtonClicked>(&handler);
   return TechnologyPanel{handler, tabs, std::move(cards)};
 }
 
