@@ -4,8 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tw.h"
-#include "presentation/audio/AudioManager.h"
 #include "village/buildings/BaseBuilding.h"
+#include "village/buildings/UpgradeEffects.h"
 #include "village/buildings/UpgradeableBuilding.h"
 
 void BuildViewUpgrade::Load() {
@@ -72,14 +72,8 @@ void BuildViewUpgrade::Transition(eng::SceneObject* activeView, eng::SceneObject
     _transitionSequence.Insert(0,
                                eng::tw::MoveLocal(t, {0, 0, 0}, _effectPosDuration).SetEase(_effectPosEase));
   }
-  _transitionSequence.InsertCallback(_effectPosDuration, [this] {
-    for (const eng::Ref<eng::ParticleSystem>& ref : _upgradeCompleteParticles)
-      if (eng::ParticleSystem* particles = ref.Get()) particles->Play();
-    if (auto* audio = Vorlund::Audio::AudioManager::RegisteredInstance()) {
-      audio->PlayOneShot("upgradebuilding");
-      audio->PlayOneShot("upgradebuilding2");
-    }
-  });
+  _transitionSequence.InsertCallback(_effectPosDuration,
+                                     [this] { PlayUpgradeEffects(_upgradeCompleteParticles, true); });
   if (_dontTurnOffBeforeView || !beforeView) return;
   eng::Transform& old = beforeView->GetTransform();
   _transitionSequence.Insert(

@@ -7,8 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tween/Tw.h"
-#include "presentation/audio/AudioManager.h"
 #include "village/buildings/UnlockStateHandler.h"
+#include "village/buildings/UpgradeEffects.h"
 #include "village/buildings/UpgradeableBuilding.h"
 
 void BuildingComeDownAnimation::OnEnable() {
@@ -31,12 +31,6 @@ void BuildingComeDownAnimation::OnEnable() {
 }
 
 void BuildingComeDownAnimation::OnLanded() {
-  for (const eng::Ref<eng::ParticleSystem>& ref : _particleSystems)
-    if (eng::ParticleSystem* particles = ref.Get()) particles->Play();
   const GameStateManager* states = GameStateManager::Instance();
-  if (!states || !states->CheckGameState(GameStates::TYCOON)) return;
-  if (auto* audio = Vorlund::Audio::AudioManager::RegisteredInstance()) {
-    audio->PlayOneShot("upgradebuilding");
-    audio->PlayOneShot("upgradebuilding2");
-  }
+  PlayUpgradeEffects(_particleSystems, states && states->CheckGameState(GameStates::TYCOON));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Puts the village's keeper into a game scene: "TycoonManager", which builds
 // the village from its template (BuildVillageObjects) once, when it is
-// created; the area "TycoonArea" that holds the village and its roads and
-// moves them into place for the village view (the village keeps its laid-out
-// world position there) and far below for every other view; the looks, drop
+// created; the area "TycoonArea" that holds the village and its roads (the
+// game scene hands it the ambient life too) and moves them into place for the
+// village view (the village keeps its laid-out world position there) and far
+// below for every other view; the looks, drop
 // and capacity labels of the buildings (BuildBuildingLooks); and on the
 // village view's canvas the low-money hint "TreeBackInfo", the village info
 // panel behind the button "VillageInfoButton", the prestige pop-up with its
