@@ -18,17 +18,23 @@ void LandTakenButtonHandler::OnDestroy() {
   if (eng::Button* b = button.Get()) b->OnClick.RemoveAllListeners();
 }
 
-void LandTakenButtonHandler::OnClick() {
+void LandTakenButtonHandler::ClaimLand(bool rewardMultiplied) {
   LandCanvasHandler* panel = LandCanvasHandler::RegisteredInstance();
-  if (panel)
-    if (LandTakenRewardHandler* popUp = panel->_landTakenRewardHandler.Get()) popUp->ClosePopUp(false);
+  LandTakenRewardHandler* popUp = panel ? panel->_landTakenRewardHandler.Get() : nullptr;
+  Land* shown = popUp ? popUp->CurrentLand() : nullptr;
+  if (popUp) popUp->ClosePopUp(rewardMultiplied);
   if (panel) panel->PlayLandTakenEffect();
   if (ActionManager* actions = ActionManager::RegisteredInstance()) actions->CheckForPostActionTutorials();
   if (CanvasEffectManager* effects = CanvasEffectManager::RegisteredInstance()) effects->LandTakenEffect();
+  if (rewardMultiplied && shown)
+    if (LandTextHandler* label = shown->GetLandTextHandler()) {
+      label->SetAllUI();
+      label->SetPopulationText();
+    }
   if (IDiceRollCounter* dice = IDiceRollCounter::Current()) dice->AddLandConquerSpin();
   const Land* land = panel ? panel->GetSelectedLand() : nullptr;
   const save::Ptr<LandData> record = land ? land->GetLandData() : nullptr;
-  if (record && record->totalRewardedCollected <= 0)
+  if (!rewardMultiplied && record && record->totalRewardedCollected <= 0)
     if (IInterstitialAdsManager* ads = IInterstitialAdsManager::Current())
       ads->TryWatchInterstitialAd(kInterstitialPlacement);
   OnLandRewardClaimed();

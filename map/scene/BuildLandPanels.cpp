@@ -10,6 +10,8 @@
 #include "map/castle/PanelUI.h"
 #include "map/diplomacy/DiplomacyHandler.h"
 #include "map/landlord/LandOwner.h"
+#include "map/lands/LandParticleEffectHandler.h"
+#include "map/milestones/LandTakenInfoPanelHandler.h"
 #include "map/panel/LandCanvasAB.h"
 #include "map/panel/LandCanvasTutorial.h"
 #include "map/panel/LandInfoAttack.h"
@@ -19,6 +21,7 @@
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
 #include "map/scene/LandPanelLayout.h"
+#include "presentation/effects/VFXManager.h"
 #include "presentation/hud/ResourcePanelHandler.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
@@ -228,19 +231,35 @@ eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   return canvas;
 }
 
-// The conquest pop-up's view and claim button (the conquest flow opens it).
-LandTakenRewardHandler& BuildLandTaken(eng::Scene& scene) {
+struct LandTakenPopUp {
+  LandTakenRewardHandler& handler;
+  eng::Button& rewardButton;
+  LandTakenButtonHandler& claim;
+};
+
+// The conquest pop-up: what the land brings, the rewarded multiplication
+// and the claim button (hidden until a won attack opens it).
+LandTakenPopUp BuildLandTaken(eng::Scene& scene) {
   UiBuilder ui(scene);
   eng::SceneObject& canvas = ui.Canvas("LandTakenCanvas", kPanelOrder);
   auto& handler = canvas.AddComponent<LandTakenRewardHandler>();
   eng::SceneObject& popUp = ui.Box(canvas, "LandTakenPopUp", {0, 0}, {900, 900});
   auto& view = popUp.AddComponent<NewLandConqueredUI>();
   handler.landUI = &view;
+  view.normalMoneyText = &ui.Label(popUp, "Money", " ", {-200, 200}, {360, 80}, 48);
+  view.normalPopulationText = &ui.Label(popUp, "Population", " ", {200, 200}, {360, 80}, 48);
+  eng::SceneObject& diceRow = ui.Box(popUp, "DiceRow", {0, 80}, {360, 80});
+  view.normalDiceText = &ui.Label(diceRow, "Dice", " ", {0, 0}, {360, 80}, 48);
+  diceRow.SetActive(false);
+  eng::Button& reward = ui.Button(popUp, "RewardButton", {0, -120}, {420, 130}, " ");
+  view.rewardMultiplierText = &CaptionOf(reward);
+  view.getText = Text(InterfaceTexts::kLandTakenGet);
   eng::Button& claim =
       LocalizedButton(ui, popUp, "ClaimButton", {0, -300}, {420, 130}, InterfaceTexts::kLandPanelClaim);
-  claim.Owner().AddComponent<LandTakenButtonHandler>().conqueredUI = &view;
+  auto& claimHandler = claim.Owner().AddComponent<LandTakenButtonHandler>();
+  claimHandler.conqueredUI = &view;
   popUp.SetActive(false);
-  return handler;
+  return LandTakenPopUp{handler, reward, claimHandler};
 }
 
 }  // namespace
@@ -255,8 +274,13 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   handler._selectedLandOwner = &scene.CreateObject("LandOwner").AddComponent<LandOwner>();
   const SelectedLandPanel panel = BuildSelectedLandPanel(scene, handler, layout);
   attack._canvasObject = &panel.panel;
-  LandTakenRewardHandler& landTaken = BuildLandTaken(scene);
-  handler._landTakenRewardHandler = &landTaken;
+  const LandTakenPopUp landTaken = BuildLandTaken(scene);
+  handler._landTakenRewardHandler = &landTaken.handler;
+  attack._landTakenInfoPanelHandler =
+      &scene.CreateObject("LandTakenInfoPanelHandler").AddComponent<LandTakenInfoPanelHandler>();
+  // The land-taken confetti is the screen's confetti.
+  auto& confetti = scene.CreateObject("LandParticleEffectHandler").AddComponent<LandParticleEffectHandler>();
+  if (const VFXManager* vfx = FindInScene<VFXManager>(scene)) confetti._confettiPS = vfx->confettiParticle;
 
   auto& castle = scene.CreateObject("LandPanelHandler").AddComponent<LandPanelHandler>();
   castle._landBackgrounds = layout.backgrounds;
@@ -276,5 +300,12 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   // The new layout of the land panels is the one in use.
   auto& layoutSwitch = scene.CreateObject("LandCanvasAB").AddComponent<LandCanvasAB>();
   layoutSwitch.newLandCanvas = &panel.canvas;
-  return LandPanelObjects{handler, castle, attack, landTaken, panel.freeLandBuy, panel.increaseChance};
+  return LandPanelObjects{handler,
+                          castle,
+                          attack,
+                          landTaken.handler,
+                          panel.freeLandBuy,
+                          panel.increaseChance,
+                          landTaken.rewardButton,
+                          landTaken.claim};
 }

@@ -89,6 +89,7 @@ const std::vector<Entry>& List() {
       {kMapOfferMoney, "Gold from afar"},
       {kMapOfferPopulation, "Settlers at the gate"},
       {kGoldenWagonOffer, "Golden wagon: watch for gold"},
+      {kLandTakenGet, "Get"},
       {kVillageLowMoneyHint,
        "Coffers running low? Return to the court: your family's decisions fill the treasury faster."},
       {kVillageInfo,

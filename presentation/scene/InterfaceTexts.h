@@ -102,6 +102,8 @@ inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
 inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
 inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
+// The conquest pop-up: the word in front of the reward multiplier ("Get x3").
+inline constexpr const char* kLandTakenGet = "UI_LAND_TAKEN_GET";
 // The village view's hint and info panels, the prestige pop-up and the technology panel.
 inline constexpr const char* kVillageLowMoneyHint = "UI_VILLAGE_LOW_MONEY_HINT";
 inline constexpr const char* kVillageInfo = "UI_VILLAGE_INFO";

@@ -46,6 +46,10 @@ void BuildLandRewardedButtons(const LandPanelObjects& panels) {
       &panels.freeLandBuyButton;
   panels.increaseChanceButton.Owner().AddComponent<RewardedButtonIncreaseChance>().button =
       &panels.increaseChanceButton;
+  auto& landReward = panels.landRewardButton.Owner().AddComponent<RewardedButtonLandReward>();
+  landReward.button = &panels.landRewardButton;
+  landReward.rewardHandler = &panels.landTaken;
+  landReward.claimButton = &panels.landTakenClaim;
 }
 
 void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards) {

@@ -12,6 +12,7 @@
 #include "services/ads/RewardedButtonFreeLandBuy.h"
 #include "services/ads/RewardedButtonGoldenWagon.h"
 #include "services/ads/RewardedButtonIncreaseChance.h"
+#include "services/ads/RewardedButtonLandReward.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
@@ -32,8 +33,9 @@ void BuildRewardedButtons(CourtObjects& court);
 // The rewarded advertisement behind the offline earnings pop-up's advertisement button.
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
 
-// The rewarded advertisement behind the selected-land panel's two buttons:
-// a free land bought by views, the attack chance raised by views.
+// The rewarded advertisement behind the selected-land panel's two buttons
+// (a free land bought by views, the attack chance raised by views) and the
+// conquest pop-up's multiplying button.
 void BuildLandRewardedButtons(const LandPanelObjects& panels);
 // The rewarded advertisement behind the map's offers: a money or population
 // button on each offer object of the manager, with the content's card for

@@ -30,6 +30,18 @@ TEST(LandPanelContent, EveryGroupHasTheThreeIncreaseChanceTiersForEveryLevel) {
   }
 }
 
+TEST(LandPanelContent, EveryGroupHasTheConquestMultipliersAndDice) {
+  for (const char* group : {"0", "1", "2"}) {
+    const std::string values = ReadSource(std::string("content/tables/") + group + "/IntValue.csv");
+    for (int level = 1; level <= 6; ++level)
+      EXPECT_NE(values.find("\"ConquerMultiplier_" + std::to_string(level) + "\",\""), std::string::npos)
+          << "group " << group << ": level " << level;
+    for (int map = 1; map <= 4; ++map)
+      EXPECT_NE(values.find("\"LandConquerDiceReward_Map" + std::to_string(map) + "\",\""), std::string::npos)
+          << "group " << group << ": map " << map;
+  }
+}
+
 TEST(LandPanelContent, EveryLandTypeHasABackground) {
   eng::testing::TestWorld w;
   const LandPanelLayout layout =

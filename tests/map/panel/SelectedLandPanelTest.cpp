@@ -400,15 +400,15 @@ TEST_F(LandPanelsTest, TheClaimButtonClosesThePopUpPlaysTheEffectsGrantsTheDiceT
       [&](int id) { steps.push_back("claimed " + std::to_string(id)); });
   // Land 1 has a castle for the confetti.
   Panel().SetSelectedLand(&Tile(1));
-  popUp.Open(Tile(1));
-  eng::Button& claim = *popUp.landUI->GetComponentInChildren<eng::Button>();
+  popUp.ActivateLandTaken(&Tile(1));
+  eng::Button& claim = *map_->panels.landTakenClaim.GetComponent<eng::Button>();
   claim.OnClick.Invoke();
   EXPECT_EQ(steps, (std::vector<std::string>{"closed 1", "confetti", "dice", "ad land_buy", "claimed 1"}));
   EXPECT_EQ(popUp.CurrentLand(), nullptr);
 
   steps.clear();
   Record(1).totalRewardedCollected = 1;
-  popUp.Open(Tile(1));
+  popUp.ActivateLandTaken(&Tile(1));
   claim.OnClick.Invoke();
   EXPECT_EQ(steps, (std::vector<std::string>{"closed 1", "confetti", "dice", "claimed 1"}))
       << "no interstitial after a rewarded view";
