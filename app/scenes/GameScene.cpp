@@ -12,6 +12,7 @@
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
 #include "village/scene/BuildSellGoods.h"
+#include "village/scene/BuildTycoon.h"
 #include "village/scene/BuildVillageObjects.h"
 #include "village/scene/VillageGoodsWatch.h"
 
@@ -22,12 +23,14 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
   MapObjects map = BuildMapObjects(scene, core.data);
-  VillageObjects village = BuildVillageObjects(scene);
+  TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
+  VillageObjects& village = tycoon.village;
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildAmbientLife(scene, village, view.canvases.tycoon);
+  tycoon.area.Carry(scene, {"Birds", "CloudManager", "RandomFireManager"});
   BuildSellGoods(scene, view.canvases.tycoon);
   ConnectCastleTexts(map.lands);
   BuildServicesObjects(scene);

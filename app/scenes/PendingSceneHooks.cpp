@@ -12,7 +12,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"IRelationDropMenu", "map", "RelationDropMenu"},
       // The village.
       {"IBuildingManager", "village", "BuildingManager"},
-      {"ITycoonManager", "village", "TycoonManager"},
       // The dice board, loot actions and slot machine.
       {"DataManager.diceEconomy", "board", "DiceRollEconomySO"},
       {"IDiceController", "board", "DiceController"},

@@ -101,6 +101,22 @@ const std::vector<Entry>& List() {
       {kGoodStone, "Cut Stone"},
       {kGoodWood, "Wood"},
       {kGoodMetal, "Metal"},
+      {kVillageLowMoneyHint,
+       "Coffers running low? Return to the court: your family's decisions fill the treasury faster."},
+      {kVillageInfo,
+       "Your village feeds the kingdom. Unlock buildings, upgrade them and watch the gold roll in."},
+      {kPrestigeTitle, "Prestige"},
+      {kPrestigeText, "Begin a new age with the renown of your house? Your legend will be remembered."},
+      {kPrestigeAccept, "Accept"},
+      {kPrestigeDecline, "Not yet"},
+      {kPrestigeIcon, "Prestige"},
+      {kTechnologyButton, "Technology"},
+      {kTechnologyTitle, "Technology"},
+      {kTechnologyClose, "Close"},
+      {kTechnologyPurchased, "Learned"},
+      {kTechnologyTabIncome, "Income"},
+      {kTechnologyTabPopulation, "Population"},
+      {kTechnologyTabMilitary, "Military"},
   };
   return entries;
 }

@@ -116,6 +116,21 @@ inline constexpr const char* kGoodFood = "UI_GOOD_FOOD";
 inline constexpr const char* kGoodStone = "UI_GOOD_STONE";
 inline constexpr const char* kGoodWood = "UI_GOOD_WOOD";
 inline constexpr const char* kGoodMetal = "UI_GOOD_METAL";
+// The village view's hint and info panels, the prestige pop-up and the technology panel.
+inline constexpr const char* kVillageLowMoneyHint = "UI_VILLAGE_LOW_MONEY_HINT";
+inline constexpr const char* kVillageInfo = "UI_VILLAGE_INFO";
+inline constexpr const char* kPrestigeTitle = "UI_PRESTIGE_TITLE";
+inline constexpr const char* kPrestigeText = "UI_PRESTIGE_TEXT";
+inline constexpr const char* kPrestigeAccept = "UI_PRESTIGE_ACCEPT";
+inline constexpr const char* kPrestigeDecline = "UI_PRESTIGE_DECLINE";
+inline constexpr const char* kPrestigeIcon = "UI_PRESTIGE_ICON";
+inline constexpr const char* kTechnologyButton = "UI_TECH_BUTTON";
+inline constexpr const char* kTechnologyTitle = "UI_TECH_TITLE";
+inline constexpr const char* kTechnologyClose = "UI_TECH_CLOSE";
+inline constexpr const char* kTechnologyPurchased = "UI_TECH_PURCHASED";
+inline constexpr const char* kTechnologyTabIncome = "UI_TECH_TAB_INCOME";
+inline constexpr const char* kTechnologyTabPopulation = "UI_TECH_TAB_POPULATION";
+inline constexpr const char* kTechnologyTabMilitary = "UI_TECH_TAB_MILITARY";
 
 struct Entry {
   std::string key;

@@ -82,7 +82,7 @@ TEST_F(AmbientLifePlay, AMinuteInTheTimerStopsTheHandCartOnTheRoadAndATapOnItSen
                                 [](const std::string& s) { return s.starts_with("> tap w22"); });
   ASSERT_TRUE(state != screens.end() && tap != screens.end()) << out;
   const auto incident = std::find_if(
-      state, tap, [](const std::string& s) { return Shows(s, "[4] button \"EncounterButton\"\n"); });
+      state, tap, [](const std::string& s) { return Shows(s, "] button \"EncounterButton\"\n"); });
   ASSERT_NE(incident, tap) << "an incident before the tap\n" << out;
   EXPECT_NEAR(TimeOf(*incident) - TimeOf(*state), 60, 1) << "a minute into the village view";
 
@@ -90,7 +90,7 @@ TEST_F(AmbientLifePlay, AMinuteInTheTimerStopsTheHandCartOnTheRoadAndATapOnItSen
   // the interface, and the encounter button shows.
   for (auto s = incident; s != tap; ++s) {
     EXPECT_TRUE(Shows(*s, "canvas \"PauseBubble\"")) << *s;
-    EXPECT_TRUE(Shows(*s, "[4] button \"EncounterButton\"\n")) << *s;
+    EXPECT_TRUE(Shows(*s, "] button \"EncounterButton\"\n")) << *s;
     EXPECT_EQ(HandCartLine(*s), "object \"HandCart\"") << "w22, standing where the player can tap it\n" << *s;
   }
   // A nap ends at the tap, a broken wheel a second later (the repair ring);

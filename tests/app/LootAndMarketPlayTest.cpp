@@ -4,6 +4,7 @@
 // the player among them, and the village's market sells five food for 5,000.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "core/save/TutorialData.h"
@@ -45,11 +46,13 @@ TEST_F(LootAndMarketPlay, TheFamilyShowsIncomesTheLeaderboardRanksAndTheMarketSe
   const auto before = play_test::MoneyAndPeople(After(out, "tap \"Market\""));
   const std::string market = After(out, "tap \"Market\"");
   EXPECT_NE(market.find("\"5.0 / 100.0\""), std::string::npos) << market;
-  EXPECT_NE(market.find("\"Food\"\n  \"5\"\n  [4] button \"Sell\"\n  \"5K\""), std::string::npos) << market;
+  static const std::regex foodRow("\"Food\"\n  \"5\"\n  \\[[0-9]+\\] button \"Sell\"\n  \"5K\"");
+  EXPECT_TRUE(std::regex_search(market, foodRow)) << market;
   const std::string sold = After(out, "tap \"Sell\"");
   EXPECT_EQ(play_test::MoneyAndPeople(sold).first, before.first + 5) << "in thousands\n" << sold;
   EXPECT_NE(sold.find("\"0.0 / 100.0\""), std::string::npos) << sold;
-  EXPECT_NE(sold.find("[4] button \"Sell\" (not interactable)"), std::string::npos) << sold;
+  static const std::regex soldOut("\"Food\"\n  \"5\"\n  \\[[0-9]+\\] button \"Sell\" \\(not interactable\\)");
+  EXPECT_TRUE(std::regex_search(sold, soldOut)) << sold;
 }
 
 }  // namespace

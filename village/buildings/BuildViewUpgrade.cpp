@@ -3,7 +3,9 @@
 #include "core/save/GameData.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tw.h"
 #include "village/buildings/BaseBuilding.h"
+#include "village/buildings/UpgradeEffects.h"
 #include "village/buildings/UpgradeableBuilding.h"
 
 void BuildViewUpgrade::Load() {
@@ -51,8 +53,35 @@ void BuildViewUpgrade::Upgrade() {
   if (IsLastView()) return;
   const int before = _currentIndex++;
   if (GameData* game = BaseBuilding::Game()) game->SetInt(SaveKey(), _currentIndex);
-  if (eng::SceneObject* view = _views[_currentIndex].Get()) view->SetActive(true);
-  if (!_dontTurnOffBeforeView && before >= 0 && before < static_cast<int>(_views.size()))
-    if (eng::SceneObject* previous = _views[before].Get()) previous->SetActive(false);
+  eng::SceneObject* previous =
+      before >= 0 && before < static_cast<int>(_views.size()) ? _views[before].Get() : nullptr;
+  Transition(_views[_currentIndex].Get(), previous);
   OnBuildViewUpgrade->Raise();
+}
+
+void BuildViewUpgrade::Transition(eng::SceneObject* activeView, eng::SceneObject* beforeView) {
+  _transitionSequence.Kill(false);
+  _activeView = activeView;
+  _beforeView = beforeView;
+  _transitionSequence = eng::tw::NewSequence();
+  _transitionSequence.SetTarget(*this);
+  if (activeView) {
+    eng::Transform& t = activeView->GetTransform();
+    t.SetLocalPosition(_effectTargetPos);
+    activeView->SetActive(true);
+    _transitionSequence.Insert(0,
+                               eng::tw::MoveLocal(t, {0, 0, 0}, _effectPosDuration).SetEase(_effectPosEase));
+  }
+  _transitionSequence.InsertCallback(_effectPosDuration,
+                                     [this] { PlayUpgradeEffects(_upgradeCompleteParticles, true); });
+  if (_dontTurnOffBeforeView || !beforeView) return;
+  eng::Transform& old = beforeView->GetTransform();
+  _transitionSequence.Insert(
+      0, eng::tw::Scale(old, kShrunkScale, _effectScaleDuration).SetEase(_effectScaleEase));
+  _transitionSequence.InsertCallback(_effectScaleDuration, [this] {
+    if (eng::SceneObject* view = _beforeView.Get()) {
+      view->SetActive(false);
+      view->GetTransform().SetLocalScale({1, 1, 1});
+    }
+  });
 }

@@ -4,15 +4,22 @@
 // the stage reached is saved under "BuildingView" + the building's Id. The
 // looks are expected to be inactive in the scene: on enable the saved look
 // is shown (with _dontTurnOffBeforeView every look up to it, since the looks
-// then pile up instead of replacing each other).
+// then pile up instead of replacing each other). A step slides the new look
+// in from _effectTargetPos and, unless the looks pile up, shrinks the old
+// one away; a step that comes while the last one still runs kills that one
+// where it stands (its particles, sounds and hiding never happen).
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vec3.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 class BuildViewUpgrade : public eng::Component {
  public:
@@ -26,6 +33,14 @@ class BuildViewUpgrade : public eng::Component {
   std::vector<eng::Ref<eng::SceneObject>> _views;
   bool _dontTurnOffBeforeView = false;
   std::string _houseName;
+  eng::Vec3 _effectTargetPos{0, -10, 0};
+  float _effectScaleDuration = 0.3f;
+  float _effectPosDuration = 0.5f;
+  eng::Ease _effectScaleEase = eng::Ease::InBack;
+  eng::Ease _effectPosEase = eng::Ease::OutBack;
+  std::vector<eng::Ref<eng::ParticleSystem>> _upgradeCompleteParticles;
+  // The old look shrinks to this share of its size before it hides.
+  static constexpr float kShrunkScale = 0.6f;
 
   void OnEnable() override;
 
@@ -41,6 +56,11 @@ class BuildViewUpgrade : public eng::Component {
   void Load();
   void ShowInitialLook();
 
+  // The slide of the new look (and the shrink of the old one).
+  void Transition(eng::SceneObject* activeView, eng::SceneObject* beforeView);
+
   int _currentIndex = 0;
   bool loaded_ = false;
+  eng::Ref<eng::SceneObject> _activeView, _beforeView;
+  eng::Sequence _transitionSequence;
 };

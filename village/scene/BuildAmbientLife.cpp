@@ -15,6 +15,7 @@
 #include "presentation/scene/UiBuilder.h"
 #include "village/ambient/RandomSpeedAnimation.h"
 #include "village/roads/Waypoint.h"
+#include "village/roads/WaypointManager.h"
 
 namespace {
 
@@ -25,8 +26,11 @@ constexpr eng::Vec2 kEncounterButtonAt{-430, 320};
 constexpr eng::Vec2 kEncounterButtonSize{150, 150};
 
 Waypoint* FindWaypoint(const eng::Scene& scene, const std::string& name) {
-  for (const char* group : {"VillageRoads", "StoneCuttingRoads"})
-    if (const eng::SceneObject* parent = scene.Find(group))
+  const eng::SceneObject* manager = scene.Find("WaypointManager");
+  const auto* roads = manager ? manager->GetComponent<WaypointManager>() : nullptr;
+  if (!roads) return nullptr;
+  for (const eng::SceneObject* parent : {roads->MapParent.Get(), roads->StoneCuttingParent.Get()})
+    if (parent)
       for (Waypoint* waypoint : parent->GetComponentsInChildren<Waypoint>(true))
         if (waypoint->Name() == name) return waypoint;
   return nullptr;

@@ -20,6 +20,7 @@
 #include "village/food/Windmill.h"
 #include "village/loading/LoadingHandler.h"
 #include "village/roads/TrafficManager.h"
+#include "village/tycoon/TycoonAreaController.h"
 #include "village/upgrades/UpgradeEarningUp.h"
 #include "village/upgrades/UpgradeSpeedUp.h"
 #include "village/workers/CookHouseQueueManager.h"
@@ -52,6 +53,7 @@ void Worker::OnEnable() {
   OnContinueAction.Add<&Worker::OnVehicleResumed>(this);
   UpgradeSpeedUp::OnSpeedUp->Add<&Worker::OnSpeedUpgraded>(this);
   UpgradeEarningUp::OnEarningUp->Add<&Worker::OnEarningUpgraded>(this);
+  TycoonAreaController::OnPositionChanged->Add<&Worker::OnPositionChanged>(this);
 }
 
 void Worker::OnDisable() {
@@ -61,6 +63,7 @@ void Worker::OnDisable() {
   OnContinueAction.Remove<&Worker::OnVehicleResumed>(this);
   UpgradeSpeedUp::OnSpeedUp->Remove<&Worker::OnSpeedUpgraded>(this);
   UpgradeEarningUp::OnEarningUp->Remove<&Worker::OnEarningUpgraded>(this);
+  TycoonAreaController::OnPositionChanged->Remove<&Worker::OnPositionChanged>(this);
 }
 
 void Worker::OnStart() {

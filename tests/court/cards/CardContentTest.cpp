@@ -72,6 +72,13 @@ class CardContentTest : public ::testing::Test {
           for (const char* text : {"title", "description"})
             if (state.contains(slot) && (*state.find(slot)).contains(text))
               keys.insert((*state.find(slot))[text].get<std::string>());
+    // The technology cards' descriptions, named in the village's data file.
+    std::ifstream technology(std::string(KINGDOM_SOURCE_DIR) + "/content/village/Technology.json");
+    const nlohmann::json cards = nlohmann::json::parse(technology, nullptr, false);
+    EXPECT_TRUE(cards.is_object() && cards.contains("tabs")) << "content/village/Technology.json";
+    if (cards.is_object() && cards.contains("tabs"))
+      for (const auto& [tab, list] : cards["tabs"].items())
+        for (const nlohmann::json& card : list) keys.insert(card["description"].get<std::string>());
     return keys;
   }
 
