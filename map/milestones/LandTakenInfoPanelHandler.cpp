@@ -6,23 +6,16 @@
 #include "core/save/MapData.h"
 #include "core/save/TutorialData.h"
 #include "core/state/GlobalVariables.h"
-#include "core/state/RemoteConfig.h"
 #include "engine/tween/Tw.h"
 #include "map/attack/LandTakenRewardHandler.h"
 #include "map/lands/LandManager.h"
 #include "map/panel/LandTakenButtonHandler.h"
+#include "map/stages/StageQueries.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraParentController.h"
 #include "presentation/popup/PopUpManager.h"
 
-namespace {
-
-int ControlGroup() {
-  const auto& config = GlobalVariables::RemoteConfig.Get();
-  return config ? config->DefaultControlGroup : 0;
-}
-
-}  // namespace
+using stages::ControlGroup;
 
 void LandTakenInfoPanelHandler::OnStart() {
   _land8 = MilestoneLand(8);

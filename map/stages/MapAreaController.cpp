@@ -2,23 +2,15 @@
 
 #include "core/neighbours/IIncomeManager.h"
 #include "core/neighbours/IPopulationManager.h"
-#include "core/save/GameData.h"
 #include "core/save/MapData.h"
 #include "core/state/GameStateManager.h"
-#include "core/state/GlobalVariables.h"
 #include "court/actions/ActionManager.h"
 #include "map/labels/CastleTextHandler.h"
 #include "map/lands/Land.h"
 #include "map/lands/LandManager.h"
+#include "map/stages/StageQueries.h"
 
-namespace {
-
-LandLevel CurrentLevel() {
-  const auto& game = GlobalVariables::GameData.Get();
-  return game && game->Map ? game->Map->CurrentLandLevel : LandLevel::Level1;
-}
-
-}  // namespace
+using stages::CurrentLandLevel;
 
 void MapAreaController::OnCreate() {
   IMapAreaController::Register(*this, *this);
@@ -37,7 +29,7 @@ void MapAreaController::OnEnable() {
     ActionManager::OnMapResourceGeneration->Add<&MapAreaController::OnMapResourceGeneration>(this);
     _subscribed = true;
   }
-  OnLandLevelChanged(CurrentLevel());
+  OnLandLevelChanged(CurrentLandLevel());
   const GameStateManager* states = GameStateManager::Instance();
   if (states && states->CheckGameState(GameStates::MAP_VIEW)) GetTransform().SetPosition(_activePosition);
 }
@@ -66,12 +58,12 @@ const StageTutorials* MapAreaController::FindStage(LandLevel level) const {
 }
 
 eng::SceneObject* MapAreaController::GetActiveFocusButton() const {
-  const StageTutorials* stage = FindStage(CurrentLevel());
+  const StageTutorials* stage = FindStage(CurrentLandLevel());
   return stage ? stage->FocusButton.Get() : nullptr;
 }
 
 eng::SceneObject* MapAreaController::GetActiveTutorialArrow() const {
-  const StageTutorials* stage = FindStage(CurrentLevel());
+  const StageTutorials* stage = FindStage(CurrentLandLevel());
   return stage ? stage->TutorialArrow.Get() : nullptr;
 }
 

@@ -6,10 +6,10 @@
 #include "core/save/MapData.h"
 #include "core/save/TutorialData.h"
 #include "core/state/GlobalVariables.h"
-#include "core/state/RemoteConfig.h"
 #include "core/time/PopUpQuery.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/lands/LandManager.h"
+#include "map/stages/StageQueries.h"
 #include "presentation/labels/TextConverter.h"
 
 namespace {
@@ -23,15 +23,8 @@ MapData* Map() {
   return game ? game->Map.get() : nullptr;
 }
 
-LandLevel CurrentLevel() {
-  const MapData* map = Map();
-  return map ? map->CurrentLandLevel : LandLevel::Level1;
-}
-
-int ControlGroup() {
-  const auto& config = GlobalVariables::RemoteConfig.Get();
-  return config ? config->DefaultControlGroup : 0;
-}
+using stages::ControlGroup;
+using stages::CurrentLandLevel;
 
 void Caption(eng::TextLabel& label, const eng::AssetRef<TextSO>& text) {
   if (!text) return;
@@ -74,7 +67,7 @@ void StageUnlockHandler::OnEnable() {
 
 void StageUnlockHandler::UpdateUIState() {
   eng::SceneObject* button = _infoButtonObject.Get();
-  if (_selectedLevel != CurrentLevel()) {
+  if (_selectedLevel != CurrentLandLevel()) {
     if (button) button->SetActive(false);
     return;
   }
@@ -86,7 +79,8 @@ void StageUnlockHandler::UpdateUIState() {
 }
 
 void StageUnlockHandler::SetArrowActive(bool active) {
-  if (eng::SceneObject* arrow = _arrow.Get()) arrow->SetActive(active && _selectedLevel == CurrentLevel());
+  if (eng::SceneObject* arrow = _arrow.Get())
+    arrow->SetActive(active && _selectedLevel == CurrentLandLevel());
   SetArrowVisibility();
   IStageUnlockHandler::OnArrowActiveChange->Raise();
 }
@@ -97,7 +91,7 @@ void StageUnlockHandler::SetArrowVisibility() {
   if (!arrow || !image || !arrow->ActiveInHierarchy()) return;
   const GameData* game = Game();
   const bool villageActive = game && game->Tutorial && game->Tutorial->IsTycoonActive;
-  const bool hidden = CurrentLevel() == LandLevel::Level2 && ControlGroup() != 2 && !villageActive;
+  const bool hidden = CurrentLandLevel() == LandLevel::Level2 && ControlGroup() != 2 && !villageActive;
   image->SetColor(eng::Color::White().WithAlpha(hidden ? 0.0f : 1.0f));
 }
 

@@ -21,15 +21,12 @@ TEST_F(MapStagesPlay, TakingLand16LetsThePlayerOpenTheSecondStage) {
   SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
   // A first start writes the map's lands into the save; then land 16 is ours.
   Play("wait 1\nquit\n");
-  {
-    DataManagerFacadeAdapter files(play_.DataDir());
-    auto game = files.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map && game->Map->LandList);
-    for (const auto& land : *game->Map->LandList)
+  EditGame([](GameData& game) {
+    ASSERT_TRUE(game.Map && game.Map->LandList);
+    for (const auto& land : *game.Map->LandList)
       if (land->LandID == 16) land->Family = KingdomFamily::DERADUR;
-    game->Map->SetOwnedLandList();
-    files.Save(*game, "GameData");
-  }
+    game.Map->SetOwnedLandList();
+  });
   const std::string out = Play(
       "wait 1\nstate MAP_VIEW\nwait 3\ntap \"Build a road\"\ntap \"OK\"\nwait 1\nscreen\n"
       "tap \"Open the Brightwind Marches\"\nwait 1\ntap \"Land 38\"\ntap \"Close\"\n"

@@ -26,13 +26,7 @@ TEST_F(MapUnlockTimePlay, TheFamilyViewGoesOnOnceTheMapOpens) {
   SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsResourceTutorialCompleted = true; });
   Play("wait 1\nquit\n");
   SetFirstLand(5000, 14990);
-  {
-    DataManagerFacadeAdapter files(play_.DataDir());
-    auto game = files.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Tutorial);
-    game->Tutorial->IsMapActive = false;
-    files.Save(*game, "GameData");
-  }
+  EditGame([](GameData& game) { game.Tutorial->IsMapActive = false; });
   const std::string out = Play("screen\nwait 1.5\nwait 0.5\nwait 0.5\nwait 0.5\nwait 2\nquit\n");
   EXPECT_NE(After(out, "screen").find("button \"Map\" (not interactable)"), std::string::npos) << out;
   // The first listing with the map button open, and the last one.
