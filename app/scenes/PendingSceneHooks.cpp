@@ -8,7 +8,6 @@ std::span<const PendingSceneHook> PendingSceneHooks() {
       {"DataManager.updateLandEconomy", "map", "LandsEconomyContainer"},
       {"DataManager.updateLootEconomy", "map", "LandsEconomyContainer"},
       {"ILandColorController", "map", "LandColorController"},
-      {"IMapAreaController", "map", "MapAreaController"},
       {"IRelationDropMenu", "map", "RelationDropMenu"},
       // The village.
       {"IBuildingManager", "village", "BuildingManager"},

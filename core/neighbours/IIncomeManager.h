@@ -24,4 +24,6 @@ class IIncomeManager : public RegisteredNeighbour<IIncomeManager> {
   virtual int GetIncomePerSecondForRewarded() const { return GetIncomePerSecond(); }
   // Once per game, from the first map offer on: that least figure starts to rise.
   virtual void IncreaseActivation() {}
+  // One income payment of the sources and the owned lands, without the tick's event.
+  virtual void GenerateIncome() {}
 };

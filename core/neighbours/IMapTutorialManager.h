@@ -14,6 +14,14 @@ class IMapTutorialManager : public RegisteredNeighbour<IMapTutorialManager> {
   virtual void ActivateMapLookTutorial() {}
   // Asks the castle tutorial of the own-land panel to start.
   virtual void TryActivateMainCastleTutorial() {}
+  // The openers of the map stages 2, 3 and 4, shown when the stage opens.
+  virtual void StartStage2OpenTutorial() {}
+  virtual void StartStage3OpenTutorial() {}
+  virtual void StartStage4OpenTutorial() {}
+  // The map's village tutorial starts (a stage opened).
+  virtual void OnMapTycoonTutorialActivation() {}
+  // The last land of the map's stages has been taken.
+  virtual void OnLastLandConquer() {}
 
   // The map tutorial and the map's village tutorial start.
   static inline eng::ProcessStatic<eng::Event<>> OnMapTutorialStart{};

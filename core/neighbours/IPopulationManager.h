@@ -29,4 +29,6 @@ class IPopulationManager : public RegisteredNeighbour<IPopulationManager> {
   virtual void CheckUnlockStages() {}
   // The kingdom population at which the dice board unlocks.
   virtual int DiceUnlockPopulation() const { return 0; }
+  // One population gain of the sources and the owned lands, without the tick's event.
+  virtual void GeneratePopulation() {}
 };

@@ -8,6 +8,7 @@
 #include "map/scene/BuildLootLeaderboard.h"
 #include "map/scene/BuildMapHud.h"
 #include "map/scene/BuildMapOffers.h"
+#include "map/scene/BuildMapStages.h"
 
 MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::filesystem::path& mapDir) {
   auto& lands = scene.CreateObject("LandManager").AddComponent<LandManager>();
@@ -20,5 +21,8 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
   hud.landType = BuildLandTypeView(scene, dir / "LandTypeStates.json");
   MapOfferManager& offers = BuildMapOffers(scene, dir / "MapOffers.json");
   hud.loot = BuildLootLeaderboard(scene, dir / "LootLeaderboard.json");
+  BuildMapStages(scene, lands, dir / "MapStages.json");
+  if (LandTakenInfoPanelHandler* milestones = panels.attack._landTakenInfoPanelHandler.Get())
+    BuildMilestonePanels(scene, *milestones, dir / "MilestonePanels.json");
   return MapObjects{lands, map, economies, panels, hud, offers};
 }

@@ -32,6 +32,19 @@ struct Growth {
   int cards = 0;       // the cards answered
 };
 
+// Answers the decision card open on the screen, if any (its first answer,
+// then OK); true when there was one. `run` runs one command and returns what it printed.
+inline bool AnswerOpenCard(const std::function<std::string(const std::string&)>& run,
+                           const std::string& screen) {
+  const std::string card = Section(screen, "canvas \"ActionCanvas\"");
+  static const std::regex answer("\\[(\\d+)\\] button \"");
+  std::smatch m;
+  if (card.empty() || !std::regex_search(card, m, answer)) return false;
+  const std::string result = run("tap " + m[1].str());
+  if (result.find("] button \"OK\"") != std::string::npos) run("tap \"OK\"");
+  return true;
+}
+
 // `run` runs one command and returns what it printed.
 inline Growth AnswerCardsUntilPeople(const std::function<std::string(const std::string&)>& run,
                                      double thousands, int mostCards) {
@@ -39,13 +52,7 @@ inline Growth AnswerCardsUntilPeople(const std::function<std::string(const std::
   while (growth.cards < mostCards) {
     growth.screen = run("wait 7");
     if (PeopleShown(growth.screen) >= thousands) break;
-    const std::string card = Section(growth.screen, "canvas \"ActionCanvas\"");
-    static const std::regex answer("\\[(\\d+)\\] button \"");
-    std::smatch m;
-    if (card.empty() || !std::regex_search(card, m, answer)) continue;
-    ++growth.cards;
-    const std::string result = run("tap " + m[1].str());
-    if (result.find("] button \"OK\"") != std::string::npos) run("tap \"OK\"");
+    if (AnswerOpenCard(run, growth.screen)) ++growth.cards;
   }
   return growth;
 }

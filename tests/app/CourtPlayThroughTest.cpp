@@ -184,6 +184,10 @@ TEST_F(CourtPlayThrough, AFreshDynastyAnswersItsFirstCardAndResumesAfterQuit) {
   const std::string bar = play_test::Section(grown.screen, "canvas \"StateSelectionCanvas\"");
   EXPECT_NE(bar.find("] button \"Map\"\n"), std::string::npos) << bar;
   EXPECT_EQ(bar.find("\"15K\""), std::string::npos) << "no lock text under the open map\n" << bar;
+  // The family view goes on once the map opens: the cards that came up meanwhile (and their follow-ups) are
+  // answered first.
+  for (int follow = 0; follow < 5 && play_test::AnswerOpenCard(run, run("screen")); ++follow) {
+  }
   EXPECT_NE(run("tap \"Map\"").find("state MAP_VIEW\n"), std::string::npos) << out.str();
   EXPECT_NE(run("tap \"Family\"").find("state TREE_VIEW\n"), std::string::npos) << out.str();
 }

@@ -60,7 +60,8 @@ TEST_F(LandPanelsPlay, TwoWatchedAdvertisementsBuyFreeLandTwo) {
   const std::string bought = out.substr(out.find("> tap \"1/2\""));
   const std::string after = After(bought, "wait 1");
   EXPECT_EQ(after.find("canvas \"LandCanvas\""), std::string::npos) << "the panel closes\n" << out;
-  EXPECT_NE(after.find("\"20.5K\""), std::string::npos) << "land 2's money joins the kingdom\n" << out;
+  // Land 2's money joins the kingdom, with the map's per-second income on top.
+  EXPECT_NE(after.find("\"20.6K\""), std::string::npos) << "land 2's money joins the kingdom\n" << out;
   const std::string events = After(out, "events");
   EXPECT_NE(events.find("land_action"), std::string::npos) << out;
   EXPECT_NE(events.find("\"land_action\":\"buy\",\"land_id\":\"2\""), std::string::npos) << out;

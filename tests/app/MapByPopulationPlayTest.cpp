@@ -61,6 +61,11 @@ TEST_F(MapByPopulation, ANewKingdomOpensItsMapByItsPeopleAlone) {
   EXPECT_NE(bar.find("] button \"Map\"\n"), std::string::npos) << bar;
   EXPECT_EQ(bar.find("] button \"Map\" (not interactable)"), std::string::npos) << bar;
   EXPECT_EQ(bar.find("\"15K\""), std::string::npos) << "no lock text under the open map\n" << bar;
+  // The family view goes on once the map opens: the cards that came up meanwhile (and their follow-ups) are
+  // answered first.
+  const auto run = [&](const std::string& line) { return Run(session, line); };
+  for (int follow = 0; follow < 5 && play_test::AnswerOpenCard(run, run("screen")); ++follow) {
+  }
   EXPECT_NE(Run(session, "tap \"Map\"").find("state MAP_VIEW\n"), std::string::npos) << out_.str();
 }
 

@@ -89,6 +89,14 @@ class SavedGamePlay : public ::testing::Test {
     if (edit) edit(*first);
     saves.Save(*game, "GameData");
   }
+  // After a first start: `edit` changes the saved game.
+  void EditGame(const std::function<void(GameData&)>& edit) {
+    DataManagerFacadeAdapter saves(play_.DataDir());
+    const auto game = saves.Load<GameData>("GameData");
+    ASSERT_TRUE(game);
+    edit(*game);
+    saves.Save(*game, "GameData");
+  }
   eng::testing::PlayFolder play_{"kingdom-saved-play"};
 };
 

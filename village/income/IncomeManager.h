@@ -28,7 +28,7 @@ class IncomeManager : public Singleton<IncomeManager>, public IIncomeManager {
   static inline eng::ProcessStatic<eng::Event<>> OnIncomeGenerated{};
 
   // One income tick (also the map view's resource hook).
-  void GenerateIncome();
+  void GenerateIncome() override;
   // The sum of the sources, the ministers' additions, the owned lands' base
   // income and the village buildings' rates, boosted (a loss divided by the
   // boost), plus the percentage bonus; 0 with no source and no owned land.

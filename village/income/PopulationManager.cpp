@@ -126,8 +126,11 @@ void PopulationManager::CheckUnlockStages() {
     return;
   tutorial.IsMapActive = true;
   OnMapActive->Raise();
-  if (IStateTutorialManager* tutorials = IStateTutorialManager::Current())
-    tutorials->ActivateMapUnlockTutorial();
+  // Game time waits for the map-unlock tutorial, which plays it again when
+  // closed; without that tutorial in the game the family view goes on.
+  IStateTutorialManager* tutorials = IStateTutorialManager::Current();
+  if (!tutorials) return;
+  tutorials->ActivateMapUnlockTutorial();
   if (TimeManager* time = TimeManager::RegisteredInstance()) time->StopTime();
 }
 

@@ -40,7 +40,7 @@ class PopulationManager : public Singleton<PopulationManager>, public IPopulatio
   static inline eng::ProcessStatic<eng::Event<>> OnPopulationGenerated{};
 
   // One population tick (also the map view's resource hook).
-  void GeneratePopulation();
+  void GeneratePopulation() override;
   // The sum of the sources, the ministers' additions, the owned lands' base
   // population and the village houses' rates, boosted (a loss divided by the
   // boost), plus the percentage bonus; 0 with no source and no owned land.

@@ -12,7 +12,9 @@
 
 #include "app/boot/GameBoot.h"
 #include "core/data/EconomyDataUpdater.h"
+#include "core/neighbours/IMapAreaController.h"
 #include "core/save/GameData.h"
+#include "core/save/MapData.h"
 #include "core/scene/BuildCoreObjects.h"
 #include "core/state/GameSettingsSO.h"
 #include "core/state/GlobalVariables.h"
@@ -26,6 +28,8 @@
 #include "engine/testing/TestWorld.h"
 #include "map/economy/LandsEconomyContainer.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "village/income/IncomeManager.h"
+#include "village/income/PopulationManager.h"
 
 namespace {
 
@@ -240,6 +244,27 @@ TEST(GameScene, ANewGamesLandsStartFromTheirCastleCurves) {
     EXPECT_GT(land->Attack, 0) << land->LandID;
     EXPECT_EQ(land->Defence, static_cast<float>(e->defenceEconomy.Value.baseValue)) << land->LandID;
   }
+  EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
+}
+
+TEST(GameScene, EachMapResourceEventPaysOneKingdomTickWithoutTheTickEvents) {
+  eng::testing::TestWorld w;
+  GameScene g;
+  Load(w, g);
+  w.Frames(2);
+  GameStateManager::Instance()->ChangeState(S::MAP_VIEW);
+  w.Frames(2);
+  ASSERT_NE(IMapAreaController::Current(), nullptr) << "the map's stage area is in the game scene";
+  int ticks = 0;
+  IncomeManager::OnIncomeGenerated->Add([&ticks] { ++ticks; });
+  PopulationManager::OnPopulationGenerated->Add([&ticks] { ++ticks; });
+  LandData& first = *GlobalVariables::GameData.Get()->Map->GetInitialLandData();
+  ASSERT_GT(first.GetBaseIncomePerSec(), 0);
+  const double money = first.MoneyDouble, people = first.PopulationDouble;
+  ActionManager::OnMapResourceGeneration->Raise();
+  EXPECT_GT(first.MoneyDouble, money);
+  EXPECT_GT(first.PopulationDouble, people);
+  EXPECT_EQ(ticks, 0);
   EXPECT_EQ(Faults(w), 0) << w.Logs().Dump();
 }
 

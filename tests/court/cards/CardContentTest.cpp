@@ -79,6 +79,22 @@ class CardContentTest : public ::testing::Test {
     if (cards.is_object() && cards.contains("tabs"))
       for (const auto& [tab, list] : cards["tabs"].items())
         for (const nlohmann::json& card : list) keys.insert(card["description"].get<std::string>());
+    // The map stages' captions and names and the milestone panels' texts, named in the map's data files.
+    const auto named = [&keys](const char* file, const char* list,
+                               std::initializer_list<const char*> fields) {
+      std::ifstream in(std::string(KINGDOM_SOURCE_DIR) + "/content/map/" + file);
+      const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+      EXPECT_TRUE(root.is_object() && root.contains(list)) << file;
+      if (!root.is_object()) return;
+      const nlohmann::json listed = root.value(list, nlohmann::json::array());
+      std::vector<nlohmann::json> rows(listed.begin(), listed.end());
+      if (root.contains("info")) rows.push_back(root["info"]);
+      for (const nlohmann::json& row : rows)
+        for (const char* field : fields)
+          if (row.contains(field) && row[field].is_string()) keys.insert(row[field].get<std::string>());
+    };
+    named("MapStages.json", "stages", {"explore", "unlock", "text", "title", "button"});
+    named("MilestonePanels.json", "panels", {"title", "text", "button"});
     return keys;
   }
 
