@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include <map>
 #include <set>
 
@@ -12,7 +14,11 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Canvas.h"
 #include "map/economy/LandEconomy.h"
+#include "map/labels/LandPointerHandler.h"
+#include "map/labels/LandShieldTimerHandler.h"
 #include "map/labels/LandTextHandler.h"
+#include "map/labels/LandWinTextHandler.h"
+#include "map/landlord/MainCastleUI.h"
 #include "map/lands/Land.h"
 #include "map/lands/LandCityVisualUI.h"
 #include "map/lands/RVLandlordTimer.h"
@@ -24,6 +30,7 @@ using json = nlohmann::json;
 
 constexpr float kCanvasScale = 0.05f;
 const eng::Vec2 kButtonSize{360, 200};
+const eng::Vec2 kLandlordTimerAt{0, -140};
 
 std::string TextField(const json& entry, const char* field) {
   return entry.contains(field) && entry[field].is_string() ? entry[field].get<std::string>() : std::string();
@@ -38,6 +45,34 @@ eng::SpriteRenderer& Picture(eng::Scene& scene, eng::Transform& parent, const st
   return renderer;
 }
 
+// The name (over its shadow), population, friend-or-enemy icon, crown,
+// win chance, shield countdown and target pointer on the tile's label canvas.
+void BuildTileLabels(UiBuilder& ui, eng::Scene& scene, eng::SceneObject& canvas, Land& land,
+                     LandTextHandler& label, LandWinTextHandler& winChance, LandPointerHandler& pointer) {
+  label._landShadowText = &ui.Label(canvas, "KingdomNameShadow", "", {3, 47}, {340, 56}, 40);
+  label._landShadowText->SetColor(eng::Color{0, 0, 0, 0.6f});
+  label._landText = &ui.Label(canvas, "KingdomName", "", {0, 50}, {340, 56}, 40);
+  label._populationText = &ui.Label(canvas, "Population", "", {30, -30}, {240, 50}, 36);
+  label._humanImage = &ui.Image(canvas, "HumanIcon", nullptr, {-110, -30}, {50, 50});
+  label._friendIcon = std::make_shared<eng::Sprite>("LandFriendIcon");
+  label._enemyIcon = std::make_shared<eng::Sprite>("LandEnemyIcon");
+  label._crownSprite = std::make_shared<eng::Sprite>("LandCrown");
+  eng::SceneObject& crown = ui.Box(canvas, "Crown", {0, 0.85f}, {90, 90});
+  crown.AddComponent<eng::Image>();
+  label._crown = &crown;
+  winChance._winText = &ui.Label(canvas, "WinChance", "", {0, -90}, {200, 50}, 34);
+  eng::SceneObject& shield = ui.Box(canvas, "ShieldTimer", {0, 130}, {200, 50});
+  auto& countdown = canvas.AddComponent<LandShieldTimerHandler>();
+  countdown.myLand = &land;
+  countdown.timerObject = &shield;
+  countdown.timerText = &ui.Label(shield, "Time", "", {0, 0}, {200, 50}, 34);
+  shield.SetActive(false);
+  eng::SceneObject& marker = scene.CreateObject("Pointer", &land.GetTransform());
+  Picture(scene, marker.GetTransform(), "Arrow", "LandPointer", 5);
+  pointer.pointerObject = &marker;
+  marker.SetActive(false);
+}
+
 // One tile and its parts under the map.
 Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& tile,
                 const std::shared_ptr<CityVisualConfig>& cityVisuals) {
@@ -46,8 +81,10 @@ Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& til
   o.GetTransform().SetLocalPosition(tile.position);
   auto& land = o.AddComponent<Land>();
   land.SetLandID(tile.land);
-  o.AddComponent<LandTextHandler>();
-  o.AddComponent<RVLandlordTimer>();
+  auto& label = o.AddComponent<LandTextHandler>();
+  label._myLand = &land;
+  auto& winChance = o.AddComponent<LandWinTextHandler>();
+  auto& pointer = o.AddComponent<LandPointerHandler>();
   o.AddComponent<LandEconomy>();
   eng::Transform& t = o.GetTransform();
   land._mainSprite = &Picture(scene, t, "Shape", "LandShape_" + std::to_string(tile.land), 0);
@@ -76,12 +113,31 @@ Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& til
   UiBuilder::RectOf(canvas).SetSizeDelta(kButtonSize);
   canvas.GetTransform().SetLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
   land._canvas = &canvas;
-  ui.Button(canvas, name, {0, 0}, kButtonSize, "", std::make_shared<eng::Sprite>("LandLabel"));
+  eng::Button& tap =
+      ui.Button(canvas, name, {0, 0}, kButtonSize, "", std::make_shared<eng::Sprite>("LandLabel"));
+  // Until the map's land panel routes the taps, a tap on a player land opens its castle page.
+  const eng::Ref<Land> tapped(land);
+  tap.OnClick.AddPersistent(std::function<void()>([tapped] {
+                              MainCastleUI* page = MainCastleUI::RegisteredInstance();
+                              if (Land* l = tapped.Get(); page && l) page->OnLandTapped(*l);
+                            }),
+                            &land);
+  BuildTileLabels(ui, scene, canvas, land, label, winChance, pointer);
 
   eng::SceneObject& warning = scene.CreateObject("Warning", &t);
   Picture(scene, warning.GetTransform(), "Marker", "LandWarning", 4);
   warning.SetActive(false);
   land._warningObject = &warning;
+
+  eng::SceneObject& landlordTimer = ui.Box(canvas, "LandlordTimer", kLandlordTimerAt, {160, 40});
+  auto& timer = landlordTimer.AddComponent<RVLandlordTimer>();
+  eng::Image& fill =
+      ui.Image(landlordTimer, "Fill", std::make_shared<eng::Sprite>("LandlordTimerFill"), {0, 0}, {160, 40});
+  fill.SetType(eng::ImageType::Filled);
+  timer.timerFill = &fill;
+  timer.warningParent = &warning.GetTransform();
+  timer.onTimerEnd.AddPersistent<&Land::RemoveRVLandOwner>(&land);
+  landlordTimer.SetActive(false);
   return land;
 }
 

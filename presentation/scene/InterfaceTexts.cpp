@@ -69,6 +69,17 @@ const std::vector<Entry>& List() {
       {kOfflineWatch, "Watch"},
       {kOfflineGems, "Gems"},
       {kOfflineCollect, "Collect"},
+      {kLandlordTitle, "Landlord"},
+      {kLandlordNone, "No landlord rules this land"},
+      {kLandlordAssign, "Appoint"},
+      {kLandlordFire, "Dismiss"},
+      {kLandlordFireText, "Dismiss this landlord? The land will be left without a lord."},
+      {kLandlordYes, "Yes"},
+      {kLandlordNo, "Keep"},
+      {kLandlordRewarded, "A royal steward doubles this land's yield"},
+      {kLandlordRewardedEnd, "Send away"},
+      {kLandlordHire, "Hire a royal steward: 2x yield for #"},
+      {kCastleClose, "Back"},
   };
   return entries;
 }

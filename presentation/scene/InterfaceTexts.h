@@ -80,6 +80,17 @@ inline constexpr const char* kOfflineAway = "UI_OFFLINE_AWAY";
 inline constexpr const char* kOfflineWatch = "UI_OFFLINE_WATCH";
 inline constexpr const char* kOfflineGems = "UI_OFFLINE_GEMS";
 inline constexpr const char* kOfflineCollect = "UI_OFFLINE_COLLECT";
+inline constexpr const char* kLandlordTitle = "UI_LANDLORD_TITLE";
+inline constexpr const char* kLandlordNone = "UI_LANDLORD_NONE";
+inline constexpr const char* kLandlordAssign = "UI_LANDLORD_ASSIGN";
+inline constexpr const char* kLandlordFire = "UI_LANDLORD_FIRE";
+inline constexpr const char* kLandlordFireText = "UI_LANDLORD_FIRE_TEXT";
+inline constexpr const char* kLandlordYes = "UI_LANDLORD_YES";
+inline constexpr const char* kLandlordNo = "UI_LANDLORD_NO";
+inline constexpr const char* kLandlordRewarded = "UI_LANDLORD_REWARDED";
+inline constexpr const char* kLandlordRewardedEnd = "UI_LANDLORD_REWARDED_END";
+inline constexpr const char* kLandlordHire = "UI_LANDLORD_HIRE";
+inline constexpr const char* kCastleClose = "UI_CASTLE_CLOSE";
 
 struct Entry {
   std::string key;

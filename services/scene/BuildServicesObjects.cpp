@@ -16,3 +16,9 @@ void BuildOfflineRewardedButton(OfflineEarningObjects& offline) {
   eng::Button& watch = offline.rewardedButton;
   watch.Owner().AddComponent<RewardedButtonOfflineEarning>().button = &watch;
 }
+
+void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection) {
+  auto& hire = offer.button.Owner().AddComponent<RewardedHireLandLord>();
+  hire.button = &offer.button;
+  hire.onAddRewarded.AddPersistent<&CharacterSelectionCanvasHandler::RaisRVMinisterHandler>(&selection);
+}

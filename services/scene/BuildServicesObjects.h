@@ -5,9 +5,11 @@
 // points).
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
+#include "map/scene/BuildLandOwner.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
+#include "services/ads/RewardedHireLandLord.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
 #include "village/scene/BuildOfflineEarning.h"
@@ -26,3 +28,7 @@ void BuildRewardedButtons(CourtObjects& court);
 
 // The rewarded advertisement behind the offline earnings pop-up's advertisement button.
 void BuildOfflineRewardedButton(OfflineEarningObjects& offline);
+
+// The rewarded advertisement behind the member list's rewarded landlord
+// offer: a watched advertisement closes the list and starts the landlord.
+void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection);
