@@ -156,7 +156,8 @@ RewardedLandlordOffer BuildRewardedLandlordOffer(eng::Scene& scene,
   eng::SceneObject& holder = entry ? *entry : scene.CreateRectObject("RewardedLandlord");
   auto& label = holder.AddComponent<RVTimerHireManager>();
   label.timerTextSo = Text(InterfaceTexts::kLandlordHire);
-  label.timerText = holder.GetComponentInChildren<eng::TextLabel>(true);
+  UiBuilder ui(scene);
+  label.timerText = &ui.Label(holder, "HireTime", "", {0, -50}, {840, 60}, 34);
   eng::Button& button = holder.AddComponent<eng::Button>();
   if (auto* image = holder.GetComponent<eng::Image>()) button.targetGraphic = eng::Ref<eng::Graphic>(image);
   selection.rvLandlordUI = &holder;
