@@ -53,12 +53,14 @@ void BuildTileLabels(UiBuilder& ui, eng::Scene& scene, eng::SceneObject& canvas,
   label._landShadowText->SetColor(eng::Color{0, 0, 0, 0.6f});
   label._landText = &ui.Label(canvas, "KingdomName", "", {0, 50}, {340, 56}, 40);
   label._populationText = &ui.Label(canvas, "Population", "", {30, -30}, {240, 50}, 36);
+  // The pictures let taps through to the land's button.
   label._humanImage = &ui.Image(canvas, "HumanIcon", nullptr, {-110, -30}, {50, 50});
+  label._humanImage->SetRaycastTarget(false);
   label._friendIcon = std::make_shared<eng::Sprite>("LandFriendIcon");
   label._enemyIcon = std::make_shared<eng::Sprite>("LandEnemyIcon");
   label._crownSprite = std::make_shared<eng::Sprite>("LandCrown");
   eng::SceneObject& crown = ui.Box(canvas, "Crown", {0, 0.85f}, {90, 90});
-  crown.AddComponent<eng::Image>();
+  crown.AddComponent<eng::Image>().SetRaycastTarget(false);
   label._crown = &crown;
   winChance._winText = &ui.Label(canvas, "WinChance", "", {0, -90}, {200, 50}, 34);
   eng::SceneObject& shield = ui.Box(canvas, "ShieldTimer", {0, 130}, {200, 50});
@@ -126,6 +128,12 @@ Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& til
 
   eng::SceneObject& warning = scene.CreateObject("Warning", &t);
   Picture(scene, warning.GetTransform(), "Marker", "LandWarning", 4);
+  // The marker's sign, readable over the land.
+  eng::SceneObject& sign = scene.CreateRectObject(name + " Warning", &warning.GetTransform());
+  sign.AddComponent<eng::Canvas>().renderMode = eng::RenderMode::WorldSpace;
+  UiBuilder::RectOf(sign).SetSizeDelta({80, 80});
+  sign.GetTransform().SetLocalScale({kCanvasScale, kCanvasScale, kCanvasScale});
+  ui.Label(sign, "Sign", "!", {0, 0}, {80, 80}, 60);
   warning.SetActive(false);
   land._warningObject = &warning;
 
@@ -134,6 +142,7 @@ Land& BuildTile(eng::Scene& scene, eng::Transform& map, const MapTileLayout& til
   eng::Image& fill =
       ui.Image(landlordTimer, "Fill", std::make_shared<eng::Sprite>("LandlordTimerFill"), {0, 0}, {160, 40});
   fill.SetType(eng::ImageType::Filled);
+  fill.SetRaycastTarget(false);
   timer.timerFill = &fill;
   timer.warningParent = &warning.GetTransform();
   timer.onTimerEnd.AddPersistent<&Land::RemoveRVLandOwner>(&land);
