@@ -19,7 +19,7 @@ using play_test::After;
 class LandlordPlay : public play_test::SavedGamePlay {
  protected:
   // The saved dynasty after one short game (which makes the map), with land 2 handed to the player.
-  void SaveWithLandTwo() {
+  void SaveWithLandTwo(bool rewardedLandlord = false) {
     SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
     Play("wait 1\nquit\n");
     DataManagerFacadeAdapter saves(play_.DataDir());
@@ -29,6 +29,7 @@ class LandlordPlay : public play_test::SavedGamePlay {
     ASSERT_TRUE(land);
     land->Family = KingdomFamily::DERADUR;
     land->LandOwner = nullptr;
+    land->hasRVLandLord = rewardedLandlord;
     game->Map->SetOwnedLandList();
     saves.Save(*game, "GameData");
   }
@@ -78,6 +79,15 @@ TEST_F(LandlordPlay, TappingLandTwoOpensItsEmptySlotAndAPickedMemberTakesIt) {
   const save::Ptr<LandData> land = game->Map->GetSelectedLandData(2);
   ASSERT_TRUE(land && land->LandOwner && land->LandOwner->Character);
   EXPECT_EQ(*land->LandOwner->Character->Name, "Bertram");
+}
+
+TEST_F(LandlordPlay, ARewardedLandlordEndsWithTheGame) {
+  SaveWithLandTwo(true);
+  const std::string out = Play("wait 1\nstate MAP_VIEW\nwait 1\nquit\n");
+  auto game = DataManagerFacadeAdapter(play_.DataDir()).Load<GameData>("GameData");
+  ASSERT_TRUE(game && game->Map);
+  EXPECT_FALSE(game->Map->GetSelectedLandData(2)->hasRVLandLord) << out;
+  EXPECT_NE(out.find("canvas \"Land 2 Warning\""), std::string::npos) << out;
 }
 
 }  // namespace
