@@ -3,7 +3,26 @@
 #include "core/neighbours/ILandCanvasHandler.h"
 #include "engine/log/Log.h"
 #include "map/landlord/LandOwner.h"
+#include "map/landlord/RVTimerMainCastle.h"
 #include "map/lands/Land.h"
+
+void MainCastleUI::OnCreate() {
+  Singleton<MainCastleUI>::OnCreate();
+  if (IsDuplicate()) return;
+  LandOwner::OnRVLandOwnerAssigned->Add<&MainCastleUI::RefreshRewardedTimer>(this);
+}
+
+void MainCastleUI::OnDestroy() {
+  LandOwner::OnRVLandOwnerAssigned->Remove<&MainCastleUI::RefreshRewardedTimer>(this);
+  Singleton<MainCastleUI>::OnDestroy();
+}
+
+void MainCastleUI::RefreshRewardedTimer() {
+  RVTimerMainCastle* timer = rvTimerMainCastle.Get();
+  const LandOwner* slot = selectedLandOwner.Get();
+  const Land* land = slot ? slot->SelectedLand.Get() : nullptr;
+  if (timer) timer->Owner().SetActive(land && land->hasRVLandLord());
+}
 
 void MainCastleUI::Open() {
   const ILandCanvasHandler* panel = ILandCanvasHandler::Current();
@@ -22,6 +41,7 @@ void MainCastleUI::Open(Land& land) {
   if (page->ActiveSelf()) page->SetActive(false);
   if (LandOwner* slot = selectedLandOwner.Get()) slot->SelectedLand = &land;
   page->SetActive(true);
+  RefreshRewardedTimer();
 }
 
 void MainCastleUI::Close() {

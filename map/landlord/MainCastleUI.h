@@ -10,12 +10,18 @@
 
 class LandOwner;
 class Land;
+class RVTimerMainCastle;
 
 class MainCastleUI : public Singleton<MainCastleUI> {
  public:
   eng::Ref<LandOwner> selectedLandOwner;
   // The page object shown while the page is open.
   eng::Ref<eng::SceneObject> pageObject;
+  // The rewarded landlord's countdown, shown while the page's land has one.
+  eng::Ref<RVTimerMainCastle> rvTimerMainCastle;
+
+  void OnCreate() override;
+  void OnDestroy() override;
 
   // The map panel's selected land, then the page.
   void Open();
@@ -26,4 +32,5 @@ class MainCastleUI : public Singleton<MainCastleUI> {
   // player land opens its page.
   void OnLandTapped(Land& land);
   bool IsOpen() const;
+  void RefreshRewardedTimer();
 };

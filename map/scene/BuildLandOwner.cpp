@@ -144,6 +144,7 @@ MainCastlePageObjects BuildMainCastlePage(eng::Scene& scene, CharacterSelectionC
   // The page enables its slot.
   slot.root.SetActive(true);
   page.selectedLandOwner = &slot.slot;
+  page.rvTimerMainCastle = &slot.rewardedTimer;
   panel.SetActive(false);
   return MainCastlePageObjects{page, slot};
 }

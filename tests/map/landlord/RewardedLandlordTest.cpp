@@ -94,6 +94,11 @@ TEST_F(RewardedLandlord, TheCastlePagesSendAwayButtonEndsItAtOnce) {
   EXPECT_FALSE(Timer().Owner().ActiveSelf());
   EXPECT_EQ(Marker().GetTransform().LocalScale().x, 1);
   EXPECT_FALSE(castle_->landOwner.rewardedTimer.Owner().ActiveSelf());
+
+  // A second one shows its countdown again.
+  Earn();
+  EXPECT_TRUE(castle_->landOwner.rewardedTimer.Owner().ActiveSelf());
+  EXPECT_TRUE(Record(2).hasRVLandLord);
 }
 
 TEST_F(RewardedLandlord, TheHireOfferReadsItsTextWithTheDuration) {
