@@ -14,6 +14,7 @@
 #include "map/labels/LandPointerHandler.h"
 #include "map/labels/LandShieldTimerHandler.h"
 #include "map/labels/LandWinTextHandler.h"
+#include "map/scene/MapTemplate.h"
 #include "tests/map/lands/MapFixture.h"
 
 namespace {
@@ -160,6 +161,17 @@ TEST_F(LandLabels, TheTargetPointerHidesWhenTheDiceActionEndsAndWhenDisabled) {
   pointer.ActivateObject(true);
   pointer.SetEnabled(false);
   EXPECT_FALSE(pointer.pointerObject->ActiveSelf());
+}
+
+TEST(MapLabelLayout, TheTemplatePlacesTheLabelsAndABadPartKeepsItsPlace) {
+  eng::testing::TestWorld w;
+  const MapLayout layout = MapLayout::Parse(
+      R"({"labels": {"name": [5, 60], "population": "low", "shield": [1]}, "tiles": []})", "map.json");
+  EXPECT_EQ(layout.labels.name.x, 5);
+  EXPECT_EQ(layout.labels.name.y, 60);
+  EXPECT_EQ(layout.labels.population.y, MapLabelLayout{}.population.y);
+  EXPECT_EQ(layout.labels.shield.y, MapLabelLayout{}.shield.y);
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error, "map.json"), 2) << w.Logs().Dump();
 }
 
 }  // namespace
