@@ -3,6 +3,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
 #include "devtools/scene/BuildDevtoolsObjects.h"
+#include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
@@ -20,6 +21,8 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
   MapObjects map = BuildMapObjects(scene, core.data);
+  BuildCastleLandOwner(scene, map.panels, court.selection);
+  RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
@@ -31,6 +34,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildOfflineRewardedButton(offline);
   BuildLandRewardedButtons(map.panels);
   BuildMapOfferButtons(map.offers, court.cards);
+  BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

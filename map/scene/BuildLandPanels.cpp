@@ -9,7 +9,6 @@
 #include "map/castle/InfoControllerUI.h"
 #include "map/castle/PanelUI.h"
 #include "map/diplomacy/DiplomacyHandler.h"
-#include "map/landlord/LandOwner.h"
 #include "map/lands/LandParticleEffectHandler.h"
 #include "map/milestones/LandTakenInfoPanelHandler.h"
 #include "map/panel/LandCanvasAB.h"
@@ -195,6 +194,7 @@ SelectedLandPanel BuildSelectedLandPanel(eng::Scene& scene, LandCanvasHandler& h
   return SelectedLandPanel{canvas, panel, freeLandBuy, increase};
 }
 
+// The frame of the castle page, under the hidden canvas.
 eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   UiBuilder ui(scene);
   eng::SceneObject& canvas = ui.Canvas("MainCastleCanvas", kPanelOrder);
@@ -228,7 +228,7 @@ eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   ok.OnClick.AddPersistent<&LandPanelTutorialHandler::CloseTutorialPanel>(&tutorial);
 
   canvas.SetActive(false);
-  return canvas;
+  return frame;
 }
 
 struct LandTakenPopUp {
@@ -271,7 +271,6 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   auto& attack = scene.CreateObject("LandAttackController").AddComponent<LandAttackController>();
   handler.landAttackController = &attack;
   handler.diplomacyHandler = &scene.CreateObject("DiplomacyHandler").AddComponent<DiplomacyHandler>();
-  handler._selectedLandOwner = &scene.CreateObject("LandOwner").AddComponent<LandOwner>();
   const SelectedLandPanel panel = BuildSelectedLandPanel(scene, handler, layout);
   attack._canvasObject = &panel.panel;
   const LandTakenPopUp landTaken = BuildLandTaken(scene);
@@ -285,7 +284,7 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   auto& castle = scene.CreateObject("LandPanelHandler").AddComponent<LandPanelHandler>();
   castle._landBackgrounds = layout.backgrounds;
   castle.ResourcePanelHandler = FindInScene<ResourcePanelHandler>(scene);
-  BuildMainCastle(scene, castle);
+  eng::SceneObject& castleFrame = BuildMainCastle(scene, castle);
 
   // The panels belong to the map: leaving the map view shuts them.
   if (GameStateController* states = FindInScene<GameStateController>(scene))
@@ -307,5 +306,6 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
                           panel.freeLandBuy,
                           panel.increaseChance,
                           landTaken.rewardButton,
-                          landTaken.claim};
+                          landTaken.claim,
+                          castleFrame};
 }

@@ -90,6 +90,16 @@ const std::vector<Entry>& List() {
       {kMapOfferPopulation, "Settlers at the gate"},
       {kGoldenWagonOffer, "Golden wagon: watch for gold"},
       {kLandTakenGet, "Get"},
+      {kLandlordTitle, "Landlord"},
+      {kLandlordNone, "No landlord rules this land"},
+      {kLandlordAssign, "Appoint"},
+      {kLandlordFire, "Dismiss"},
+      {kLandlordFireText, "Dismiss this landlord? The land will be left without a lord."},
+      {kLandlordYes, "Yes"},
+      {kLandlordNo, "Keep"},
+      {kLandlordRewarded, "A royal steward doubles this land's yield"},
+      {kLandlordRewardedEnd, "Send away"},
+      {kLandlordHire, "Hire a royal steward: 2x yield for #"},
   };
   return entries;
 }

@@ -104,6 +104,16 @@ inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
 // The conquest pop-up: the word in front of the reward multiplier ("Get x3").
 inline constexpr const char* kLandTakenGet = "UI_LAND_TAKEN_GET";
+inline constexpr const char* kLandlordTitle = "UI_LANDLORD_TITLE";
+inline constexpr const char* kLandlordNone = "UI_LANDLORD_NONE";
+inline constexpr const char* kLandlordAssign = "UI_LANDLORD_ASSIGN";
+inline constexpr const char* kLandlordFire = "UI_LANDLORD_FIRE";
+inline constexpr const char* kLandlordFireText = "UI_LANDLORD_FIRE_TEXT";
+inline constexpr const char* kLandlordYes = "UI_LANDLORD_YES";
+inline constexpr const char* kLandlordNo = "UI_LANDLORD_NO";
+inline constexpr const char* kLandlordRewarded = "UI_LANDLORD_REWARDED";
+inline constexpr const char* kLandlordRewardedEnd = "UI_LANDLORD_REWARDED_END";
+inline constexpr const char* kLandlordHire = "UI_LANDLORD_HIRE";
 
 struct Entry {
   std::string key;

@@ -58,3 +58,9 @@ void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards) {
   for (const MapOfferEntry& entry : offers.mapPopulationOffers)
     AddOfferButton<RewardedButtonMapPopulation>(entry, cards.Card("RewardedButtonMapPopulation.card"));
 }
+
+void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection) {
+  auto& hire = offer.button.Owner().AddComponent<RewardedHireLandLord>();
+  hire.button = &offer.button;
+  hire.onAddRewarded.AddPersistent<&CharacterSelectionCanvasHandler::RaisRVMinisterHandler>(&selection);
+}

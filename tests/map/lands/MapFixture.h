@@ -58,9 +58,10 @@ class MapTest : public ::testing::Test {
         [this](eng::Scene& scene) {
           CoreObjects core = BuildCoreObjects(scene);
           PresentationObjects view = BuildPresentationObjects(scene, core);
-          BuildCourtObjects(scene, core, view);
+          CourtObjects court = BuildCourtObjects(scene, core, view);
           map_.emplace(BuildMapObjects(scene, core.data));
           publisher_ = &scene.CreateObject("Publisher").AddComponent<RecordingPublisher>();
+          AddToScene(scene, court);
         },
         1);
     w_.Engine().Scenes().LoadScene("GameScene");
@@ -70,6 +71,9 @@ class MapTest : public ::testing::Test {
     GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
     w_.Frames(2);
   }
+
+  // What a test adds to the scene after the map.
+  virtual void AddToScene(eng::Scene&, CourtObjects&) {}
 
   LandManager& Lands() { return map_->lands; }
   GameData& Game() { return *GlobalVariables::GameData.Get(); }
