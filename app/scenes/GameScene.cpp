@@ -3,6 +3,7 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
 #include "devtools/scene/BuildDevtoolsObjects.h"
+#include "map/scene/BuildCastlePage.h"
 #include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
@@ -21,7 +22,8 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
   MapObjects map = BuildMapObjects(scene, core.data);
-  BuildCastleLandOwner(scene, map.panels, court.selection);
+  LandOwnerObjects landOwner = BuildCastleLandOwner(scene, map.panels, court.selection);
+  CastlePageObjects castlePage = BuildCastlePage(scene, map.panels, landOwner);
   RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   VillageObjects village = BuildVillageObjects(scene);
   ConnectKingdomTick(village, court);
@@ -35,6 +37,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildLandRewardedButtons(map.panels);
   BuildMapOfferButtons(map.offers, court.cards);
   BuildRewardedLandlordButton(landlordOffer, court.selection);
+  BuildLandUpgradeRewardedButtons(castlePage);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -114,6 +114,29 @@ inline constexpr const char* kLandlordNo = "UI_LANDLORD_NO";
 inline constexpr const char* kLandlordRewarded = "UI_LANDLORD_REWARDED";
 inline constexpr const char* kLandlordRewardedEnd = "UI_LANDLORD_REWARDED_END";
 inline constexpr const char* kLandlordHire = "UI_LANDLORD_HIRE";
+// The castle page: building captions and descriptions, value captions, the level word, the land types.
+inline constexpr const char* kCastleTownHall = "UI_CASTLE_TOWN_HALL";
+inline constexpr const char* kCastleTownHallDesc = "UI_CASTLE_TOWN_HALL_DESC";
+inline constexpr const char* kCastleBarracks = "UI_CASTLE_BARRACKS";
+inline constexpr const char* kCastleBarracksDesc = "UI_CASTLE_BARRACKS_DESC";
+inline constexpr const char* kCastleMine = "UI_CASTLE_MINE";
+inline constexpr const char* kCastleMineDesc = "UI_CASTLE_MINE_DESC";
+inline constexpr const char* kCastleFortress = "UI_CASTLE_FORTRESS";
+inline constexpr const char* kCastleFortressDesc = "UI_CASTLE_FORTRESS_DESC";
+inline constexpr const char* kCastleFarm = "UI_CASTLE_FARM";
+inline constexpr const char* kCastleFarmDesc = "UI_CASTLE_FARM_DESC";
+inline constexpr const char* kCastleIncome = "UI_CASTLE_INCOME";
+inline constexpr const char* kCastlePopulation = "UI_CASTLE_POPULATION";
+inline constexpr const char* kCastleAttack = "UI_CASTLE_ATTACK";
+inline constexpr const char* kCastleDefence = "UI_CASTLE_DEFENCE";
+inline constexpr const char* kCastleWatch = "UI_CASTLE_WATCH";
+inline constexpr const char* kCastleLevel = "UI_CASTLE_LEVEL";
+inline constexpr const char* kCastleInfo = "UI_CASTLE_INFO";
+inline constexpr const char* kCastleInfoTitle = "UI_CASTLE_INFO_TITLE";
+inline constexpr const char* kCastleTypeVillage = "UI_CASTLE_TYPE_VILLAGE";
+inline constexpr const char* kCastleTypeCastle = "UI_CASTLE_TYPE_CASTLE";
+inline constexpr const char* kCastleTypePost = "UI_CASTLE_TYPE_POST";
+inline constexpr const char* kCastleTypeCity = "UI_CASTLE_TYPE_CITY";
 
 struct Entry {
   std::string key;

@@ -1,5 +1,6 @@
 #include "services/scene/BuildServicesObjects.h"
 
+#include "services/ads/RewardedButtonLandUpgrade.h"
 #include "services/ads/RewardedButtonMapMoney.h"
 #include "services/ads/RewardedButtonMapPopulation.h"
 
@@ -63,4 +64,15 @@ void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectio
   auto& hire = offer.button.Owner().AddComponent<RewardedHireLandLord>();
   hire.button = &offer.button;
   hire.onAddRewarded.AddPersistent<&CharacterSelectionCanvasHandler::RaisRVMinisterHandler>(&selection);
+}
+
+void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle) {
+  for (MainCastle::BuildingBase* widget : std::initializer_list<MainCastle::BuildingBase*>{
+           &castle.townHall, &castle.barracks, &castle.mine, &castle.fortress, &castle.farm}) {
+    eng::Button* watch = widget->rewardedButton.Get();
+    if (!watch) continue;
+    auto& rewarded = watch->Owner().AddComponent<RewardedButtonLandUpgrade>();
+    rewarded.button = watch;
+    rewarded.building = widget;
+  }
 }

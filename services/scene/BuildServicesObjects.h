@@ -6,6 +6,7 @@
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
 #include "map/offers/MapOfferManager.h"
+#include "map/scene/BuildCastlePage.h"
 #include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildLandPanels.h"
 #include "services/ads/InterstitialAdsManager.h"
@@ -46,3 +47,7 @@ void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards);
 // The rewarded advertisement behind the member list's rewarded landlord
 // offer: a watched advertisement closes the list and starts the landlord.
 void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection);
+
+// The rewarded advertisement behind each castle widget's watch button: a
+// watched view upgrades the widget without money.
+void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle);
