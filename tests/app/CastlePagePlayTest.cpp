@@ -54,7 +54,7 @@ TEST_F(CastlePagePlay, TheFreeFirstUpgradeRaisesTheMineAndTheInformationPanelLis
   EXPECT_EQ(shown.find("button \"FREE\""), std::string::npos) << "the offer is spent\n" << out;
   const std::size_t mine = shown.rfind("\"Mine\"\n  \"Mine\"\n  \"Income: ");
   ASSERT_NE(mine, std::string::npos) << out;
-  const std::size_t price = shown.find("] button \"", mine) + 11;
+  const std::size_t price = shown.find("] button \"", mine) + 10;
   EXPECT_EQ(shown.substr(price, shown.find('"', price) - price), "675") << out;
 
   const std::string info = After(out, "tap \"Info\"");
