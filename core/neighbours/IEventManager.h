@@ -28,8 +28,8 @@ class IEventManager : public RegisteredNeighbour<IEventManager> {
   virtual void SendMapEvent(int /*landId*/, int /*attackChance*/, const std::string& /*result*/) {}
   // A castle building of a land rose: "MapUpgrade" with the land type, the
   // land, the upgrade ("Attack", "Defence", "Earning", "Population") and the new level.
-  virtual void MapUpgradeEvent(const std::string& /*landType*/, int /*landId*/, const std::string& /*upgradeType*/,
-                               int /*level*/) {}
+  virtual void MapUpgradeEvent(const std::string& /*landType*/, int /*landId*/,
+                               const std::string& /*upgradeType*/, int /*level*/) {}
   // Dice were earned: where from ("Event" for a decision card) and how many.
   virtual void SendDiceRollEarnedEvent(const std::string& /*type*/, int /*reward*/) {}
   // The board's current action result with its relation-drop status

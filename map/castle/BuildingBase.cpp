@@ -48,7 +48,8 @@ void BuildingBase::Bind() {
 
 void BuildingBase::OnDestroy() {
   if (!bound_) return;
-  if (eng::Button* b = panelButton.Get()) b->OnClick.RemoveListener<&BuildingBase::OnUpgradeButtonPressed>(this);
+  if (eng::Button* b = panelButton.Get())
+    b->OnClick.RemoveListener<&BuildingBase::OnUpgradeButtonPressed>(this);
   if (eng::Button* b = panelInfoButton.Get())
     b->OnClick.RemoveListener<&BuildingBase::OnUpgradeButtonPressed>(this);
 }
@@ -224,7 +225,8 @@ eng::Transform* BuildingBase::PanelbuttonTransform() const {
 eng::Button* BuildingBase::GetButton() const {
   const eng::CanvasGroup* group = panelButtonRewardedCanvas.Get();
   const bool rewardedUsable = group && group->Interactable();
-  if (eng::Button* coupon = skipItButton.Get(); rewardedUsable && coupon && coupon->Owner().ActiveInHierarchy())
+  if (eng::Button* coupon = skipItButton.Get();
+      rewardedUsable && coupon && coupon->Owner().ActiveInHierarchy())
     return coupon;
   if (eng::Button* rewarded = rewardedButton.Get(); rewardedUsable && rewarded) return rewarded;
   return panelButton.Get();
@@ -294,7 +296,8 @@ void BuildingBase::SetUpgradeInteractable() {
 
 void BuildingBase::SetLevelFill() {
   const int span = economy.maxLevel - economy.baseLevel;
-  const float p = span != 0 ? static_cast<float>(buildingLevel - economy.baseLevel) / static_cast<float>(span) : 0;
+  const float p =
+      span != 0 ? static_cast<float>(buildingLevel - economy.baseLevel) / static_cast<float>(span) : 0;
   eng::Slider* bar = fillArea.Get();
   if (bar) bar->SetValue(p);
   const float shown = bar ? bar->Value() : std::clamp(p, 0.0f, 1.0f);
@@ -343,7 +346,8 @@ void BuildingBase::UpdatePanelIcon(bool isOpeningSet) {
       .Join(fade(0))
       .AppendCallback([this, ref] {
         if (eng::Image* i = ref.Get())
-          if (VFXManager* vfx = VFXManager::RegisteredInstance()) vfx->PlayConfetti(i->Owner().GetTransform().Position());
+          if (VFXManager* vfx = VFXManager::RegisteredInstance())
+            vfx->PlayConfetti(i->Owner().GetTransform().Position());
         SpawnBuildingUI();
       })
       .Append(eng::tw::Scale(t, scale * 1.1f, 0.2f).SetEase(eng::Ease::OutBack))

@@ -28,7 +28,8 @@ BuildingPositionHandler BuildingDataHandler::GetBuildingPositionHandeler(LandTyp
   return found;
 }
 
-eng::AssetRef<eng::ObjectTemplate> BuildingDataHandler::GetPrefabForLevel(LandType landType, int level) const {
+eng::AssetRef<eng::ObjectTemplate> BuildingDataHandler::GetPrefabForLevel(LandType landType,
+                                                                          int level) const {
   return GetBuildingPositionHandeler(landType, level).prefab;
 }
 

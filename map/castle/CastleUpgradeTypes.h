@@ -4,7 +4,13 @@
 #include <cstdint>
 
 enum class MapUpgradeType : std::int32_t { Farm = 0, Village = 1, Barracks = 2, Walls = 3 };
-enum class LandUpgradeType : std::int32_t { Earning = 0, Population = 1, Attack = 2, Defence = 3, TownHall = 4 };
+enum class LandUpgradeType : std::int32_t {
+  Earning = 0,
+  Population = 1,
+  Attack = 2,
+  Defence = 3,
+  TownHall = 4
+};
 enum class PaymentType : std::int32_t { Money = 0, Gem = 1 };
 
 inline const char* LandUpgradeTypeName(LandUpgradeType type) {

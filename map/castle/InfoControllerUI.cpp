@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/save/GameData.h"
+#include "core/state/GlobalVariables.h"
 #include "core/util/KingdomFamilyExtensions.h"
 #include "core/util/Utility.h"
 #include "engine/log/Log.h"
@@ -51,7 +53,10 @@ void InfoControllerUI::InitializeConfigMap() {
 }
 
 void InfoControllerUI::SetStaticUI() {
-  const std::string kingdom = KingdomFamilyExtensions::GetDisplayName(KingdomFamily::DERADUR);
+  // The player's own name for his kingdom, else the kingdom's display name.
+  const auto& game = GlobalVariables::GameData.Get();
+  std::string kingdom = game && game->Family ? game->Family->KingdomName.value_or("") : "";
+  if (kingdom.empty()) kingdom = KingdomFamilyExtensions::GetDisplayName(KingdomFamily::DERADUR);
   Set(kingdomText, kingdom);
   Set(kingdomTextShadow, kingdom);
   const Land* land = selectedLand.Get();
@@ -98,8 +103,8 @@ std::pair<int, int> InfoControllerUI::GetProgressionValues() const {
       return {record->AttackLevel + record->DefenceLevel + income + population,
               economy->attackEconomy.maxLevel + economy->defenceEconomy.maxLevel + incomeMax + populationMax};
   }
-  eng::Log::Error(std::string("Unknown land type for progression calculation: ") + LandTypeName(record->LandType),
-                  this);
+  eng::Log::Error(
+      std::string("Unknown land type for progression calculation: ") + LandTypeName(record->LandType), this);
   return {0, 0};
 }
 

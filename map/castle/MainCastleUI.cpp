@@ -54,5 +54,6 @@ void MainCastleUI::OnClick_IButton() {
 }
 
 void MainCastleUI::OnClickCloseUI() {
-  if (IQuillonEventManager* publisher = IQuillonEventManager::Current()) publisher->SendLandUpgradeEvent(visit_);
+  if (IQuillonEventManager* publisher = IQuillonEventManager::Current())
+    publisher->SendLandUpgradeEvent(visit_);
 }

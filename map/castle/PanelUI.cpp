@@ -120,7 +120,8 @@ void PanelUI::_SetUpgradeCostText() {
 
 void PanelUI::_SetUpgradeInteractable() {
   const MainCastle::BuildingBase* building = SelectedBuilding.Get();
-  if (eng::Button* button = upgradeButton.Get(); button && building) button->SetInteractable(building->CanUpgrade());
+  if (eng::Button* button = upgradeButton.Get(); button && building)
+    button->SetInteractable(building->CanUpgrade());
 }
 
 void PanelUI::SetTitle(const eng::AssetRef<TextSO>& text) {
@@ -149,7 +150,8 @@ void PanelUI::SetPanelActive(bool active) {
 void PanelUI::SetLevelText(int current) {
   eng::TextLabel* label = levelText.Get();
   if (!label || !levelTextSO) return;
-  label->SetText(fmt::format("{0}  {1}  >  <color=orange>{2}</color>", levelTextSO->Text, current, current + 1));
+  label->SetText(
+      fmt::format("{0}  {1}  >  <color=orange>{2}</color>", levelTextSO->Text, current, current + 1));
 }
 
 int PanelUI::GetTownHallLevel() const {

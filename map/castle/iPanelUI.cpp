@@ -23,9 +23,12 @@ void iPanelUI::SetActive(bool active) {
 
 void iPanelUI::SetActive(bool active, float delay) {
   const eng::Ref<eng::SceneObject> panel = panelObject;
-  eng::tw::After(*this, delay, [panel, active] {
-    if (eng::SceneObject* p = panel.Get()) p->SetActive(active);
-  }, eng::TimeMode::Scaled);
+  eng::tw::After(
+      *this, delay,
+      [panel, active] {
+        if (eng::SceneObject* p = panel.Get()) p->SetActive(active);
+      },
+      eng::TimeMode::Scaled);
 }
 
 void iPanelUI::OnClick_Close() {

@@ -18,9 +18,11 @@ std::string Value(const LandData* record, LandUpgradeType type, bool next) {
   if (!record) return {};
   switch (type) {
     case LandUpgradeType::Earning:
-      return Utility::FormatCash(next ? record->IncomePerSecIncrease_Next : record->IncomePerSecIncrease) + "/s";
+      return Utility::FormatCash(next ? record->IncomePerSecIncrease_Next : record->IncomePerSecIncrease) +
+             "/s";
     case LandUpgradeType::Population:
-      return Utility::FormatCash(next ? record->PopulationPerSecIncrease_Next : record->PopulationPerSecIncrease) +
+      return Utility::FormatCash(next ? record->PopulationPerSecIncrease_Next
+                                      : record->PopulationPerSecIncrease) +
              "/s";
     case LandUpgradeType::Attack:
       return fmt::format("{:.1f}%", next ? record->Attack_Next : record->Attack);

@@ -77,8 +77,8 @@ MainCastle::BuildingDataHandler Tiers(const WidgetLook& look, const char* title)
 }
 
 template <class W>
-W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelUI& host, const WidgetLook& look,
-               LandUpgradeType valueType) {
+W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelUI& host,
+               const WidgetLook& look, LandUpgradeType valueType) {
   eng::SceneObject& root = ui.Box(frame, look.name, look.position, {480, 380});
   eng::TextLabel& caption = ui.Label(root, "Caption", " ", {0, 160}, {460, 50}, 36);
   (void)caption;
@@ -123,8 +123,8 @@ W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelU
   return widget;
 }
 
-iUpgradeDetail& BuildRow(UiBuilder& ui, eng::SceneObject& parent, const char* name, float y, LandUpgradeType type,
-                         MainCastle::BuildingBase& building) {
+iUpgradeDetail& BuildRow(UiBuilder& ui, eng::SceneObject& parent, const char* name, float y,
+                         LandUpgradeType type, MainCastle::BuildingBase& building) {
   eng::SceneObject& row = ui.Box(parent, name, {0, y}, {860, 90});
   auto& detail = row.AddComponent<iUpgradeDetail>();
   detail.iconImg = &ui.Image(row, "Icon", nullptr, {-380, 0}, {80, 80});
@@ -140,36 +140,50 @@ iUpgradeDetail& BuildRow(UiBuilder& ui, eng::SceneObject& parent, const char* na
 
 }  // namespace
 
-CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels, LandOwnerObjects& landOwner) {
+CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels,
+                                  LandOwnerObjects& landOwner) {
   UiBuilder ui(scene);
   eng::SceneObject& frame = panels.castleFrame;
   PanelUI& host = *panels.castle.PanelUI;
   host.selectedLandOwner = &landOwner.slot;
   landOwner.root.GetTransform().SetLocalPosition({0, 380, 0});
 
-  auto& townHall = BuildWidget<MainCastle::TownHallPanel>(
-      scene, ui, frame,
-      host, {"TownHall", InterfaceTexts::kCastleTownHall, InterfaceTexts::kCastleTownHallDesc, "CastleTownHall",
-             {0, 0}, false},
-      LandUpgradeType::TownHall);
-  auto& barracks = BuildWidget<MainCastle::BarracksPanel>(
-      scene, ui, frame, host,
-      {"Barracks", InterfaceTexts::kCastleBarracks, InterfaceTexts::kCastleBarracksDesc, "CastleBarracks",
-       {-250, -10}, false},
-      LandUpgradeType::Attack);
+  auto& townHall = BuildWidget<MainCastle::TownHallPanel>(scene, ui, frame, host,
+                                                          {"TownHall",
+                                                           InterfaceTexts::kCastleTownHall,
+                                                           InterfaceTexts::kCastleTownHallDesc,
+                                                           "CastleTownHall",
+                                                           {0, 0},
+                                                           false},
+                                                          LandUpgradeType::TownHall);
+  auto& barracks = BuildWidget<MainCastle::BarracksPanel>(scene, ui, frame, host,
+                                                          {"Barracks",
+                                                           InterfaceTexts::kCastleBarracks,
+                                                           InterfaceTexts::kCastleBarracksDesc,
+                                                           "CastleBarracks",
+                                                           {-250, -10},
+                                                           false},
+                                                          LandUpgradeType::Attack);
   auto& mine = BuildWidget<MainCastle::MinePanel>(
       scene, ui, frame, host,
       {"Mine", InterfaceTexts::kCastleMine, InterfaceTexts::kCastleMineDesc, "CastleMine", {250, -10}, true},
       LandUpgradeType::Earning);
-  auto& fortress = BuildWidget<MainCastle::FortressPanel>(
-      scene, ui, frame, host,
-      {"Fortress", InterfaceTexts::kCastleFortress, InterfaceTexts::kCastleFortressDesc, "CastleFortress",
-       {-250, -400}, false},
-      LandUpgradeType::Defence);
-  auto& farm = BuildWidget<MainCastle::FarmPanel>(
-      scene, ui, frame, host,
-      {"Farm", InterfaceTexts::kCastleFarm, InterfaceTexts::kCastleFarmDesc, "CastleFarm", {250, -400}, false},
-      LandUpgradeType::Population);
+  auto& fortress = BuildWidget<MainCastle::FortressPanel>(scene, ui, frame, host,
+                                                          {"Fortress",
+                                                           InterfaceTexts::kCastleFortress,
+                                                           InterfaceTexts::kCastleFortressDesc,
+                                                           "CastleFortress",
+                                                           {-250, -400},
+                                                           false},
+                                                          LandUpgradeType::Defence);
+  auto& farm = BuildWidget<MainCastle::FarmPanel>(scene, ui, frame, host,
+                                                  {"Farm",
+                                                   InterfaceTexts::kCastleFarm,
+                                                   InterfaceTexts::kCastleFarmDesc,
+                                                   "CastleFarm",
+                                                   {250, -400},
+                                                   false},
+                                                  LandUpgradeType::Population);
   host.TownHall = &townHall;
   host.Barracks = &barracks;
   host.Mines = &mine;
@@ -222,19 +236,5 @@ CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& pan
     if (auto* button = close->Owner().GetComponent<eng::Button>())
       button->OnClick.AddPersistent<&MainCastleUI::OnClickCloseUI>(&page);
 
-  // The header: the type's icon and title and the upgrade progress.
-  if (InfoControllerUI* header = panels.castle.InfoControllerUI.Get()) {
-    header->landIcon = &ui.Image(frame, "LandTypeIcon", nullptr, {-400, 700}, {100, 100});
-    header->landTitleText = &ui.Label(frame, "LandTypeTitle", " ", {0, 800}, {500, 50}, 34);
-    header->progressionBarPercentageText = &ui.Label(frame, "Progress", " ", {400, 700}, {160, 60}, 40);
-    const std::pair<LandType, const char*> types[] = {{LandType::Village, InterfaceTexts::kCastleTypeVillage},
-                                                      {LandType::Castle, InterfaceTexts::kCastleTypeCastle},
-                                                      {LandType::Post, InterfaceTexts::kCastleTypePost},
-                                                      {LandType::City, InterfaceTexts::kCastleTypeCity}};
-    for (const auto& [type, key] : types)
-      header->landTypeConfigs.push_back(
-          {type, std::make_shared<eng::Sprite>(std::string("LandTypeIcon_") + LandTypeName(type)), Text(key)});
-    header->InitializeConfigMap();
-  }
   return CastlePageObjects{page, townHall, barracks, mine, fortress, farm, info};
 }

@@ -21,4 +21,5 @@ struct CastlePageObjects {
   iPanelUI& info;
 };
 
-CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels, LandOwnerObjects& landOwner);
+CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels,
+                                  LandOwnerObjects& landOwner);

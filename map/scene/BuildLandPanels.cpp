@@ -208,6 +208,18 @@ eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   info.populationText = &ui.Label(frame, "Population", " ", {0, 600}, {260, 60}, 40);
   info.happinessText = &ui.Label(frame, "Happiness", " ", {300, 600}, {260, 60}, 40);
   castle.InfoControllerUI = &info;
+  // The land type's icon and title and the upgrade progress.
+  info.landIcon = &ui.Image(frame, "LandTypeIcon", nullptr, {-400, 700}, {100, 100});
+  info.landTitleText = &ui.Label(frame, "LandTypeTitle", " ", {0, 800}, {500, 50}, 34);
+  info.progressionBarPercentageText = &ui.Label(frame, "Progress", " ", {400, 700}, {160, 60}, 40);
+  const std::pair<LandType, const char*> types[] = {{LandType::Village, InterfaceTexts::kCastleTypeVillage},
+                                                    {LandType::Castle, InterfaceTexts::kCastleTypeCastle},
+                                                    {LandType::Post, InterfaceTexts::kCastleTypePost},
+                                                    {LandType::City, InterfaceTexts::kCastleTypeCity}};
+  for (const auto& [type, key] : types)
+    info.landTypeConfigs.push_back(
+        {type, std::make_shared<eng::Sprite>(std::string("LandTypeIcon_") + LandTypeName(type)), Text(key)});
+  info.InitializeConfigMap();
   castle.PanelUI = &frame.AddComponent<PanelUI>();
 
   eng::TextLabel& warning = ui.Label(frame, "Warning", " ", {0, 520}, {800, 50}, 32);

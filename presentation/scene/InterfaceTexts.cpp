@@ -116,7 +116,7 @@ const std::vector<Entry>& List() {
       {kCastleDefence, "Defence"},
       {kCastleWatch, "Watch"},
       {kCastleLevel, "Level"},
-      {kCastleInfo, "Info"},
+      {kCastleInfo, "Details"},
       {kCastleInfoTitle, "Upgrades of this land"},
       {kCastleTypeVillage, "Village"},
       {kCastleTypeCastle, "Castle"},

@@ -40,7 +40,7 @@ TEST_F(CastlePagePlay, TheFreeFirstUpgradeRaisesTheMineAndTheInformationPanelLis
   SaveWithLandTwo();
   const std::string out = Play(
       "wait 1\nstate MAP_VIEW\nwait 1\ntap \"Land 2\"\nwait 1\nscreen\ntap \"FREE\"\nwait 1\nscreen\n"
-      "tap \"Info\"\nscreen\nquit\n");
+      "tap \"Details\"\nscreen\nquit\n");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
   const std::string page = After(out, "tap \"Land 2\"");
   EXPECT_NE(page.find("canvas \"MainCastleCanvas\""), std::string::npos) << out;
@@ -50,14 +50,14 @@ TEST_F(CastlePagePlay, TheFreeFirstUpgradeRaisesTheMineAndTheInformationPanelLis
 
   // The mine's next upgrade has a price; the free offer is spent on every widget.
   const std::size_t from = out.find("> tap \"FREE\"");
-  const std::string shown = out.substr(from, out.find("> tap \"Info\"") - from);
+  const std::string shown = out.substr(from, out.find("> tap \"Details\"") - from);
   EXPECT_EQ(shown.find("button \"FREE\""), std::string::npos) << "the offer is spent\n" << out;
   const std::size_t mine = shown.rfind("\"Mine\"\n  \"Mine\"\n  \"Income: ");
   ASSERT_NE(mine, std::string::npos) << out;
   const std::size_t price = shown.find("] button \"", mine) + 10;
   EXPECT_EQ(shown.substr(price, shown.find('"', price) - price), "675") << out;
 
-  const std::string info = After(out, "tap \"Info\"");
+  const std::string info = After(out, "tap \"Details\"");
   EXPECT_NE(info.find("\"Upgrades of this land\""), std::string::npos) << out;
   EXPECT_NE(info.find("\"LVL. 2\""), std::string::npos) << out;
 
