@@ -15,6 +15,7 @@
 #include "core/util/Utility.h"
 #include "engine/scene/SceneFunctions.h"
 #include "engine/tween/Tw.h"
+#include "map/castle/MainCastleTutorial.h"
 #include "map/castle/MainCastleUI.h"
 #include "map/castle/PanelUI.h"
 #include "map/castle/UpButtonDetail.h"
@@ -69,6 +70,22 @@ void BuildingBase::OnEnable() {
     subscribed_ = true;
     LandData::OnMoneyChanged->Add<&BuildingBase::OnMoneyChanged>(this);
     OnBuildingUpgrade->Add<&BuildingBase::OnBuildingUpgradedEvent>(this);
+    MainCastleTutorial::OnMapCastleTutorialStarted->Add<&BuildingBase::OnTutorialStarted>(this);
+    MainCastleTutorial::OnMapCastleTutorialCompleted->Add<&BuildingBase::OnTutorialCompleted>(this);
+  }
+}
+
+void BuildingBase::OnTutorialStarted() {
+  if (eng::Button* button = panelButton.Get())
+    eng::tw::Scale(button->Owner().GetTransform(), 1.1f, 0.5f)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+void BuildingBase::OnTutorialCompleted() {
+  if (eng::Button* button = panelButton.Get()) {
+    eng::tw::Kill(button->Owner().GetTransform());
+    button->Owner().GetTransform().SetLocalScale({1, 1, 1});
   }
 }
 
@@ -77,6 +94,8 @@ void BuildingBase::OnDisable() {
     subscribed_ = false;
     LandData::OnMoneyChanged->Remove<&BuildingBase::OnMoneyChanged>(this);
     OnBuildingUpgrade->Remove<&BuildingBase::OnBuildingUpgradedEvent>(this);
+    MainCastleTutorial::OnMapCastleTutorialStarted->Remove<&BuildingBase::OnTutorialStarted>(this);
+    MainCastleTutorial::OnMapCastleTutorialCompleted->Remove<&BuildingBase::OnTutorialCompleted>(this);
   }
   if (eng::Image* icon = panelIcon.Get()) {
     eng::tw::Kill(icon->Owner().GetTransform());

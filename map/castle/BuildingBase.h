@@ -137,6 +137,8 @@ class BuildingBase : public eng::Component {
  private:
   void OnBuildingUpgradedEvent(BuildingBase& building);
   void OnMoneyChanged();
+  void OnTutorialStarted();
+  void OnTutorialCompleted();
   void SpawnBuildingUI();
   void Bind();
   bool subscribed_ = false;

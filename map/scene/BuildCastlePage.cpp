@@ -6,8 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "map/castle/InfoControllerUI.h"
+#include "map/castle/MainCastleCanvasPageHandler.h"
+#include "map/castle/MainCastleTutorial.h"
 #include "map/castle/PanelUI.h"
 #include "map/castle/UpButtonDetail.h"
+#include "map/castle/iLandDataUI.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
@@ -236,5 +239,35 @@ CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& pan
     if (auto* button = close->Owner().GetComponent<eng::Button>())
       button->OnClick.AddPersistent<&MainCastleUI::OnClickCloseUI>(&page);
 
-  return CastlePageObjects{page, townHall, barracks, mine, fortress, farm, info};
+  // The totals box, and the page kept clear of the unsafe bottom area.
+  eng::SceneObject& totals = ui.Box(frame, "Totals", {0, 450}, {900, 70});
+  auto& box = totals.AddComponent<iLandDataUI>();
+  const auto total = [&](const char* name, float x, eng::Ref<eng::SceneObject>& object,
+                         eng::Ref<eng::TextLabel>& label) {
+    eng::SceneObject& holder = ui.Box(totals, name, {x, 0}, {200, 60});
+    object = &holder;
+    label = &ui.Label(holder, "Value", " ", {0, 0}, {200, 60}, 34);
+  };
+  total("TotalIncome", -330, box.totalIncomeObject, box.totalIncome);
+  total("TotalPopulation", -110, box.totalPopulationObject, box.totalPopulation);
+  total("AttackValue", 110, box.attackValueObject, box.attackValue);
+  total("DefenceValue", 330, box.defenceValueObject, box.defenceValue);
+  frame.AddComponent<MainCastleCanvasPageHandler>();
+
+  // The castle tutorial: a dark overlay under the raised page.
+  eng::SceneObject& overlayCanvas =
+      ui.Canvas("CastleTutorialCanvas", MainCastleTutorial::TutorialSortingOrder - 1);
+  eng::SceneObject& overlay = ui.Box(overlayCanvas, "Overlay", {0, 0}, {1080, 1920});
+  overlay.AddComponent<eng::Image>().SetColor(eng::Color{0, 0, 0, 0.7f});
+  overlay.SetActive(false);
+  auto& tutorial = scene.CreateObject("MainCastleTutorial").AddComponent<MainCastleTutorial>();
+  tutorial.tutorialOverlay = &overlay;
+  tutorial.buildingCanvas = frame.GetComponentInParent<eng::Canvas>();
+  tutorial.wallBuilding = &fortress;
+  tutorial.barracksBuilding = &barracks;
+  tutorial.farmBuilding = &farm;
+  tutorial.mineBuilding = &mine;
+  tutorial.SetScale();
+
+  return CastlePageObjects{page, townHall, barracks, mine, fortress, farm, info, tutorial};
 }

@@ -3,9 +3,10 @@
 // (MainCastleUI, with the landlord slot), the five building widgets (Town
 // Hall, Barracks, Mine, Fortress, Farm) with their pay buttons, rewarded
 // groups, fill bars, icons and level tiers, the detail view, the
-// information button and panel, and the header's type icon and progress.
+// information button and panel, the totals box and the castle tutorial.
 #include "engine/scene/Scene.h"
 #include "map/castle/BuildingPanels.h"
+#include "map/castle/MainCastleTutorial.h"
 #include "map/castle/MainCastleUI.h"
 #include "map/castle/iPanelUI.h"
 #include "map/scene/BuildLandOwner.h"
@@ -19,6 +20,7 @@ struct CastlePageObjects {
   MainCastle::FortressPanel& fortress;
   MainCastle::FarmPanel& farm;
   iPanelUI& info;
+  MainCastleTutorial& tutorial;
 };
 
 CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels,
