@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "core/data/ABKeys.h"
+#include "core/neighbours/IBannerAdManager.h"
 #include "core/neighbours/IEventManager.h"
+#include "core/neighbours/ITycoonTutorialManager.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tw.h"
 #include "map/castle/InfoControllerUI.h"
+#include "map/castle/MainCastleCanvasPageHandler.h"
 #include "map/castle/PanelUI.h"
+#include "map/castle/iLandDataUI.h"
 #include "map/economy/LandEconomy.h"
 #include "map/economy/LandEconomySO.h"
 #include "map/scene/BuildCastlePage.h"
@@ -245,6 +251,149 @@ TEST_F(CastleUpgrade, TheHeadersProgressIsFullAtTheMaximaAndZeroWithoutMaxima) {
   InfoControllerUI& bare = map_->panels.castle.InfoControllerUI->Owner().AddComponent<InfoControllerUI>();
   bare.Init(Tile(2));
   EXPECT_TRUE(w_.Logs().Has(eng::LogLevel::Error, "No UI configuration found for LandType: Village"));
+}
+
+TEST_F(CastleUpgrade, AnUpgradeInsideATierPunchesTheIconAndCrossingATierSwapsIt) {
+  Game().SetInt(ABKeys::MainBuildingUpgradeTutorialCompleted, 1);
+  SetKingdomMoney(1e9);
+  Record(2).IncomeBoostLevel = 3;
+  Open(2);
+  MinePanel& mine = castle_->mine;
+  ASSERT_NE(mine.activeIconObject.Get(), nullptr);
+  EXPECT_EQ(mine.activeIconObject->Name(), "CastleMine_1");
+  mine.OnUpgradeButtonPressed();  // 4: the same tier
+  EXPECT_TRUE(eng::tw::IsTweening(mine.panelIcon->Owner().GetTransform())) << "the punch";
+  EXPECT_EQ(mine.activeIconObject->Name(), "CastleMine_1");
+  w_.Seconds(1);
+  mine.OnUpgradeButtonPressed();  // 5: the next tier
+  EXPECT_EQ(mine.activeIconObject->Name(), "CastleMine_1") << "swapped only after the shrink";
+  w_.Seconds(0.3f);
+  EXPECT_EQ(mine.activeIconObject->Name(), "CastleMine_2");
+  w_.Seconds(1);
+  EXPECT_EQ(mine.panelIcon->Owner().GetTransform().LocalScale().x, 1) << "back to its scale";
+}
+
+TEST_F(CastleUpgrade, ACityMirrorsTheFarmIconAndAnEmptyTierListIsReportedAndSkipped) {
+  Record(2).LandType = LandType::City;
+  Open(2);
+  EXPECT_EQ(castle_->farm.panelIcon->Owner().GetTransform().LocalScale().x, -1);
+  BuildingDataHandler none;
+  EXPECT_EQ(none.GetBuildingPositionHandeler(LandType::Village, 3).scale, 0);
+  EXPECT_TRUE(w_.Logs().Has(eng::LogLevel::Error, "The building has no level tiers; its icon is skipped."));
+  BuildingDataHandler shortData;
+  shortData.upgradeLevels = {5, 10};
+  shortData.upgradeData.resize(1);
+  EXPECT_EQ(shortData.GetBuildingDataForLevel(7), nullptr) << "a bound without tier data";
+  EXPECT_NE(shortData.GetBuildingDataForLevel(12), nullptr) << "above every bound: the last tier";
+}
+
+TEST_F(CastleUpgrade, AVisitIsSentByTheCloseButtonAndTheHeaderFollowsItsLandsUpgrades) {
+  Game().SetInt(ABKeys::MainBuildingUpgradeTutorialCompleted, 1);
+  SetKingdomMoney(1e9);
+  Record(2).SetMoney(1e9);
+  Open(2);
+  InfoControllerUI& header = *map_->panels.castle.InfoControllerUI;
+  const std::string progress = header.progressionBarPercentageText->Text();
+  const std::string money = header.incomeText->Text();
+  castle_->mine.OnUpgradeButtonPressed();
+  EXPECT_NE(header.progressionBarPercentageText->Text(), progress);
+  EXPECT_NE(header.incomeText->Text(), money) << "the land paid its share";
+  eng::Button* close =
+      castle_->page.Owner().GetTransform().Find("CloseButton")->Owner().GetComponent<eng::Button>();
+  close->OnClick.Invoke();
+  ASSERT_EQ(publisher_->landUpgrades.size(), 1u);
+  EXPECT_EQ(publisher_->landUpgrades[0].land_id, "2");
+  EXPECT_EQ(publisher_->landUpgrades[0].upgrades, 1);
+  // Each visit opens its own record.
+  Open(2);
+  EXPECT_EQ(castle_->page.Visit().upgrades, 0);
+}
+
+TEST_F(CastleUpgrade, TheTotalsBoxShowsWhatTheLandTypeConcerns) {
+  struct Case {
+    LandType type;
+    bool income, population, values;
+  };
+  for (const Case& c :
+       {Case{LandType::Post, false, false, false}, Case{LandType::Village, true, false, false},
+        Case{LandType::Castle, true, true, false}, Case{LandType::City, true, true, true}}) {
+    Record(2).LandType = c.type;
+    Open(2);
+    const auto* box = castle_->page.Owner().GetComponentInChildren<iLandDataUI>(true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->totalIncomeObject->ActiveSelf(), c.income) << LandTypeName(c.type);
+    EXPECT_EQ(box->totalPopulationObject->ActiveSelf(), c.population) << LandTypeName(c.type);
+    EXPECT_EQ(box->attackValueObject->ActiveSelf(), c.values) << LandTypeName(c.type);
+    EXPECT_EQ(box->defenceValueObject->ActiveSelf(), c.values) << LandTypeName(c.type);
+  }
+}
+
+TEST_F(CastleUpgrade, AChangedSafeAreaMovesThePagesBottomEdgeOnTheNextFrame) {
+  Open(2);
+  auto& rect = static_cast<eng::RectTransform&>(castle_->page.Owner().GetTransform());
+  const float bottom = rect.OffsetMin().y;
+  const auto* handler = castle_->page.Owner().GetComponent<MainCastleCanvasPageHandler>();
+  eng::Screen::SetSafeArea({0, 90, 1080, 1830});
+  EXPECT_EQ(rect.OffsetMin().y, bottom);
+  w_.Frames(1);
+  EXPECT_NEAR(rect.OffsetMin().y, handler->initialBottomOffset - 90 / handler->canvas->ScaleFactor(), 1e-3);
+}
+
+class RecordingHand : public eng::Component, public ITycoonTutorialManager {
+ public:
+  int hands = 0, closes = 0;
+  void OnCreate() override { ITycoonTutorialManager::Register(*this, *this); }
+  void OnDestroy() override { ITycoonTutorialManager::Unregister(this); }
+  bool BypassTutorial() const override { return false; }
+  void ActivateHand(eng::Transform&) override { ++hands; }
+  void CloseHand() override { ++closes; }
+};
+
+class Banner : public eng::Component, public IBannerAdManager {
+ public:
+  void OnCreate() override { IBannerAdManager::Register(*this, *this); }
+  void OnDestroy() override { IBannerAdManager::Unregister(this); }
+  bool IsBannerActive() const override { return true; }
+};
+
+TEST_F(CastleUpgrade, TheCastleTutorialShowsOncePointsAtTheMineAndEndsWithAnyUpgrade) {
+  auto& hand = w_.Engine().Scenes().ActiveScene().CreateObject("Hand").AddComponent<RecordingHand>();
+  Open(2);
+  MainCastleTutorial& tutorial = castle_->tutorial;
+  tutorial.TryActivateTutorial();
+  EXPECT_EQ(Game().GetInt(MainCastleTutorial::TutorialCompletedKey, 0), 1) << "set as it starts";
+  EXPECT_FALSE(tutorial.IsTutorialActive());
+  w_.Seconds(0.15f);
+  EXPECT_TRUE(tutorial.IsTutorialActive());
+  EXPECT_EQ(tutorial.buildingCanvas->SortingOrder(), 250);
+  EXPECT_TRUE(tutorial.buildingCanvas->OverrideSorting());
+  EXPECT_EQ(hand.hands, 0);
+  w_.Seconds(0.95f);
+  EXPECT_EQ(hand.hands, 1) << "1.0 s after the introduction closed";
+  EXPECT_FLOAT_EQ(castle_->mine.InfoTransform()->LocalScale().x, 1.2f);
+  EXPECT_TRUE(eng::tw::IsTweening(castle_->mine.panelButton->Owner().GetTransform()))
+      << "the pay buttons pulse";
+
+  castle_->farm.OnUpgradedReward();
+  EXPECT_FALSE(tutorial.IsTutorialActive());
+  EXPECT_EQ(tutorial.buildingCanvas->SortingOrder(), 0);
+  EXPECT_EQ(hand.closes, 1);
+  EXPECT_EQ(castle_->mine.panelButton->Owner().GetTransform().LocalScale().x, 1);
+
+  tutorial.TryActivateTutorial();
+  w_.Seconds(2);
+  EXPECT_FALSE(tutorial.IsTutorialActive()) << "once per save";
+}
+
+TEST_F(CastleUpgrade, TheBannerShrinksTheBuildingCanvas) {
+  MainCastleTutorial& tutorial = castle_->tutorial;
+  tutorial.SetScale();
+  EXPECT_FLOAT_EQ(tutorial.buildingCanvas->Owner().GetTransform().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(castle_->mine.InfoTransform()->LocalScale().x, 1.35f);
+  w_.Engine().Scenes().ActiveScene().CreateObject("Banner").AddComponent<Banner>();
+  tutorial.SetScale();
+  EXPECT_FLOAT_EQ(tutorial.buildingCanvas->Owner().GetTransform().LocalScale().x, 0.8f);
+  EXPECT_FLOAT_EQ(castle_->mine.InfoTransform()->LocalScale().x, 1.2f);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
   };
   std::vector<Collect> collects;
   std::vector<LandActionEventData> landActions;
+  std::vector<LandUpgradeEventData> landUpgrades;
 
   void OnCreate() override { IQuillonEventManager::Register(*this, *this); }
   void OnDestroy() override { IQuillonEventManager::Unregister(this); }
@@ -48,6 +49,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
   void InitAttackEventData() override {}
   void SendLandActionEvent(int, bool, bool) override {}
   void SendLandActionEvent(const LandActionEventData& data) override { landActions.push_back(data); }
+  void SendLandUpgradeEvent(const LandUpgradeEventData& data) override { landUpgrades.push_back(data); }
 };
 
 class MapTest : public ::testing::Test {
