@@ -11,27 +11,16 @@
 #include "map/castle/PanelUI.h"
 #include "map/castle/UpButtonDetail.h"
 #include "map/castle/iLandDataUI.h"
+#include "map/scene/PanelTexts.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
 namespace {
 
-eng::AssetRef<TextSO> Text(const char* key) {
-  return eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
-}
-
-eng::TextLabel& Localized(eng::TextLabel& label, const char* key) {
-  if (const eng::AssetRef<TextSO> text = Text(key)) {
-    label.Owner().AddComponent<TextConverter>().TextHolder = text;
-    label.SetText(text->Text);
-  }
-  return label;
-}
-
-eng::TextLabel& CaptionOf(eng::Button& button) {
-  return *button.GetComponentInChildren<eng::TextLabel>(true);
-}
+using panel_texts::CaptionOf;
+using panel_texts::Localized;
+using panel_texts::Text;
 
 // The level icon of a tier: the building's picture at the tier's size.
 eng::AssetRef<eng::ObjectTemplate> IconTemplate(const std::string& sprite) {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "map/lands/Land.h"
+#include "map/scene/PanelTexts.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/localization/TextSO.h"
 #include "presentation/scene/InterfaceTexts.h"
@@ -18,9 +19,7 @@ constexpr eng::Color kSlotColor{0.27f, 0.21f, 0.15f, 1};
 constexpr eng::Vec2 kSlotSize{960, 300};
 constexpr eng::Vec2 kFaceSize{940, 220};
 
-eng::AssetRef<TextSO> Text(const char* key) {
-  return eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
-}
+using panel_texts::Text;
 
 template <class Widget>
 Widget& Say(Widget& widget, const char* key) {
@@ -30,10 +29,7 @@ Widget& Say(Widget& widget, const char* key) {
   else
     label = widget.template GetComponentInChildren<eng::TextLabel>();
   if (!label) return widget;
-  if (const auto text = Text(key)) {
-    label->Owner().template AddComponent<TextConverter>().TextHolder = text;
-    label->SetText(text->Text);
-  }
+  panel_texts::Localized(*label, key);
   return widget;
 }
 

@@ -20,6 +20,7 @@
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
 #include "map/scene/LandPanelLayout.h"
+#include "map/scene/PanelTexts.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/hud/ResourcePanelHandler.h"
 #include "presentation/labels/TextConverter.h"
@@ -38,22 +39,9 @@ T* FindInScene(const eng::Scene& scene) {
   return nullptr;
 }
 
-eng::AssetRef<TextSO> Text(const char* key) {
-  return eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
-}
-
-// The label shows the text of the key in the current language.
-eng::TextLabel& Localized(eng::TextLabel& label, const char* key) {
-  if (const eng::AssetRef<TextSO> text = Text(key)) {
-    label.Owner().AddComponent<TextConverter>().TextHolder = text;
-    label.SetText(text->Text);
-  }
-  return label;
-}
-
-eng::TextLabel& CaptionOf(eng::Button& button) {
-  return *button.GetComponentInChildren<eng::TextLabel>(true);
-}
+using panel_texts::CaptionOf;
+using panel_texts::Localized;
+using panel_texts::Text;
 
 eng::Button& LocalizedButton(UiBuilder& ui, eng::SceneObject& parent, const std::string& name,
                              eng::Vec2 position, eng::Vec2 size, const char* key) {

@@ -22,17 +22,7 @@ class CastlePagePlay : public play_test::SavedGamePlay {
   // The saved dynasty after one short game (which makes the map), with land 2
   // handed to the player with its mine not yet built.
   void SaveWithLandTwo() {
-    SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
-    Play("wait 1\nquit\n");
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map && game->Map->LandList);
-    save::Ptr<LandData> land = game->Map->GetSelectedLandData(2);
-    ASSERT_TRUE(land);
-    land->Family = KingdomFamily::DERADUR;
-    land->IncomeBoostLevel = 0;
-    game->Map->SetOwnedLandList();
-    saves.Save(*game, "GameData");
+    SaveWithPlayerLand(2, [](LandData& land) { land.IncomeBoostLevel = 0; });
   }
 };
 

@@ -20,18 +20,10 @@ class LandlordPlay : public play_test::SavedGamePlay {
  protected:
   // The saved dynasty after one short game (which makes the map), with land 2 handed to the player.
   void SaveWithLandTwo(bool rewardedLandlord = false) {
-    SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
-    Play("wait 1\nquit\n");
-    DataManagerFacadeAdapter saves(play_.DataDir());
-    auto game = saves.Load<GameData>("GameData");
-    ASSERT_TRUE(game && game->Map && game->Map->LandList);
-    save::Ptr<LandData> land = game->Map->GetSelectedLandData(2);
-    ASSERT_TRUE(land);
-    land->Family = KingdomFamily::DERADUR;
-    land->LandOwner = nullptr;
-    land->hasRVLandLord = rewardedLandlord;
-    game->Map->SetOwnedLandList();
-    saves.Save(*game, "GameData");
+    SaveWithPlayerLand(2, [rewardedLandlord](LandData& land) {
+      land.LandOwner = nullptr;
+      land.hasRVLandLord = rewardedLandlord;
+    });
   }
 };
 
