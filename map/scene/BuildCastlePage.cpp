@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "map/castle/InfoControllerUI.h"
 #include "map/castle/MainCastleCanvasPageHandler.h"
@@ -11,6 +12,7 @@
 #include "map/castle/PanelUI.h"
 #include "map/castle/UpButtonDetail.h"
 #include "map/castle/iLandDataUI.h"
+#include "map/scene/CastleBuildingsLayout.h"
 #include "map/scene/PanelTexts.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
@@ -37,31 +39,29 @@ struct WidgetLook {
   const char* name;
   const char* caption;
   const char* detail;
-  const char* sprite;  // "<sprite>_<tier>"
-  eng::Vec2 position;
-  bool initialFree;
 };
 
-// Three tiers (levels below 5, below 15, above) with the same place on every land type.
-MainCastle::BuildingDataHandler Tiers(const WidgetLook& look, const char* title) {
+// The widget's tiers from the designer data, with the same place on every land type.
+MainCastle::BuildingDataHandler Tiers(const CastleBuildingLayout& data, const char* title) {
   MainCastle::BuildingDataHandler tiers;
-  tiers.upgradeLevels = {5, 15, 1000};
   const eng::AssetRef<TextSO> titleText = Text(title);
-  for (int tier = 0; tier < 3; ++tier) {
-    const std::string sprite = std::string(look.sprite) + "_" + std::to_string(tier + 1);
+  int number = 0;
+  for (const CastleBuildingLayout::Tier& tier : data.tiers) {
+    const std::string sprite = data.sprite + "_" + std::to_string(++number);
     const eng::AssetRef<eng::ObjectTemplate> prefab = IconTemplate(sprite);
-    MainCastle::BuildingData data;
+    tiers.upgradeLevels.push_back(tier.below);
+    MainCastle::BuildingData level;
     for (LandType type : {LandType::Village, LandType::Castle, LandType::Post, LandType::City}) {
       MainCastle::BuildingPositionHandler place;
       place.icon = std::make_shared<eng::Sprite>(sprite);
       place.prefab = prefab;
-      place.scale = 1 + 0.1f * static_cast<float>(tier);
+      place.scale = tier.scale;
       place.landType = type;
-      place.parentPosition = {look.position.x, look.position.y, 0};
-      place.infoPosition = {0, -110, 0};
-      data.building.push_back(place);
+      place.parentPosition = {data.position.x, data.position.y, 0};
+      place.infoPosition = {data.info.x, data.info.y, 0};
+      level.building.push_back(place);
     }
-    tiers.upgradeData.push_back(std::move(data));
+    tiers.upgradeData.push_back(std::move(level));
   }
   for (LandType type : {LandType::Village, LandType::Castle, LandType::Post, LandType::City})
     tiers.titleWithType.push_back({titleText, type});
@@ -69,9 +69,11 @@ MainCastle::BuildingDataHandler Tiers(const WidgetLook& look, const char* title)
 }
 
 template <class W>
-W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelUI& host,
-               const WidgetLook& look, LandUpgradeType valueType) {
-  eng::SceneObject& root = ui.Box(frame, look.name, look.position, {480, 380});
+W& BuildWidget(UiBuilder& ui, eng::SceneObject& frame, PanelUI& host, const CastleBuildingsLayout& layout,
+               const WidgetLook& look) {
+  const auto found = layout.widgets.find(look.name);
+  const CastleBuildingLayout data = found != layout.widgets.end() ? found->second : CastleBuildingLayout{};
+  eng::SceneObject& root = ui.Box(frame, look.name, data.position, {480, 380});
   eng::TextLabel& caption = ui.Label(root, "Caption", " ", {0, 160}, {460, 50}, 36);
   (void)caption;
   eng::Image& icon = ui.Image(root, "Icon", nullptr, {0, 60}, {150, 150});
@@ -93,7 +95,7 @@ W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelU
   eng::Button& more = ui.Button(root, "DetailButton", {200, 160}, {70, 60}, "?");
 
   auto& widget = root.AddComponent<W>();
-  widget.InitialFree = look.initialFree;
+  widget.InitialFree = data.initialFree;
   widget.panelButton = &pay;
   widget.rewardedButton = &rewarded;
   widget.panelButtonRewardedCanvas = &group;
@@ -106,11 +108,9 @@ W& BuildWidget(eng::Scene& scene, UiBuilder& ui, eng::SceneObject& frame, PanelU
   widget.infoTransform = &UiBuilder::RectOf(info);
   widget.iconTransform = &UiBuilder::RectOf(icon.Owner());
   widget.mainTransform = &UiBuilder::RectOf(root);
-  widget.buildingDataHandler = Tiers(look, look.caption);
+  widget.buildingDataHandler = Tiers(data, look.caption);
   widget.fillAreaText = &ui.Label(root, "Fill", " ", {160, 60}, {120, 40}, 28);
   more.OnClick.AddPersistent<&MainCastle::BuildingBase::OnPanelButtonPressed>(&widget);
-  (void)valueType;
-  (void)scene;
   root.SetActive(false);
   return widget;
 }
@@ -133,49 +133,29 @@ iUpgradeDetail& BuildRow(UiBuilder& ui, eng::SceneObject& parent, const char* na
 }  // namespace
 
 CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels,
-                                  LandOwnerObjects& landOwner) {
+                                  LandOwnerObjects& landOwner, const std::filesystem::path& layoutFile) {
   UiBuilder ui(scene);
   eng::SceneObject& frame = panels.castleFrame;
   PanelUI& host = *panels.castle.PanelUI;
   host.selectedLandOwner = &landOwner.slot;
   landOwner.root.GetTransform().SetLocalPosition({0, 380, 0});
 
-  auto& townHall = BuildWidget<MainCastle::TownHallPanel>(scene, ui, frame, host,
-                                                          {"TownHall",
-                                                           InterfaceTexts::kCastleTownHall,
-                                                           InterfaceTexts::kCastleTownHallDesc,
-                                                           "CastleTownHall",
-                                                           {0, 0},
-                                                           false},
-                                                          LandUpgradeType::TownHall);
-  auto& barracks = BuildWidget<MainCastle::BarracksPanel>(scene, ui, frame, host,
-                                                          {"Barracks",
-                                                           InterfaceTexts::kCastleBarracks,
-                                                           InterfaceTexts::kCastleBarracksDesc,
-                                                           "CastleBarracks",
-                                                           {-250, -10},
-                                                           false},
-                                                          LandUpgradeType::Attack);
+  const CastleBuildingsLayout layout = CastleBuildingsLayout::Load(
+      layoutFile.empty() ? eng::Engine::Current().Paths().contentDir / "map" / "CastleBuildings.json"
+                         : layoutFile);
+  auto& townHall = BuildWidget<MainCastle::TownHallPanel>(
+      ui, frame, host, layout,
+      {"TownHall", InterfaceTexts::kCastleTownHall, InterfaceTexts::kCastleTownHallDesc});
+  auto& barracks = BuildWidget<MainCastle::BarracksPanel>(
+      ui, frame, host, layout,
+      {"Barracks", InterfaceTexts::kCastleBarracks, InterfaceTexts::kCastleBarracksDesc});
   auto& mine = BuildWidget<MainCastle::MinePanel>(
-      scene, ui, frame, host,
-      {"Mine", InterfaceTexts::kCastleMine, InterfaceTexts::kCastleMineDesc, "CastleMine", {250, -10}, true},
-      LandUpgradeType::Earning);
-  auto& fortress = BuildWidget<MainCastle::FortressPanel>(scene, ui, frame, host,
-                                                          {"Fortress",
-                                                           InterfaceTexts::kCastleFortress,
-                                                           InterfaceTexts::kCastleFortressDesc,
-                                                           "CastleFortress",
-                                                           {-250, -400},
-                                                           false},
-                                                          LandUpgradeType::Defence);
-  auto& farm = BuildWidget<MainCastle::FarmPanel>(scene, ui, frame, host,
-                                                  {"Farm",
-                                                   InterfaceTexts::kCastleFarm,
-                                                   InterfaceTexts::kCastleFarmDesc,
-                                                   "CastleFarm",
-                                                   {250, -400},
-                                                   false},
-                                                  LandUpgradeType::Population);
+      ui, frame, host, layout, {"Mine", InterfaceTexts::kCastleMine, InterfaceTexts::kCastleMineDesc});
+  auto& fortress = BuildWidget<MainCastle::FortressPanel>(
+      ui, frame, host, layout,
+      {"Fortress", InterfaceTexts::kCastleFortress, InterfaceTexts::kCastleFortressDesc});
+  auto& farm = BuildWidget<MainCastle::FarmPanel>(
+      ui, frame, host, layout, {"Farm", InterfaceTexts::kCastleFarm, InterfaceTexts::kCastleFarmDesc});
   host.TownHall = &townHall;
   host.Barracks = &barracks;
   host.Mines = &mine;

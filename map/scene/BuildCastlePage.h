@@ -4,6 +4,8 @@
 // Hall, Barracks, Mine, Fortress, Farm) with their pay buttons, rewarded
 // groups, fill bars, icons and level tiers, the detail view, the
 // information button and panel, the totals box and the castle tutorial.
+#include <filesystem>
+
 #include "engine/scene/Scene.h"
 #include "map/castle/BuildingPanels.h"
 #include "map/castle/MainCastleTutorial.h"
@@ -23,5 +25,6 @@ struct CastlePageObjects {
   MainCastleTutorial& tutorial;
 };
 
+// The widgets' designer data from CastleBuildings.json (empty: <contentDir>/map).
 CastlePageObjects BuildCastlePage(eng::Scene& scene, const LandPanelObjects& panels,
-                                  LandOwnerObjects& landOwner);
+                                  LandOwnerObjects& landOwner, const std::filesystem::path& layoutFile = {});
