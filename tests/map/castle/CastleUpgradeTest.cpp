@@ -21,6 +21,7 @@
 #include "map/castle/iLandDataUI.h"
 #include "map/economy/LandEconomy.h"
 #include "map/economy/LandEconomySO.h"
+#include "map/panel/LandPanelTutorialHandler.h"
 #include "map/scene/BuildCastlePage.h"
 #include "tests/map/lands/MapFixture.h"
 
@@ -309,6 +310,14 @@ TEST_F(CastleUpgrade, AVisitIsSentByTheCloseButtonAndTheHeaderFollowsItsLandsUpg
   EXPECT_EQ(castle_->page.Visit().upgrades, 0);
 }
 
+TEST_F(CastleUpgrade, TheInformationButtonWithoutALandsEconomyIsReportedAndOpensNothing) {
+  Open(2);
+  castle_->page.economyData = nullptr;
+  castle_->page.OnClick_IButton();
+  EXPECT_FALSE(castle_->info.panelObject->ActiveSelf());
+  EXPECT_TRUE(w_.Logs().Has(eng::LogLevel::Error, "The castle page has no land's economy"));
+}
+
 TEST_F(CastleUpgrade, TheTotalsBoxShowsWhatTheLandTypeConcerns) {
   struct Case {
     LandType type;
@@ -360,7 +369,8 @@ TEST_F(CastleUpgrade, TheCastleTutorialShowsOncePointsAtTheMineAndEndsWithAnyUpg
   auto& hand = w_.Engine().Scenes().ActiveScene().CreateObject("Hand").AddComponent<RecordingHand>();
   Open(2);
   MainCastleTutorial& tutorial = castle_->tutorial;
-  tutorial.TryActivateTutorial();
+  // Closing the land panel's introduction starts it.
+  map_->panels.castle.PanelTutorialHandler->CloseTutorialPanel();
   EXPECT_EQ(Game().GetInt(MainCastleTutorial::TutorialCompletedKey, 0), 1) << "set as it starts";
   EXPECT_FALSE(tutorial.IsTutorialActive());
   w_.Seconds(0.15f);
