@@ -363,11 +363,11 @@ void BuildingBase::UpdatePanelIcon(bool isOpeningSet) {
   eng::tw::NewSequence()
       .Append(eng::tw::Scale(t, scale * 0.7f, 0.2f).SetEase(eng::Ease::InBack))
       .Join(fade(0))
-      .AppendCallback([this, ref] {
+      .AppendCallback([self = eng::Ref<BuildingBase>(*this), ref] {
         if (eng::Image* i = ref.Get())
           if (VFXManager* vfx = VFXManager::RegisteredInstance())
             vfx->PlayConfetti(i->Owner().GetTransform().Position());
-        SpawnBuildingUI();
+        if (BuildingBase* widget = self.Get()) widget->SpawnBuildingUI();
       })
       .Append(eng::tw::Scale(t, scale * 1.1f, 0.2f).SetEase(eng::Ease::OutBack))
       .Join(fade(1))

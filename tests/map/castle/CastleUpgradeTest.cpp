@@ -165,6 +165,39 @@ TEST_F(CastleUpgrade, PaidAndRewardedUpgradesFillTheVisitsRecord) {
   EXPECT_EQ(visit.hc, -static_cast<int>(price));
 }
 
+TEST_F(CastleUpgrade, PaidUpgradesAreCountedByKindAndAMineOfACityAsATownHall) {
+  Game().SetInt(ABKeys::MainBuildingUpgradeTutorialCompleted, 1);
+  SetKingdomMoney(1e9);
+  Open(2);
+  castle_->farm.OnUpgradeButtonPressed();
+  castle_->barracks.OnUpgradeButtonPressed();
+  castle_->fortress.OnUpgradeButtonPressed();
+  const LandUpgradeEventData& village = castle_->page.Visit();
+  EXPECT_EQ(village.village_upgrades, 1);
+  EXPECT_EQ(village.baracks_upgrades, 1);
+  EXPECT_EQ(village.walls_upgrades, 1);
+  EXPECT_EQ(village.upgrades, 3);
+  Record(2).LandType = LandType::City;
+  Open(2);
+  castle_->mine.OnUpgradeButtonPressed();
+  EXPECT_EQ(castle_->page.Visit().townhall_upgrades, 1);
+  EXPECT_EQ(castle_->page.Visit().farm_upgrades, 0);
+}
+
+TEST_F(CastleUpgrade, TheOfferedWidgetsPopInOneAfterTheOther) {
+  LandEconomySO& economy = Economy(2);
+  economy.hasDefenceUpgrade = economy.hasPopulationUpgrade = false;
+  Open(2);
+  ASSERT_TRUE(Shown(castle_->barracks));
+  ASSERT_TRUE(Shown(castle_->mine));
+  EXPECT_GT(castle_->barracks.Owner().GetTransform().LocalScale().x, 0) << "the first without delay";
+  EXPECT_EQ(castle_->mine.Owner().GetTransform().LocalScale().x, 0) << "the second 0.075 s later";
+  w_.Seconds(0.1f);
+  EXPECT_GT(castle_->mine.Owner().GetTransform().LocalScale().x, 0);
+  w_.Seconds(1);
+  EXPECT_FLOAT_EQ(castle_->mine.Owner().GetTransform().LocalScale().x, 1);
+}
+
 TEST_F(CastleUpgrade, UpgradesRaiseTheLandsValuesAndSendMapUpgrade) {
   Game().SetInt(ABKeys::MainBuildingUpgradeTutorialCompleted, 1);
   SetKingdomMoney(1e9);
