@@ -3,6 +3,8 @@
 #include "core/scene/BuildCoreObjects.h"
 #include "court/scene/BuildCourtObjects.h"
 #include "devtools/scene/BuildDevtoolsObjects.h"
+#include "map/scene/BuildCastlePage.h"
+#include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 #include "services/scene/BuildServicesObjects.h"
@@ -23,6 +25,9 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   PresentationObjects view = BuildPresentationObjects(scene, core);
   CourtObjects court = BuildCourtObjects(scene, core, view);
   MapObjects map = BuildMapObjects(scene, core.data);
+  LandOwnerObjects landOwner = BuildCastleLandOwner(scene, map.panels, court.selection);
+  CastlePageObjects castlePage = BuildCastlePage(scene, map.panels, landOwner);
+  RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
   VillageObjects& village = tycoon.village;
   ConnectKingdomTick(village, court);
@@ -38,6 +43,8 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildOfflineRewardedButton(offline);
   BuildLandRewardedButtons(map.panels);
   BuildMapOfferButtons(map.offers, court.cards);
+  BuildRewardedLandlordButton(landlordOffer, court.selection);
+  BuildLandUpgradeRewardedButtons(castlePage);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -26,6 +26,10 @@ class IEventManager : public RegisteredNeighbour<IEventManager> {
   // An enemy attack on a player land was answered: the land, the defence
   // chance in percent and the result ("enemy_attack_win" or "enemy_attack_lose").
   virtual void SendMapEvent(int /*landId*/, int /*attackChance*/, const std::string& /*result*/) {}
+  // A castle building of a land rose: "MapUpgrade" with the land type, the
+  // land, the upgrade ("Attack", "Defence", "Earning", "Population") and the new level.
+  virtual void MapUpgradeEvent(const std::string& /*landType*/, int /*landId*/,
+                               const std::string& /*upgradeType*/, int /*level*/) {}
   // Dice were earned: where from ("Event" for a decision card) and how many.
   virtual void SendDiceRollEarnedEvent(const std::string& /*type*/, int /*reward*/) {}
   // The board's current action result with its relation-drop status

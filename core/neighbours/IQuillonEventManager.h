@@ -56,6 +56,21 @@ struct LandActionEventData {
   }
 };
 
+// The fields of "land_upgrade": one visit of a land's castle page, its
+// upgrades by kind, the views watched and the money spent (negative).
+struct LandUpgradeEventData {
+  std::string land_id;
+  std::string land_type;
+  int upgrades = 0;
+  int farm_upgrades = 0;
+  int village_upgrades = 0;
+  int townhall_upgrades = 0;
+  int baracks_upgrades = 0;
+  int walls_upgrades = 0;
+  int total_rv_watch = 0;
+  int hc = 0;
+};
+
 class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
  public:
   virtual ~IQuillonEventManager() = default;
@@ -78,6 +93,12 @@ class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
   // Sends "land_action" with the record's fields, the two chances as text
   // followed by "%", when the publisher's SDK is ready.
   virtual void SendLandActionEvent(const LandActionEventData& /*data*/) {}
+  // Sends "land_upgrade" with the record's fields when the publisher's SDK is ready.
+  virtual void SendLandUpgradeEvent(const LandUpgradeEventData& /*data*/) {}
+  // The upgrade hook of a castle upgrade (sends nothing).
+  virtual void SendUpgradeEvent(const std::string& /*triggeredBy*/, const std::string& /*page*/,
+                                const std::string& /*name*/, const std::string& /*missionId*/, int /*cost*/,
+                                int /*levelBefore*/, int /*levelAfter*/) {}
   // The water field (soft_e) of the village-upgrade event data (tycoonEvent).
   virtual void SetTycoonEventWater(int /*water*/) {}
 };

@@ -17,6 +17,9 @@ class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager
   // Shows the shared tutorial hand over the target, and hides it.
   virtual void ActivateHand(eng::Transform& /*target*/) {}
   virtual void CloseHand() {}
+  // Shows the cut-out in the tutorial overlay over the target, and hides it.
+  virtual void ActivateUnmask(eng::Transform& /*target*/) {}
+  virtual void CloseUnmask() {}
 
   // Raised when a village tutorial step's guidance is shown, and when it is
   // hidden (camera input stops and resumes on them).

@@ -54,7 +54,7 @@ void Land::OnCreate() {
   _landManager = LandManager::RegisteredInstance();
   if (eng::SceneObject* canvas = _canvas.Get()) _canvasGroup = canvas->GetComponent<eng::CanvasGroup>();
   _landTextHandler = GetComponent<LandTextHandler>();
-  _landTimer = GetComponent<RVLandlordTimer>();
+  _landTimer = GetComponentInChildren<RVLandlordTimer>(true);
 }
 
 void Land::OnEnable() {

@@ -5,6 +5,7 @@
 #include "core/state/GlobalVariables.h"
 #include "core/state/RemoteConfig.h"
 #include "engine/log/Log.h"
+#include "map/castle/MainCastleTutorial.h"
 
 void LandPanelTutorialHandler::OnCreate() {
   eng::SceneObject* card = panelTutorial.Get();
@@ -31,5 +32,7 @@ void LandPanelTutorialHandler::ActivatePanel() {
 void LandPanelTutorialHandler::CloseTutorialPanel() {
   if (IMapTutorialManager* tutorials = IMapTutorialManager::Current())
     tutorials->TryActivateMainCastleTutorial();
+  else if (MainCastleTutorial* castle = MainCastleTutorial::RegisteredInstance())
+    castle->TryActivateTutorial();
   if (eng::SceneObject* card = panelTutorial.Get()) card->SetActive(false);
 }

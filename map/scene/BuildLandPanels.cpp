@@ -9,7 +9,6 @@
 #include "map/castle/InfoControllerUI.h"
 #include "map/castle/PanelUI.h"
 #include "map/diplomacy/DiplomacyHandler.h"
-#include "map/landlord/LandOwner.h"
 #include "map/lands/LandParticleEffectHandler.h"
 #include "map/milestones/LandTakenInfoPanelHandler.h"
 #include "map/panel/LandCanvasAB.h"
@@ -21,6 +20,7 @@
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
 #include "map/scene/LandPanelLayout.h"
+#include "map/scene/PanelTexts.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/hud/ResourcePanelHandler.h"
 #include "presentation/labels/TextConverter.h"
@@ -39,22 +39,9 @@ T* FindInScene(const eng::Scene& scene) {
   return nullptr;
 }
 
-eng::AssetRef<TextSO> Text(const char* key) {
-  return eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
-}
-
-// The label shows the text of the key in the current language.
-eng::TextLabel& Localized(eng::TextLabel& label, const char* key) {
-  if (const eng::AssetRef<TextSO> text = Text(key)) {
-    label.Owner().AddComponent<TextConverter>().TextHolder = text;
-    label.SetText(text->Text);
-  }
-  return label;
-}
-
-eng::TextLabel& CaptionOf(eng::Button& button) {
-  return *button.GetComponentInChildren<eng::TextLabel>(true);
-}
+using panel_texts::CaptionOf;
+using panel_texts::Localized;
+using panel_texts::Text;
 
 eng::Button& LocalizedButton(UiBuilder& ui, eng::SceneObject& parent, const std::string& name,
                              eng::Vec2 position, eng::Vec2 size, const char* key) {
@@ -195,6 +182,7 @@ SelectedLandPanel BuildSelectedLandPanel(eng::Scene& scene, LandCanvasHandler& h
   return SelectedLandPanel{canvas, panel, freeLandBuy, increase};
 }
 
+// The frame of the castle page, under the hidden canvas.
 eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   UiBuilder ui(scene);
   eng::SceneObject& canvas = ui.Canvas("MainCastleCanvas", kPanelOrder);
@@ -208,6 +196,18 @@ eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   info.populationText = &ui.Label(frame, "Population", " ", {0, 600}, {260, 60}, 40);
   info.happinessText = &ui.Label(frame, "Happiness", " ", {300, 600}, {260, 60}, 40);
   castle.InfoControllerUI = &info;
+  // The land type's icon and title and the upgrade progress.
+  info.landIcon = &ui.Image(frame, "LandTypeIcon", nullptr, {-400, 700}, {100, 100});
+  info.landTitleText = &ui.Label(frame, "LandTypeTitle", " ", {0, 800}, {500, 50}, 34);
+  info.progressionBarPercentageText = &ui.Label(frame, "Progress", " ", {400, 700}, {160, 60}, 40);
+  const std::pair<LandType, const char*> types[] = {{LandType::Village, InterfaceTexts::kCastleTypeVillage},
+                                                    {LandType::Castle, InterfaceTexts::kCastleTypeCastle},
+                                                    {LandType::Post, InterfaceTexts::kCastleTypePost},
+                                                    {LandType::City, InterfaceTexts::kCastleTypeCity}};
+  for (const auto& [type, key] : types)
+    info.landTypeConfigs.push_back(
+        {type, std::make_shared<eng::Sprite>(std::string("LandTypeIcon_") + LandTypeName(type)), Text(key)});
+  info.InitializeConfigMap();
   castle.PanelUI = &frame.AddComponent<PanelUI>();
 
   eng::TextLabel& warning = ui.Label(frame, "Warning", " ", {0, 520}, {800, 50}, 32);
@@ -228,7 +228,7 @@ eng::SceneObject& BuildMainCastle(eng::Scene& scene, LandPanelHandler& castle) {
   ok.OnClick.AddPersistent<&LandPanelTutorialHandler::CloseTutorialPanel>(&tutorial);
 
   canvas.SetActive(false);
-  return canvas;
+  return frame;
 }
 
 struct LandTakenPopUp {
@@ -271,7 +271,6 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   auto& attack = scene.CreateObject("LandAttackController").AddComponent<LandAttackController>();
   handler.landAttackController = &attack;
   handler.diplomacyHandler = &scene.CreateObject("DiplomacyHandler").AddComponent<DiplomacyHandler>();
-  handler._selectedLandOwner = &scene.CreateObject("LandOwner").AddComponent<LandOwner>();
   const SelectedLandPanel panel = BuildSelectedLandPanel(scene, handler, layout);
   attack._canvasObject = &panel.panel;
   const LandTakenPopUp landTaken = BuildLandTaken(scene);
@@ -285,7 +284,7 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   auto& castle = scene.CreateObject("LandPanelHandler").AddComponent<LandPanelHandler>();
   castle._landBackgrounds = layout.backgrounds;
   castle.ResourcePanelHandler = FindInScene<ResourcePanelHandler>(scene);
-  BuildMainCastle(scene, castle);
+  eng::SceneObject& castleFrame = BuildMainCastle(scene, castle);
 
   // The panels belong to the map: leaving the map view shuts them.
   if (GameStateController* states = FindInScene<GameStateController>(scene))
@@ -307,5 +306,6 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
                           panel.freeLandBuy,
                           panel.increaseChance,
                           landTaken.rewardButton,
-                          landTaken.claim};
+                          landTaken.claim,
+                          castleFrame};
 }

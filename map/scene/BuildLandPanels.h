@@ -29,6 +29,8 @@ struct LandPanelObjects {
   // The conquest pop-up's rewarded button and its claim button.
   eng::Button& landRewardButton;
   LandTakenButtonHandler& landTakenClaim;
+  // The own-land panel's frame, which holds the castle page.
+  eng::SceneObject& castleFrame;
 };
 
 LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path& layoutFile);

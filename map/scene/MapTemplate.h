@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/res/Asset.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -31,8 +32,26 @@ struct MapTileLayout {
   std::string city;    // empty: no city picture
 };
 
+// Where the widgets sit on a tile's label canvas (canvas units, from its
+// centre), from the template's optional "labels" object, e.g.
+//   "labels": {"name": [0, 50], "population": [30, -30], "icon": [-110, -30],
+//              "crown": [0, 0], "winChance": [0, -90], "shield": [0, 130],
+//              "landlordTimer": [0, -140]}
+// A part left out keeps its place below; a part that is not [x, y] is
+// reported and keeps it too.
+struct MapLabelLayout {
+  eng::Vec2 name{0, 50};
+  eng::Vec2 population{30, -30};
+  eng::Vec2 icon{-110, -30};
+  eng::Vec2 crown{0, 0};
+  eng::Vec2 winChance{0, -90};
+  eng::Vec2 shield{0, 130};
+  eng::Vec2 landlordTimer{0, -140};
+};
+
 struct MapLayout {
   std::vector<MapTileLayout> tiles;
+  MapLabelLayout labels;
 
   static MapLayout Load(const std::filesystem::path& file);
   static MapLayout Parse(std::string_view text, std::string_view source);

@@ -91,3 +91,11 @@ void EventManager::SendMinisterEvent(const std::string& ministerType) {
                                   {"minister_fired", std::to_string(game ? game->MinisterFired : 0)},
                                   {"minister_assigned", std::to_string(game ? game->MinisterAssigned : 0)}});
 }
+
+void EventManager::MapUpgradeEvent(const std::string& landType, int landId, const std::string& upgradeType,
+                                   int level) {
+  SendCustomEventMultiParameters("MapUpgrade", {{"land_type", landType},
+                                                {"land_id", std::to_string(landId)},
+                                                {"upgrade_type", upgradeType},
+                                                {"level", std::to_string(level)}});
+}

@@ -32,6 +32,8 @@ class EventManager : public eng::Component, public IEventManager {
   // level_stage, new_member (family size), new_king, new_marriage.
   void SendLevelEvent(int cardId, const std::string& levelStatus, int selectionIndex) override;
   void SendMapEvent(int landId, int attackChance, const std::string& result) override;
+  void MapUpgradeEvent(const std::string& landType, int landId, const std::string& upgradeType,
+                       int level) override;
   void SendDiceRollEarnedEvent(const std::string& type, int reward) override;
   // "GenderSelection": gender ("King" when GameData.Family.IsKingMale, else "Queen").
   void GenderEvent() override;

@@ -71,3 +71,19 @@ void QuillonEventManager::SendLandActionEvent(const LandActionEventData& data) {
                                     {"soft_f", data.soft_f},
                                     {"soft_g", data.soft_g}});
 }
+
+void QuillonEventManager::SendLandUpgradeEvent(const LandUpgradeEventData& data) {
+  if (!eng::DeviceServices::HasCurrent()) return;
+  eng::PublisherSdk& publisher = eng::DeviceServices::Current().Sdks().Publisher();
+  if (!publisher.IsReady()) return;
+  publisher.CustomEvent("land_upgrade", eng::SdkParams{{"land_id", data.land_id},
+                                                       {"land_type", data.land_type},
+                                                       {"upgrades", data.upgrades},
+                                                       {"farm_upgrades", data.farm_upgrades},
+                                                       {"village_upgrades", data.village_upgrades},
+                                                       {"townhall_upgrades", data.townhall_upgrades},
+                                                       {"baracks_upgrades", data.baracks_upgrades},
+                                                       {"walls_upgrades", data.walls_upgrades},
+                                                       {"total_rv_watch", data.total_rv_watch},
+                                                       {"hc", data.hc}});
+}

@@ -20,4 +20,5 @@ class QuillonEventManager : public eng::Component, public IQuillonEventManager {
   void InitAttackEventData() override;
   void SendLandActionEvent(int landId, bool rewarded, bool positive) override;
   void SendLandActionEvent(const LandActionEventData& data) override;
+  void SendLandUpgradeEvent(const LandUpgradeEventData& data) override;
 };

@@ -1,5 +1,6 @@
 #include "services/scene/BuildServicesObjects.h"
 
+#include "services/ads/RewardedButtonLandUpgrade.h"
 #include "services/ads/RewardedButtonMapMoney.h"
 #include "services/ads/RewardedButtonMapPopulation.h"
 
@@ -57,4 +58,21 @@ void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards) {
     AddOfferButton<RewardedButtonMapMoney>(entry, cards.Card("RewardedButtonMapMoney.card"));
   for (const MapOfferEntry& entry : offers.mapPopulationOffers)
     AddOfferButton<RewardedButtonMapPopulation>(entry, cards.Card("RewardedButtonMapPopulation.card"));
+}
+
+void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection) {
+  auto& hire = offer.button.Owner().AddComponent<RewardedHireLandLord>();
+  hire.button = &offer.button;
+  hire.onAddRewarded.AddPersistent<&CharacterSelectionCanvasHandler::RaisRVMinisterHandler>(&selection);
+}
+
+void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle) {
+  for (MainCastle::BuildingBase* widget : std::initializer_list<MainCastle::BuildingBase*>{
+           &castle.townHall, &castle.barracks, &castle.mine, &castle.fortress, &castle.farm}) {
+    eng::Button* watch = widget->rewardedButton.Get();
+    if (!watch) continue;
+    auto& rewarded = watch->Owner().AddComponent<RewardedButtonLandUpgrade>();
+    rewarded.button = watch;
+    rewarded.building = widget;
+  }
 }

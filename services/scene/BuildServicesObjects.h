@@ -6,6 +6,8 @@
 #include "court/scene/BuildCourtObjects.h"
 #include "engine/scene/Scene.h"
 #include "map/offers/MapOfferManager.h"
+#include "map/scene/BuildCastlePage.h"
+#include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildLandPanels.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/ads/RewardedButtonAdoptHeir.h"
@@ -14,6 +16,7 @@
 #include "services/ads/RewardedButtonIncreaseChance.h"
 #include "services/ads/RewardedButtonLandReward.h"
 #include "services/ads/RewardedButtonOfflineEarning.h"
+#include "services/ads/RewardedHireLandLord.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
 #include "village/scene/BuildOfflineEarning.h"
@@ -41,3 +44,10 @@ void BuildLandRewardedButtons(const LandPanelObjects& panels);
 // button on each offer object of the manager, with the content's card for
 // the king ("RewardedButtonMapMoney.card", "RewardedButtonMapPopulation.card").
 void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards);
+// The rewarded advertisement behind the member list's rewarded landlord
+// offer: a watched advertisement closes the list and starts the landlord.
+void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectionCanvasHandler& selection);
+
+// The rewarded advertisement behind each castle widget's watch button: a
+// watched view upgrades the widget without money.
+void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle);

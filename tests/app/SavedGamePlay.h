@@ -97,6 +97,21 @@ class SavedGamePlay : public ::testing::Test {
     edit(*game);
     saves.Save(*game, "GameData");
   }
+  // The saved dynasty after one short game in the map view (which makes the
+  // map), with the land handed to the player and what else `edit` changes on it.
+  void SaveWithPlayerLand(int landId, const std::function<void(LandData&)>& edit = {}) {
+    SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
+    Play("wait 1\nquit\n");
+    DataManagerFacadeAdapter saves(play_.DataDir());
+    auto game = saves.Load<GameData>("GameData");
+    ASSERT_TRUE(game && game->Map && game->Map->LandList);
+    save::Ptr<LandData> land = game->Map->GetSelectedLandData(landId);
+    ASSERT_TRUE(land);
+    land->Family = KingdomFamily::DERADUR;
+    if (edit) edit(*land);
+    game->Map->SetOwnedLandList();
+    saves.Save(*game, "GameData");
+  }
   eng::testing::PlayFolder play_{"kingdom-saved-play"};
 };
 

@@ -118,15 +118,18 @@ TEST_F(MapTest, AnOwnerChangeEndsWithTheLandlordTheRepaintTheRecordTheLabelAndTh
   KingdomFamily savedAtWarning = KingdomFamily::DERADUR;
   bool markedAtWarning = false;
   const auto warning = ILand::OnWarningChange->Add(std::function<void()>([&] {
+    if (steps.empty()) {
+      savedAtWarning = Record(10).Family;
+      markedAtWarning = Tile(10).IsWarningShown();
+    }
     steps.push_back("warning");
-    savedAtWarning = Record(10).Family;
-    markedAtWarning = Tile(10).IsWarningShown();
   }));
   LandData::OnLandOwnerChanged->Add(std::function<void(std::int32_t)>(
       [&](std::int32_t id) { steps.push_back("record " + std::to_string(id)); }));
   Tile(10).OnLandChange.Add(std::function<void()>([&] { steps.push_back("tile"); }));
   Tile(10).ChangeLandOwner(KingdomFamily::DERADUR, false, false);
-  EXPECT_EQ(steps, (std::vector<std::string>{"warning", "record 10", "tile"}));
+  // The label's crown refresh checks the marker of the landlord-less land once more.
+  EXPECT_EQ(steps, (std::vector<std::string>{"warning", "record 10", "warning", "tile"}));
   EXPECT_EQ(savedAtWarning, KingdomFamily::ARLON) << "the marker is set before the record takes the owner";
   EXPECT_TRUE(markedAtWarning) << "and follows the tile's new owner";
   EXPECT_EQ(Record(1).LandOwner, FamilyTreeManager::RegisteredInstance()->GetKingNodeData())

@@ -34,6 +34,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
   };
   std::vector<Collect> collects;
   std::vector<LandActionEventData> landActions;
+  std::vector<LandUpgradeEventData> landUpgrades;
 
   void OnCreate() override { IQuillonEventManager::Register(*this, *this); }
   void OnDestroy() override { IQuillonEventManager::Unregister(this); }
@@ -48,6 +49,7 @@ class RecordingPublisher : public eng::Component, public IQuillonEventManager {
   void InitAttackEventData() override {}
   void SendLandActionEvent(int, bool, bool) override {}
   void SendLandActionEvent(const LandActionEventData& data) override { landActions.push_back(data); }
+  void SendLandUpgradeEvent(const LandUpgradeEventData& data) override { landUpgrades.push_back(data); }
 };
 
 class MapTest : public ::testing::Test {
@@ -58,9 +60,10 @@ class MapTest : public ::testing::Test {
         [this](eng::Scene& scene) {
           CoreObjects core = BuildCoreObjects(scene);
           PresentationObjects view = BuildPresentationObjects(scene, core);
-          BuildCourtObjects(scene, core, view);
+          CourtObjects court = BuildCourtObjects(scene, core, view);
           map_.emplace(BuildMapObjects(scene, core.data));
           publisher_ = &scene.CreateObject("Publisher").AddComponent<RecordingPublisher>();
+          AddToScene(scene, court);
         },
         1);
     w_.Engine().Scenes().LoadScene("GameScene");
@@ -70,6 +73,9 @@ class MapTest : public ::testing::Test {
     GenderSelectionManager::RegisteredInstance()->CloseGenderSelectionCanvas();
     w_.Frames(2);
   }
+
+  // What a test adds to the scene after the map.
+  virtual void AddToScene(eng::Scene&, CourtObjects&) {}
 
   LandManager& Lands() { return map_->lands; }
   GameData& Game() { return *GlobalVariables::GameData.Get(); }
