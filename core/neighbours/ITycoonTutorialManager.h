@@ -3,6 +3,7 @@
 #include "core/neighbours/RegisteredNeighbour.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 
 class ITutorialSubstep;
@@ -17,6 +18,9 @@ class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager
   // Shows the shared tutorial hand over the target, and hides it.
   virtual void ActivateHand(eng::Transform& /*target*/) {}
   virtual void CloseHand() {}
+  // Opens the shared tutorial cut-out over the rectangle, and closes it.
+  virtual void ActivateUnmask(eng::RectTransform& /*target*/) {}
+  virtual void CloseUnmask() {}
 
   // Raised when a village tutorial step's guidance is shown, and when it is
   // hidden (camera input stops and resumes on them).

@@ -20,6 +20,7 @@
 #include "map/panel/LandPanelTutorialHandler.h"
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
+#include "map/scene/BuildDiplomacy.h"
 #include "map/scene/LandPanelLayout.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/hud/ResourcePanelHandler.h"
@@ -273,6 +274,7 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   handler.diplomacyHandler = &scene.CreateObject("DiplomacyHandler").AddComponent<DiplomacyHandler>();
   handler._selectedLandOwner = &scene.CreateObject("LandOwner").AddComponent<LandOwner>();
   const SelectedLandPanel panel = BuildSelectedLandPanel(scene, handler, layout);
+  BuildDiplomacy(scene, handler, panel.panel, layoutFile.parent_path() / "Diplomacy.json");
   attack._canvasObject = &panel.panel;
   const LandTakenPopUp landTaken = BuildLandTaken(scene);
   handler._landTakenRewardHandler = &landTaken.handler;
