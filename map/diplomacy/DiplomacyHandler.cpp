@@ -195,15 +195,20 @@ void DiplomacyHandler::CountCall(const Land& land) const {
 }
 
 void DiplomacyHandler::OnDiplomacyOptionClicked(const ButtonAction& action) {
-  const ButtonActionSO* option = action.Data.get();
-  Land* land = SelectedLand();
-  MapData* map = Map();
-  if (!option || !land || !map) return;
-  if (!CanApply(*option)) {
+  if (!action.Data) return;
+  if (!CanApply(*action.Data)) {
     // The tutorial goes on to its next step, so that a refused press never holds the player behind it.
     if (TutorialRuns() && tutorialDiplomacyAction.Data) _diplomacyTutorial->DeactivateTutorial();
     return;
   }
+  ApplyOption(action);
+}
+
+void DiplomacyHandler::ApplyOption(const ButtonAction& action) {
+  const ButtonActionSO* option = action.Data.get();
+  Land* land = SelectedLand();
+  MapData* map = Map();
+  if (!option || !land || !map) return;
   const KingdomFamily kingdom = land->KingdomFamily();
   double money = MoneyChangeOf(*option);
   double population = GetPopulationChange(*option);

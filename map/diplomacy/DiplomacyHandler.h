@@ -79,6 +79,8 @@ class DiplomacyHandler : public eng::Component {
   // view and the counted call. A press that may not be used now (relation,
   // money or a running cooldown) is refused with a warning and changes nothing.
   void OnDiplomacyOptionClicked(const ButtonAction& option);
+  // The same without the check: a rewarded option whose view was watched.
+  void ApplyOption(const ButtonAction& option);
   // The vassal attempt with the middle list's fourth option: its money on a
   // draw of 20 or less, the relation change and a counted call either way.
   void VassalButton();
