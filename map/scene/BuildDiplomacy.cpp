@@ -17,7 +17,7 @@
 #include "map/diplomacy/DiplomacyPageCloser.h"
 #include "map/diplomacy/LandCanvasDiplomacyTutorial.h"
 #include "map/diplomacy/LandRelationHandler.h"
-#include "presentation/labels/TextConverter.h"
+#include "map/hud/MapHudTexts.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
 
@@ -27,31 +27,29 @@ constexpr float kOptionWidth = 900;
 constexpr float kOptionHeight = 150;
 constexpr float kAllyRowHeight = 50;
 
-eng::AssetRef<TextSO> Text(const char* key) {
-  return eng::Engine::Current().Resources().Load<TextSO>(std::string(InterfaceTexts::kResourcePrefix) + key);
+using Texts = MapHudTexts::Texts;
+
+eng::AssetRef<TextSO> Text(const Texts& texts, const char* key) {
+  return InterfaceTexts::Find(texts, key);
 }
 
-eng::TextLabel& Localized(eng::TextLabel& label, const char* key) {
-  if (const eng::AssetRef<TextSO> text = Text(key)) {
-    label.Owner().AddComponent<TextConverter>().TextHolder = text;
-    label.SetText(text->Text);
-  }
-  return label;
-}
-
-eng::Button& LocalizedButton(UiBuilder& ui, eng::SceneObject& parent, const std::string& name,
-                             eng::Vec2 position, eng::Vec2 size, const char* key) {
+eng::Button& LocalizedButton(UiBuilder& ui, const Texts& texts, eng::SceneObject& parent,
+                             const std::string& name, eng::Vec2 position, eng::Vec2 size, const char* key) {
   eng::Button& button = ui.Button(parent, name, position, size, " ");
-  Localized(*button.GetComponentInChildren<eng::TextLabel>(true), key);
+  InterfaceTexts::Localize(*button.GetComponentInChildren<eng::TextLabel>(true), texts, key);
   return button;
 }
 
 // One option row: the button with its text, the chance, the cooldown and,
 // for a rewarded option, the advertisement icon.
-eng::AssetRef<eng::ObjectTemplate> OptionTemplate(bool rewarded) {
+eng::AssetRef<eng::ObjectTemplate> OptionTemplate(bool rewarded, const Texts& texts) {
   const char* name = rewarded ? "RewardedDiplomacyOption" : "DiplomacyOption";
   return std::make_shared<eng::ObjectTemplate>(
-      name, [name, rewarded](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+      name,
+      [name, rewarded, relation = Text(texts, InterfaceTexts::kDiplomacyButtonRelation),
+       population = Text(texts, InterfaceTexts::kDiplomacyButtonPopulation),
+       chance = Text(texts, InterfaceTexts::kDiplomacyButtonChance)](
+          eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
         UiBuilder ui(scene);
         eng::SceneObject& root = scene.CreateRectObject(name, parent);
         UiBuilder::RectOf(root).SetSizeDelta({kOptionWidth, kOptionHeight});
@@ -71,9 +69,9 @@ eng::AssetRef<eng::ObjectTemplate> OptionTemplate(bool rewarded) {
           option._rewardedIcon = &ui.Image(root, "RewardedIcon",
                                            std::make_shared<eng::Sprite>("RewardedIcon"), {-420, 0}, {60, 60})
                                       .Owner();
-        option._buttonRelationSO = Text(InterfaceTexts::kDiplomacyButtonRelation);
-        option._buttonPopulationSO = Text(InterfaceTexts::kDiplomacyButtonPopulation);
-        option._buttonChanceSO = Text(InterfaceTexts::kDiplomacyButtonChance);
+        option._buttonRelationSO = relation;
+        option._buttonPopulationSO = population;
+        option._buttonChanceSO = chance;
         return root;
       });
 }
@@ -98,17 +96,18 @@ eng::AssetRef<eng::ObjectTemplate> AllyRowTemplate() {
       });
 }
 
-LandRelationHandler& BuildRelationBar(UiBuilder& ui, eng::SceneObject& panel,
+LandRelationHandler& BuildRelationBar(UiBuilder& ui, const Texts& texts, eng::SceneObject& panel,
                                       const DiplomacyContent& content) {
   eng::SceneObject& area = ui.Box(panel, "RelationArea", {-250, 380}, {420, 70});
   auto& relation = area.AddComponent<LandRelationHandler>();
   eng::SceneObject& free = ui.Box(area, "FreeLandHeader", {0, 0}, {420, 70});
-  Localized(ui.Label(free, "Text", " ", {0, 0}, {420, 60}, 30), InterfaceTexts::kDiplomacyFreeLandHeader);
+  InterfaceTexts::Localize(ui.Label(free, "Text", " ", {0, 0}, {420, 60}, 30), texts,
+                           InterfaceTexts::kDiplomacyFreeLandHeader);
   relation._freeLandHeader = &free;
   eng::SceneObject& header = ui.Box(area, "RelationHeader", {0, 0}, {420, 70});
   relation._relationHeader = &header;
-  Localized(ui.Label(header, "Title", " ", {-120, 20}, {180, 30}, 24),
-            InterfaceTexts::kDiplomacyRelationHeader);
+  InterfaceTexts::Localize(ui.Label(header, "Title", " ", {-120, 20}, {180, 30}, 24), texts,
+                           InterfaceTexts::kDiplomacyRelationHeader);
   relation._relationIcon = &ui.Image(header, "Icon", nullptr, {-185, -10}, {40, 40});
   ui.Image(header, "BarBack", std::make_shared<eng::Sprite>("RelationBarBack"), {20, -10}, {300, 24});
   eng::Image& fill =
@@ -118,13 +117,13 @@ LandRelationHandler& BuildRelationBar(UiBuilder& ui, eng::SceneObject& panel,
   relation._relationValueText = &ui.Label(header, "Value", " ", {190, -10}, {60, 40}, 26);
   relation._relationTypeText = &ui.Label(header, "Band", " ", {100, 20}, {180, 30}, 24);
   relation._relationSprites = content.relationSprites;
-  relation._enemyTextSO = Text(InterfaceTexts::kRelationEnemy);
-  relation._neutralTextSO = Text(InterfaceTexts::kRelationNeutral);
-  relation._allyTextSO = Text(InterfaceTexts::kRelationAlly);
+  relation._enemyTextSO = Text(texts, InterfaceTexts::kRelationEnemy);
+  relation._neutralTextSO = Text(texts, InterfaceTexts::kRelationNeutral);
+  relation._allyTextSO = Text(texts, InterfaceTexts::kRelationAlly);
   return relation;
 }
 
-void BuildAllies(UiBuilder& ui, LandCanvasHandler& canvas, eng::SceneObject& panel) {
+void BuildAllies(UiBuilder& ui, const Texts& texts, LandCanvasHandler& canvas, eng::SceneObject& panel) {
   eng::SceneObject& area = ui.Box(panel, "AlliesArea", {0, -470}, {kOptionWidth, 60});
   auto& description = ui.Label(area, "Description", " ", {0, 30}, {kOptionWidth, 40}, 28);
   eng::SceneObject& section = ui.Box(area, "AllySection", {0, -10}, {kOptionWidth, 0});
@@ -133,8 +132,8 @@ void BuildAllies(UiBuilder& ui, LandCanvasHandler& canvas, eng::SceneObject& pan
   auto& allies = section.AddComponent<AllySectionHandler>();
   allies._allyOptionPrefab = AllyRowTemplate();
   allies._descriptionText = &description;
-  allies._hasAllyText = Text(InterfaceTexts::kAlliesHas);
-  allies._noAllyText = Text(InterfaceTexts::kAlliesNone);
+  allies._hasAllyText = Text(texts, InterfaceTexts::kAlliesHas);
+  allies._noAllyText = Text(texts, InterfaceTexts::kAlliesNone);
   allies._heightPerAllyItem = kAllyRowHeight;
   // The bonus is dropped from the panel handler's own object, which stays shown.
   allies._chanceReset = &canvas.Owner().AddComponent<AllyChanceReset>();
@@ -145,13 +144,14 @@ struct Page {
   eng::SceneObject& options;
 };
 
-Page BuildPage(UiBuilder& ui, eng::SceneObject& panel, DiplomacyHandler& diplomacy) {
+Page BuildPage(UiBuilder& ui, const Texts& texts, eng::SceneObject& panel, DiplomacyHandler& diplomacy) {
   const eng::Vec2 size = UiBuilder::RectOf(panel).SizeDelta();
   eng::SceneObject& page = ui.Box(panel, "DiplomacyPage", {0, 0}, size);
   ui.Image(page, "Background", std::make_shared<eng::Sprite>("DiplomacyBackground"), {0, 0}, size);
-  Localized(ui.Label(page, "Title", " ", {0, 450}, {700, 80}, 56), InterfaceTexts::kDiplomacyTitle);
+  InterfaceTexts::Localize(ui.Label(page, "Title", " ", {0, 450}, {700, 80}, 56), texts,
+                           InterfaceTexts::kDiplomacyTitle);
   eng::Button& back =
-      LocalizedButton(ui, page, "BackButton", {-380, 450}, {200, 90}, InterfaceTexts::kDiplomacyBack);
+      LocalizedButton(ui, texts, page, "BackButton", {-380, 450}, {200, 90}, InterfaceTexts::kDiplomacyBack);
   eng::SceneObject& pageRef = page;
   back.OnClick.AddPersistent([&pageRef] { pageRef.SetActive(false); }, &page);
   eng::SceneObject& options = ui.Box(page, "Options", {0, 0}, {kOptionWidth, 800});
@@ -163,7 +163,7 @@ Page BuildPage(UiBuilder& ui, eng::SceneObject& panel, DiplomacyHandler& diploma
   return Page{page, options};
 }
 
-void BuildOutcome(UiBuilder& ui, eng::SceneObject& panel, DiplomacyHandler& diplomacy) {
+void BuildOutcome(UiBuilder& ui, const Texts& texts, eng::SceneObject& panel, DiplomacyHandler& diplomacy) {
   const eng::Vec2 size = UiBuilder::RectOf(panel).SizeDelta();
   eng::SceneObject& root = ui.Box(panel, "DiplomacyOutcome", {0, 0}, size);
   ui.Image(root, "Background", std::make_shared<eng::Sprite>("DiplomacyOutcomeBackground"), {0, 0}, size);
@@ -176,38 +176,39 @@ void BuildOutcome(UiBuilder& ui, eng::SceneObject& panel, DiplomacyHandler& dipl
   area.AddComponent<eng::VerticalLayoutGroup>().spacing = 10;
   diplomacy._descriptionArea = &area;
   diplomacy._descriptionText = &ui.Label(area, "Description", " ", {0, 0}, {kOptionWidth, 160}, 34);
-  eng::Button& close =
-      LocalizedButton(ui, root, "CloseButton", {0, -460}, {300, 100}, InterfaceTexts::kDiplomacyOutcomeClose);
+  eng::Button& close = LocalizedButton(ui, texts, root, "CloseButton", {0, -460}, {300, 100},
+                                       InterfaceTexts::kDiplomacyOutcomeClose);
   eng::SceneObject& rootRef = root;
   close.OnClick.AddPersistent([&rootRef] { rootRef.SetActive(false); }, &root);
   diplomacy._portraitTemplate = PortraitButtonTemplate();
   diplomacy._valueTemplate = ValueRowTemplate();
-  diplomacy._relationTemplate = RelationLineTemplate(Text(InterfaceTexts::kDiplomacyRelationHeader));
+  diplomacy._relationTemplate = RelationLineTemplate(Text(texts, InterfaceTexts::kDiplomacyRelationHeader));
   diplomacy._actionIcons = {std::make_shared<eng::Sprite>("DiplomacyMoneyIcon"),
                             std::make_shared<eng::Sprite>("DiplomacyPopulationIcon")};
-  diplomacy._rulerOfTextSO = Text(InterfaceTexts::kDiplomacyRulerOf);
-  diplomacy._rulerOfSuccessTextSO = Text(InterfaceTexts::kDiplomacyRulerOfSuccess);
-  diplomacy._rulerOfFailTextSO = Text(InterfaceTexts::kDiplomacyRulerOfFail);
-  diplomacy._totalMoneyTextSO = Text(InterfaceTexts::kDiplomacyTotalMoney);
-  diplomacy._totalPopulationTextSO = Text(InterfaceTexts::kDiplomacyTotalPopulation);
-  diplomacy._moneyTextSO = Text(InterfaceTexts::kDiplomacyMoney);
-  diplomacy._populationTextSO = Text(InterfaceTexts::kDiplomacyPopulation);
+  diplomacy._rulerOfTextSO = Text(texts, InterfaceTexts::kDiplomacyRulerOf);
+  diplomacy._rulerOfSuccessTextSO = Text(texts, InterfaceTexts::kDiplomacyRulerOfSuccess);
+  diplomacy._rulerOfFailTextSO = Text(texts, InterfaceTexts::kDiplomacyRulerOfFail);
+  diplomacy._totalMoneyTextSO = Text(texts, InterfaceTexts::kDiplomacyTotalMoney);
+  diplomacy._totalPopulationTextSO = Text(texts, InterfaceTexts::kDiplomacyTotalPopulation);
+  diplomacy._moneyTextSO = Text(texts, InterfaceTexts::kDiplomacyMoney);
+  diplomacy._populationTextSO = Text(texts, InterfaceTexts::kDiplomacyPopulation);
   root.SetActive(false);
 }
 
-void BuildTutorial(eng::Scene& scene, UiBuilder& ui, LandCanvasHandler& canvas, eng::SceneObject& panel,
-                   DiplomacyHandler& diplomacy) {
+void BuildTutorial(eng::Scene& scene, UiBuilder& ui, const Texts& texts, LandCanvasHandler& canvas,
+                   eng::SceneObject& panel, DiplomacyHandler& diplomacy) {
   auto& tutorial = scene.CreateObject("LandCanvasDiplomacyTutorial", &panel.GetTransform())
                        .AddComponent<LandCanvasDiplomacyTutorial>();
   tutorial._diplomacyHandler = &diplomacy;
   diplomacy._diplomacyTutorial = &tutorial;
   const eng::Vec2 size = UiBuilder::RectOf(panel).SizeDelta();
   eng::SceneObject& first = ui.Box(panel, "DiplomacyTutorialFirst", {0, 0}, size);
-  Localized(ui.Label(first, "Hint", " ", {0, 0}, {800, 100}, 40), InterfaceTexts::kDiplomacyTutorialFirst);
+  InterfaceTexts::Localize(ui.Label(first, "Hint", " ", {0, 0}, {800, 100}, 40), texts,
+                           InterfaceTexts::kDiplomacyTutorialFirst);
   first.SetActive(false);
   eng::SceneObject& second = ui.Box(panel, "DiplomacyTutorialSecond", {0, 0}, size);
-  Localized(ui.Label(second, "Hint", " ", {0, -420}, {800, 100}, 40),
-            InterfaceTexts::kDiplomacyTutorialSecond);
+  InterfaceTexts::Localize(ui.Label(second, "Hint", " ", {0, -420}, {800, 100}, 40), texts,
+                           InterfaceTexts::kDiplomacyTutorialSecond);
   second.SetActive(false);
   tutorial.tutorialOverlayFirst = &first;
   tutorial.tutorialOverlaySecond = &second;
@@ -224,19 +225,42 @@ void BuildDiplomacy(eng::Scene& scene, LandCanvasHandler& canvas, eng::SceneObje
   UiBuilder ui(scene);
   DiplomacyHandler* diplomacy = canvas.diplomacyHandler.Get();
   if (!diplomacy) return;
-  const DiplomacyContent content = DiplomacyContent::Load(optionsFile, eng::Engine::Current().Resources());
+  eng::Resources& resources = eng::Engine::Current().Resources();
+  const DiplomacyContent content = DiplomacyContent::Load(optionsFile, resources);
+  const Texts texts = MapHudTexts::Fixed(resources, {InterfaceTexts::kDiplomacyTitle,
+                                                     InterfaceTexts::kDiplomacyBack,
+                                                     InterfaceTexts::kDiplomacyOutcomeClose,
+                                                     InterfaceTexts::kDiplomacyRelationHeader,
+                                                     InterfaceTexts::kDiplomacyFreeLandHeader,
+                                                     InterfaceTexts::kRelationEnemy,
+                                                     InterfaceTexts::kRelationNeutral,
+                                                     InterfaceTexts::kRelationAlly,
+                                                     InterfaceTexts::kDiplomacyButtonRelation,
+                                                     InterfaceTexts::kDiplomacyButtonPopulation,
+                                                     InterfaceTexts::kDiplomacyButtonChance,
+                                                     InterfaceTexts::kDiplomacyRulerOf,
+                                                     InterfaceTexts::kDiplomacyRulerOfSuccess,
+                                                     InterfaceTexts::kDiplomacyRulerOfFail,
+                                                     InterfaceTexts::kDiplomacyTotalMoney,
+                                                     InterfaceTexts::kDiplomacyTotalPopulation,
+                                                     InterfaceTexts::kDiplomacyMoney,
+                                                     InterfaceTexts::kDiplomacyPopulation,
+                                                     InterfaceTexts::kDiplomacyTutorialFirst,
+                                                     InterfaceTexts::kDiplomacyTutorialSecond,
+                                                     InterfaceTexts::kAlliesHas,
+                                                     InterfaceTexts::kAlliesNone});
   diplomacy->LowDiplomacyActions = content.low;
   diplomacy->MiddleDiplomacyActions = content.middle;
   diplomacy->HighDiplomacyActions = content.high;
   diplomacy->tutorialDiplomacyAction = content.tutorial;
-  diplomacy->_optionTemplate = OptionTemplate(false);
-  diplomacy->_rewardedOptionTemplate = OptionTemplate(true);
+  diplomacy->_optionTemplate = OptionTemplate(false, texts);
+  diplomacy->_rewardedOptionTemplate = OptionTemplate(true, texts);
 
-  diplomacy->_landRelationHandler = &BuildRelationBar(ui, panel, content);
-  BuildAllies(ui, canvas, panel);
-  BuildTutorial(scene, ui, canvas, panel, *diplomacy);
-  BuildPage(ui, panel, *diplomacy);
-  BuildOutcome(ui, panel, *diplomacy);
+  diplomacy->_landRelationHandler = &BuildRelationBar(ui, texts, panel, content);
+  BuildAllies(ui, texts, canvas, panel);
+  BuildTutorial(scene, ui, texts, canvas, panel, *diplomacy);
+  BuildPage(ui, texts, panel, *diplomacy);
+  BuildOutcome(ui, texts, panel, *diplomacy);
   auto& closer = panel.AddComponent<DiplomacyPageCloser>();
   closer.pages = {diplomacy->_diplomacyPanel, diplomacy->_outcomeRoot};
 }
