@@ -26,6 +26,8 @@ namespace {
 constexpr float kOptionWidth = 900;
 constexpr float kOptionHeight = 150;
 constexpr float kAllyRowHeight = 50;
+constexpr eng::Vec2 kRelationPosition{-250, 380};
+constexpr eng::Vec2 kAlliesPosition{0, -470};
 
 using Texts = MapHudTexts::Texts;
 
@@ -98,7 +100,7 @@ eng::AssetRef<eng::ObjectTemplate> AllyRowTemplate() {
 
 LandRelationHandler& BuildRelationBar(UiBuilder& ui, const Texts& texts, eng::SceneObject& panel,
                                       const DiplomacyContent& content) {
-  eng::SceneObject& area = ui.Box(panel, "RelationArea", {-250, 380}, {420, 70});
+  eng::SceneObject& area = ui.Box(panel, "RelationArea", kRelationPosition, {420, 70});
   auto& relation = area.AddComponent<LandRelationHandler>();
   eng::SceneObject& free = ui.Box(area, "FreeLandHeader", {0, 0}, {420, 70});
   InterfaceTexts::Localize(ui.Label(free, "Text", " ", {0, 0}, {420, 60}, 30), texts,
@@ -123,8 +125,11 @@ LandRelationHandler& BuildRelationBar(UiBuilder& ui, const Texts& texts, eng::Sc
   return relation;
 }
 
-void BuildAllies(UiBuilder& ui, const Texts& texts, LandCanvasHandler& canvas, eng::SceneObject& panel) {
-  eng::SceneObject& area = ui.Box(panel, "AlliesArea", {0, -470}, {kOptionWidth, 60});
+// Under the attack buttons; it belongs to the relation header, so that it
+// shows exactly for another kingdom's land.
+void BuildAllies(UiBuilder& ui, const Texts& texts, LandCanvasHandler& canvas, eng::SceneObject& header) {
+  eng::SceneObject& area =
+      ui.Box(header, "AlliesArea", kAlliesPosition - kRelationPosition, {kOptionWidth, 60});
   auto& description = ui.Label(area, "Description", " ", {0, 30}, {kOptionWidth, 40}, 28);
   eng::SceneObject& section = ui.Box(area, "AllySection", {0, -10}, {kOptionWidth, 0});
   auto& layout = section.AddComponent<eng::VerticalLayoutGroup>();
@@ -257,7 +262,7 @@ void BuildDiplomacy(eng::Scene& scene, LandCanvasHandler& canvas, eng::SceneObje
   diplomacy->_rewardedOptionTemplate = OptionTemplate(true, texts);
 
   diplomacy->_landRelationHandler = &BuildRelationBar(ui, texts, panel, content);
-  BuildAllies(ui, texts, canvas, panel);
+  BuildAllies(ui, texts, canvas, *diplomacy->_landRelationHandler->_relationHeader.Get());
   BuildTutorial(scene, ui, texts, canvas, panel, *diplomacy);
   BuildPage(ui, texts, panel, *diplomacy);
   BuildOutcome(ui, texts, panel, *diplomacy);

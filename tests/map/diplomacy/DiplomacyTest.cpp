@@ -20,6 +20,7 @@
 #include "court/family/Character.h"
 #include "court/family/CharacterImageClickHandler.h"
 #include "court/family/FamilyTreeManager.h"
+#include "map/allies/AllySectionHandler.h"
 #include "map/diplomacy/LandCanvasDiplomacyTutorial.h"
 #include "map/diplomacy/LandRelationHandler.h"
 #include "map/lands/LandColorController.h"
@@ -83,6 +84,7 @@ TEST_F(DiplomacyTest, TheRelationPicksTheListAndColoursTheBar) {
     const LandRelationHandler& bar = *D()._landRelationHandler.Get();
     EXPECT_TRUE(Shown(bar._freeLandHeader));
     EXPECT_FALSE(Shown(bar._relationHeader));
+    EXPECT_FALSE(w_.FindAll<AllySectionHandler>(true).front()->Owner().ActiveInHierarchy()) << "no allies";
   }
   EXPECT_EQ(Faults(), 0) << w_.Logs().Dump();
 }
