@@ -8,8 +8,10 @@
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
+#include "village/scene/BuildCastleTexts.h"
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
+#include "village/scene/BuildSellGoods.h"
 #include "village/scene/BuildVillageObjects.h"
 #include "village/scene/VillageGoodsWatch.h"
 
@@ -26,6 +28,8 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
   BuildBuildingEvents(scene, village, view.canvases.tycoon, court.cards);
   BuildAmbientLife(scene, village, view.canvases.tycoon);
+  BuildSellGoods(scene, view.canvases.tycoon);
+  ConnectCastleTexts(map.lands);
   BuildServicesObjects(scene);
   BuildRewardedButtons(court);
   BuildOfflineRewardedButton(offline);

@@ -102,6 +102,10 @@ eng::AssetRef<eng::ObjectTemplate> MemberTemplate(const std::string& name, bool 
         character._ageText = &WorldLabel(scene, "Age", agePlate.GetTransform(), {0, 0.05f, 0}, 3);
         character._incomeSpriteRenderer =
             &Sprite(scene, "IncomePlate", b, {4, 0.05f, 4}, look.incomePlate, kPlateOrder);
+        // The money per second; the village's income label writes them.
+        eng::Transform& incomePlate = character._incomeSpriteRenderer->GetTransform();
+        WorldLabel(scene, "IncomeShadow", incomePlate, {0.1f, 0.04f, -0.1f}, 3);
+        WorldLabel(scene, "Income", incomePlate, {0, 0.05f, 0}, 3);
         auto& king = Sprite(scene, "KingBadge", b, {0, 0.1f, 5.5f}, nullptr, kBadgeOrder);
         auto& minister = Sprite(scene, "MinisterBadge", b, {2.5f, 0.1f, 5.5f}, nullptr, kBadgeOrder);
         king.SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneFunctions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -26,6 +27,13 @@ bool Renderer::IsVisibleFrom(const Camera& camera) const {
   if (!IsActiveAndEnabled()) return false;
   if (!LayerMask(static_cast<unsigned>(camera.CullingMask())).Contains(Owner().Layer())) return false;
   return camera.SeesBounds(WorldBounds());
+}
+
+bool Renderer::IsVisible() const {
+  if (!IsActiveAndEnabled()) return false;
+  for (const Camera* camera : FindObjectsOfType<Camera>())
+    if (camera->IsActiveAndEnabled() && IsVisibleFrom(*camera)) return true;
+  return false;
 }
 
 Bounds MeshRenderer::WorldBounds() const {

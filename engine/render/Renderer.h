@@ -16,6 +16,8 @@ class Renderer : public Component {
   virtual Bounds WorldBounds() const = 0;
   // Active and enabled, its layer drawn by the camera and its box inside the camera's view.
   bool IsVisibleFrom(const Camera& camera) const;
+  // Seen by any active and enabled camera of the scene.
+  bool IsVisible() const;
 };
 
 // The world box around a local box carried by the matrix.

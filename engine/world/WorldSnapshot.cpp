@@ -7,7 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextLabel.h"
 #include "engine/world/WorldPointer.h"
 
 namespace eng {
@@ -17,6 +19,29 @@ bool HandlesPresses(const SceneObject& o) {
   for (const auto& c : o.Components())
     if (c->HandlesColliderPointer() && c->IsActiveAndEnabled()) return true;
   return false;
+}
+
+// Whether the label belongs to another tap target riding below the object
+// (a spouse beside a member), which lists its own.
+bool UnderAnotherTarget(const TextLabel& label, const SceneObject& o) {
+  for (const Transform* t = label.GetTransform().Parent(); t && &t->Owner() != &o; t = t->Parent())
+    if (t->Owner().GetComponent<Collider>()) return true;
+  return label.Owner().GetComponent<Collider>() && &label.Owner() != &o;
+}
+
+// The texts the object shows over itself (its shown labels, a shadow that
+// repeats the label before it once), on a line below it; empty without any.
+std::string Labels(const SceneObject& o) {
+  std::string line;
+  std::string previous;
+  for (const TextLabel* label : o.GetComponentsInChildren<TextLabel>()) {
+    const std::string text = label->PlainText();
+    if (!label->IsActiveAndEnabled() || text.empty() || text == previous || UnderAnotherTarget(*label, o))
+      continue;
+    line += fmt::format(" \"{}\"", text);
+    previous = text;
+  }
+  return line.empty() ? line : "     " + line + "\n";
 }
 
 }  // namespace
@@ -43,6 +68,7 @@ WorldSnapshot WorldSnapshot::Take() {
       note = top ? fmt::format(" (covered by \"{}\")", top->Owner().Name()) : " (not hit at its middle)";
     }
     snap.text += fmt::format("  [w{}] object \"{}\"{}\n", snap.targets.size(), c->Owner().Name(), note);
+    snap.text += Labels(c->Owner());
   }
   if (!snap.text.empty()) snap.text = "world\n" + snap.text;
   return snap;

@@ -2,8 +2,9 @@
 // The world objects a player can tap, as the play mode lists them after the
 // widgets: the objects the main camera sees whose collider is enabled and
 // that carry a component handling presses on it, in creation order, numbered
-// w1, w2, ... with their object names. A tap on wN presses and releases at
-// the middle of that collider on screen.
+// w1, w2, ... with their object names, each followed by a line of the texts
+// its labels show over it when it has any. A tap on wN presses and releases
+// at the middle of that collider on screen.
 #include <string>
 #include <vector>
 

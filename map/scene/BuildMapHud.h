@@ -11,6 +11,7 @@
 #include "map/hud/MapZoomHandler.h"
 #include "map/hud/UnlockDiceBoard.h"
 #include "map/landtype/LandStateUIBehaviour.h"
+#include "map/leaderboard/LeaderboardUIMenu.h"
 
 struct MapHudObjects {
   MapBarHandler* bar = nullptr;
@@ -20,6 +21,8 @@ struct MapHudObjects {
   UnlockDiceBoard* diceLock = nullptr;
   // The land type view (BuildLandTypeView), for the land panels to show.
   LandStateUIBehaviour* landType = nullptr;
+  // The loot leaderboard (BuildLootLeaderboard).
+  LeaderboardUIMenu* loot = nullptr;
 };
 
 // Widgets whose canvas or slider the scene lacks are left out.

@@ -5,6 +5,7 @@
 #include "map/scene/BuildLandEconomies.h"
 #include "map/scene/BuildLandPanels.h"
 #include "map/scene/BuildLandTypeView.h"
+#include "map/scene/BuildLootLeaderboard.h"
 #include "map/scene/BuildMapHud.h"
 #include "map/scene/BuildMapOffers.h"
 
@@ -18,5 +19,6 @@ MapObjects BuildMapObjects(eng::Scene& scene, DataManager& data, const std::file
   MapHudObjects hud = BuildMapHud(scene);
   hud.landType = BuildLandTypeView(scene, dir / "LandTypeStates.json");
   MapOfferManager& offers = BuildMapOffers(scene, dir / "MapOffers.json");
+  hud.loot = BuildLootLeaderboard(scene, dir / "LootLeaderboard.json");
   return MapObjects{lands, map, economies, panels, hud, offers};
 }

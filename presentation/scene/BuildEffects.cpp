@@ -58,16 +58,16 @@ eng::AssetRef<eng::ObjectTemplate> BurstTemplate(const std::string& name, Burst 
 }
 
 // A floating text over the world: the label (with a coin sprite below it)
-// in a child, turned to the camera.
+// in a child, turned to the camera unless its showing sets its rotation.
 template <class Item>
-eng::AssetRef<eng::ObjectTemplate> TextTemplate(const std::string& name) {
+eng::AssetRef<eng::ObjectTemplate> TextTemplate(const std::string& name, bool facesCamera = true) {
   return std::make_shared<eng::ObjectTemplate>(
-      name, [name](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+      name, [name, facesCamera](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
         eng::SceneObject& object = scene.CreateObject(name, parent);
         eng::SceneObject& label = scene.CreateRectObject("Label", &object.GetTransform());
         label.AddComponent<eng::TextLabel>();
         scene.CreateObject("Coin", &label.GetTransform()).AddComponent<eng::SpriteRenderer>();
-        object.AddComponent<LookAtCamera>();
+        if (facesCamera) object.AddComponent<LookAtCamera>();
         object.AddComponent<Item>();
         return object;
       });
@@ -95,7 +95,8 @@ void SetPool(PoolingManager& pools, PoolingItemTypes kind, eng::AssetRef<eng::Ob
 }
 
 void AddPools(PoolingManager& pools) {
-  SetPool(pools, PoolingItemTypes::INCOME_TEXT, TextTemplate<IncomeTextPoolItem>("IncomeText"), 10);
+  // The family's and the castles' texts lie as their showing places them.
+  SetPool(pools, PoolingItemTypes::INCOME_TEXT, TextTemplate<IncomeTextPoolItem>("IncomeText", false), 10);
   SetPool(pools, PoolingItemTypes::MONEY_SPEND,
           BurstTemplate<MoneySpendPoolItem>("MoneySpend", {12, 0, 0.3f, 0.8f}), 5);
   SetPool(pools, PoolingItemTypes::GEM_SPEND,

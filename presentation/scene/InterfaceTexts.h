@@ -104,6 +104,18 @@ inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
 // The conquest pop-up: the word in front of the reward multiplier ("Get x3").
 inline constexpr const char* kLandTakenGet = "UI_LAND_TAKEN_GET";
+// The loot leaderboard of the map view and the village's market.
+inline constexpr const char* kLootLeaderboard = "UI_LOOT_LEADERBOARD";
+inline constexpr const char* kLootLeaderboardTitle = "UI_LOOT_LEADERBOARD_TITLE";
+inline constexpr const char* kMarket = "UI_MARKET";
+inline constexpr const char* kMarketTitle = "UI_MARKET_TITLE";
+inline constexpr const char* kMarketClose = "UI_MARKET_CLOSE";
+inline constexpr const char* kSell = "UI_SELL";
+inline constexpr const char* kSell50x = "UI_SELL_50X";
+inline constexpr const char* kGoodFood = "UI_GOOD_FOOD";
+inline constexpr const char* kGoodStone = "UI_GOOD_STONE";
+inline constexpr const char* kGoodWood = "UI_GOOD_WOOD";
+inline constexpr const char* kGoodMetal = "UI_GOOD_METAL";
 // The diplomacy page, the relation bar and the allies section of the land panel.
 inline constexpr const char* kDiplomacyTitle = "UI_DIPLOMACY_TITLE";
 inline constexpr const char* kDiplomacyBack = "UI_DIPLOMACY_BACK";

@@ -11,10 +11,12 @@ using FamilyTreePlay = play_test::SavedGamePlay;
 TEST_F(FamilyTreePlay, ASavedDynastyStandsOnTheTreeAndATapOpensAMembersCard) {
   SaveADynasty();
   const std::string out = Play("wait 0.5\ntap w1\nquit\n");
-  // The members in view take taps, in the order they were loaded.
+  // The members in view take taps, in the order they were loaded, each with
+  // its name, age and money per second over it.
   const std::string world =
-      "world\n  [w1] object \"Aldric Thornbury\"\n  [w2] object \"Eleanor Greymoor\"\n"
-      "  [w3] object \"Bertram Thornbury\"\n";
+      "world\n  [w1] object \"Aldric Thornbury\"\n      \"Aldric\" \"46\" \"$5/s\"\n"
+      "  [w2] object \"Eleanor Greymoor\"\n      \"Eleanor\" \"45\" \"$7/s\"\n"
+      "  [w3] object \"Bertram Thornbury\"\n      \"Bertram\" \"24\" \"$9/s\"\n";
   const auto wait = out.find("> wait 0.5\n");
   ASSERT_NE(wait, std::string::npos) << out;
   EXPECT_NE(out.find("state TREE_VIEW\n", wait), std::string::npos) << out;

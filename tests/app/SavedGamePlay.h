@@ -14,6 +14,7 @@
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/save/NodeData.h"
+#include "core/save/TutorialData.h"
 #include "engine/serial/ClassMap.h"
 #include "engine/testing/GameProgram.h"
 
@@ -37,6 +38,23 @@ inline std::pair<int, int> MoneyAndPeople(const std::string& screen) {
        q = screen.find("\n  \"", q + 1))
     figures.push_back(std::stoi(screen.substr(q + 4)));
   return {figures.at(0), figures.at(1)};
+}
+
+// A village whose tutorial is done, with the stone yard built and the
+// depot's hand cart hired, and House_2 the only building holding rubble
+// (the other houses and the buildings that would leave their lock wait for
+// their stone price): the hand cart's trips go from the depot to House_2,
+// on to the yard and home.
+inline void HandCartTripsToHouse2(GameData& game) {
+  game.Tutorial->IsTycoonActive = true;
+  game.Tutorial->TycoonStepsCompleted = true;
+  for (const char* waiting :
+       {"HouseHouse_1", "HouseHouse_3", "HouseHouse_4", "HouseHouse_5", "HouseHouse_6", "HouseHouse_7",
+        "FarmFarm", "WatermillWatermill", "BarracksBarracks", "RoyalhouseRoyalhouse"})
+    game.SetInt(std::string(waiting) + "Unlocked", 4);  // Build: no rubble, no earning
+  game.SetInt("HouseHouse_2Unlocked", 3);               // Collection
+  game.SetInt("StoneyardStoneyardUnlocked", 1);
+  game.SetInt("Carriage_Carriage_HandCart_Hire", 1);
 }
 
 class SavedGamePlay : public ::testing::Test {

@@ -6,7 +6,8 @@
 // money to the unit throughout: the
 // hand cart's first trip takes a load off House_2's rubble and pays the
 // load x the yard's earning and the load x its own earning beyond the
-// kingdom's tick.
+// kingdom's tick. A minute into the village view the carter meets an
+// incident on the road; the player taps its bubble and the trip goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
-#include "core/save/TutorialData.h"
 #include "tests/app/SavedGamePlay.h"
 
 namespace {
@@ -30,28 +30,33 @@ int RubbleCount(const std::string& screen, const std::string& building) {
 }
 
 TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyondTheTick) {
-  SaveADynasty(46, 45, [](GameData& game) {
-    game.Tutorial->IsTycoonActive = true;
-    game.Tutorial->TycoonStepsCompleted = true;
-    for (const char* waiting :
-         {"HouseHouse_1", "HouseHouse_3", "HouseHouse_4", "HouseHouse_5", "HouseHouse_6", "HouseHouse_7",
-          "FarmFarm", "WatermillWatermill", "BarracksBarracks", "RoyalhouseRoyalhouse"})
-      game.SetInt(std::string(waiting) + "Unlocked", 4);  // Build: no rubble, no earning
-    game.SetInt("HouseHouse_2Unlocked", 3);               // Collection
-    game.SetInt("StoneyardStoneyardUnlocked", 1);
-    game.SetInt("Carriage_Carriage_HandCart_Hire", 1);
-  });
+  SaveADynasty(46, 45, play_test::HandCartTripsToHouse2);
   Play("quit\n");  // the first start lays out the lands
   // The money stays below a thousand, shown to the unit, as the land earns slowly.
   SetFirstLand(100, 200, [](LandData& first) { first.BaseIncomePerSec = 2; });
 
-  constexpr int kSeconds = 150;
-  std::string script = "wait 1\nstate TYCOON\n";
-  for (int i = 0; i < kSeconds; ++i) script += "wait 1\n";
+  constexpr int kSeconds = 170;
+  // Zoomed out, the whole village is in view and the cart's bubble clear of
+  // the zoom slider. The player taps the bubble of each incident on the way.
+  std::string script = "wait 1\nstate TYCOON\nslide 3 0\n";
+  for (int i = 0; i < kSeconds; ++i)
+    script += i == 62 || i == 128 ? "wait 1\ntap \"IncidentIcon\"\n" : "wait 1\n";
   const std::string out = Play(script + "quit\n");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  int taps = 0;
+  for (std::size_t tap = out.find("> tap \"IncidentIcon\"\n"); tap != std::string::npos;
+       tap = out.find("> tap \"IncidentIcon\"\n", tap + 1), ++taps) {
+    const std::size_t before = out.rfind("\n> wait 1\n", tap), after = out.find("> wait 1\n", tap);
+    EXPECT_NE(out.substr(before, tap - before).find("canvas \"PauseBubble\""), std::string::npos)
+        << "the cart stood paused\n"
+        << out.substr(before, tap - before);
+    EXPECT_EQ(play_test::After(out.substr(after), "wait 1").find("canvas \"PauseBubble\""), std::string::npos)
+        << "the tap sent it on";
+  }
+  EXPECT_EQ(taps, 2);
 
   std::vector<int> money, rubble;
+  std::vector<double> times;
   std::size_t at = out.find("> state TYCOON");
   for (int i = 0; i < kSeconds; ++i) {
     at = out.find("> wait 1\n", at + 1);
@@ -59,6 +64,7 @@ TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyon
     const std::string screen = out.substr(at, out.find("\n> ", at + 1) - at);
     money.push_back(play_test::MoneyAndPeople(screen).first);
     rubble.push_back(RubbleCount(screen, "House_2"));
+    times.push_back(std::stod(screen.substr(screen.find(" time ") + 6)));
   }
   ASSERT_EQ(rubble.front(), 20) << "the row's rubble\n" << play_test::After(out, "state TYCOON");
   // The hand cart carries 5 (its Capacity row) and earns 2 a unit (its
@@ -70,7 +76,8 @@ TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyon
   // The tick's pay is the rise of most seconds (a second now and then holds
   // no tick at all); the trip's pay is what the seconds rise beyond it.
   std::vector<int> rise;
-  for (int i = 1; i < kSeconds; ++i) rise.push_back(money[i] - money[i - 1]);
+  for (int i = 1; i < kSeconds; ++i)
+    if (times[i] - times[i - 1] < 1.01) rise.push_back(money[i] - money[i - 1]);  // not the tap's second
   std::vector<int> sorted = rise;
   std::sort(sorted.begin(), sorted.end());
   const int tick = sorted[sorted.size() / 2];

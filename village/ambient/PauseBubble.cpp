@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr eng::Vec2 kBubbleSize{4, 4};
+constexpr eng::Vec2 kBubbleSize{10, 10};
 
 }  // namespace
 
@@ -16,8 +16,10 @@ RandomPause& AddPauseBubble(eng::Scene& scene, eng::SceneObject& mover, PauseUni
   UiBuilder::RectOf(bubble).SetSizeDelta(kBubbleSize);
   bubble.GetTransform().SetLocalPosition(at);
   bubble.GetTransform().SetLocalScale(eng::Vec3::One() * RandomPause::kRestScale);
-  eng::Image& icon = ui.Image(bubble, "Icon", nullptr, {0, 0}, kBubbleSize);
-  icon.SetRaycastTarget(false);
+  // The bubble is drawn over the village, so a tap on it reaches the mover
+  // even where another object's tap box lies over the mover itself.
+  eng::Button& tap = ui.Button(bubble, "IncidentIcon", {0, 0}, kBubbleSize, "");
+  eng::Image& icon = *tap.Owner().GetComponent<eng::Image>();
   eng::Image& ring = ui.Image(bubble, "RepairRing", nullptr, {0, 0}, kBubbleSize);
   ring.SetRaycastTarget(false);
   ring.SetType(eng::ImageType::Filled);
@@ -30,5 +32,6 @@ RandomPause& AddPauseBubble(eng::Scene& scene, eng::SceneObject& mover, PauseUni
   pause._canvas = &canvas;
   pause._image = &icon;
   pause._filledImage = &ring;
+  tap.OnClick.AddPersistent<&RandomPause::Tap>(&pause);
   return pause;
 }

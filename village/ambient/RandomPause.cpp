@@ -80,7 +80,7 @@ void RandomPause::StartFillAnimation() {
       .OnComplete([this] { OnFillAnimationComplete(); });
 }
 
-void RandomPause::OnPointerDownOnCollider() {
+void RandomPause::Tap() {
   if (!IsPaused || _wasClicked) return;
   _wasClicked = true;
   if (PauseType == PauseTypes::Crash) {

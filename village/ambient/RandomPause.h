@@ -2,8 +2,9 @@
 // Lets the random incidents stop the mover it belongs to (the first vehicle
 // on its object or above). While paused the mover stands still, a bubble
 // with the incident's icon pulses over it and faces the main camera, and the
-// encounter button shows the same icon. A tap on the mover ends a nap or a
-// hunger at once; a breakdown first fills a one-second repair ring.
+// encounter button shows the same icon. A tap on the mover, or on its
+// bubble, ends a nap or a hunger at once; a breakdown first fills a
+// one-second repair ring.
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +48,9 @@ class RandomPause : public eng::Component {
   // The first tap of an incident wakes or feeds the mover or calls the
   // repairman; later taps, and taps on a mover that is not paused, are
   // ignored.
-  void OnPointerDownOnCollider() override;
+  void Tap();
+  // A press on the mover's collider is a tap on the mover.
+  void OnPointerDownOnCollider() override { Tap(); }
 
  private:
   eng::Ref<Vehicle> _vehicleRef;

@@ -7,17 +7,23 @@
 #include "engine/log/Log.h"
 #include "village/ambient/RandomPause.h"
 
-std::vector<RandomPause*> RandomPauseManager::FreeUnits(PauseUnitTypes type) const {
+std::vector<RandomPause*> RandomPauseManager::FreeUnits(PauseUnitTypes type, const Eligible& eligible) const {
   std::vector<RandomPause*> free;
   for (const eng::Ref<RandomPause>& ref : _allPauseableUnits) {
     RandomPause* unit = ref.Get();
-    if (unit && unit->IsAlive() && unit->PauseUnitType == type && !unit->IsPaused) free.push_back(unit);
+    if (unit && unit->IsAlive() && unit->PauseUnitType == type && !unit->IsPaused &&
+        (!eligible || eligible(*unit)))
+      free.push_back(unit);
   }
   return free;
 }
 
 void RandomPauseManager::PauseRandomUnitOfType(PauseUnitTypes type) {
-  const std::vector<RandomPause*> free = FreeUnits(type);
+  PauseRandomUnitOfType(type, {});
+}
+
+void RandomPauseManager::PauseRandomUnitOfType(PauseUnitTypes type, const Eligible& eligible) {
+  const std::vector<RandomPause*> free = FreeUnits(type, eligible);
   if (free.empty()) {
     eng::Log::Info(
         fmt::format("No pausable units of type '{}' are currently available.", PauseUnitTypeName(type)));
@@ -29,7 +35,7 @@ void RandomPauseManager::PauseRandomUnitOfType(PauseUnitTypes type) {
         fmt::format("No compatible pause data found for unit type '{}'.", PauseUnitTypeName(type)));
     return;
   }
-  RandomPause* unit = GetRandomPausableUnit(type);
+  RandomPause* unit = Pick(free);
   unit->Pause(incident);
   CurrentPaused = &unit->Owner();
 }
@@ -45,7 +51,10 @@ void RandomPauseManager::RemoveElement(RandomPause& unit) {
 }
 
 RandomPause* RandomPauseManager::GetRandomPausableUnit(PauseUnitTypes type) {
-  const std::vector<RandomPause*> free = FreeUnits(type);
+  return Pick(FreeUnits(type));
+}
+
+RandomPause* RandomPauseManager::Pick(const std::vector<RandomPause*>& free) {
   if (free.empty()) return nullptr;
   return free[static_cast<std::size_t>(Draws.Range(0, static_cast<int>(free.size())))];
 }

@@ -3,6 +3,7 @@
 // Movers that can be stopped register themselves (RandomPause); the
 // incidents of each kind are content (PauseUnits). The scene decides when to
 // ask (VillageIncidentTimer).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class RandomPauseManager : public Singleton<RandomPauseManager> {
   // is not paused, with a random incident of the kind's first entry; logs
   // why when there is no such mover or no incident for the kind.
   void PauseRandomUnitOfType(PauseUnitTypes type);
+  // The same among the free movers of that kind that `eligible` accepts
+  // (the scene's timer stops only movers out on the road).
+  using Eligible = std::function<bool(const RandomPause&)>;
+  void PauseRandomUnitOfType(PauseUnitTypes type, const Eligible& eligible);
   // Registers a mover once; a second call for it does nothing.
   void AddElement(RandomPause& unit);
   void RemoveElement(RandomPause& unit);
@@ -44,6 +49,8 @@ class RandomPauseManager : public Singleton<RandomPauseManager> {
   const std::vector<eng::Ref<RandomPause>>& Units() const { return _allPauseableUnits; }
 
  private:
-  std::vector<RandomPause*> FreeUnits(PauseUnitTypes type) const;
+  std::vector<RandomPause*> FreeUnits(PauseUnitTypes type, const Eligible& eligible = {}) const;
+  // A uniformly random one of them; null when there is none.
+  RandomPause* Pick(const std::vector<RandomPause*>& free);
   std::vector<eng::Ref<RandomPause>> _allPauseableUnits;
 };

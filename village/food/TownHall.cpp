@@ -74,8 +74,9 @@ bool TownHall::_CanSpawnWoodCutter() const {
 
 void TownHall::_SpawnWoodCutter(WoodCutterBase& woodCutter) {
   Forest* forest = _forest.Get();
+  // A fresh draw: not necessarily the tree the check found.
   woodCutter.SetTargetWood(forest ? forest->GetHarvestableWood() : nullptr);
-  woodCutter.StartWoodCutting();
+  woodCutter.ChangeState(WoodCutterStates::WoodCutting);
 }
 
 void TownHall::_TrySpawnFromQueue() {

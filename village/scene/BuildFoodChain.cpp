@@ -20,6 +20,7 @@
 #include "village/food/TownHall.h"
 #include "village/food/Windmill.h"
 #include "village/loading/BuildLoadingBar.h"
+#include "village/scene/BuildingKinds.h"
 #include "village/vehicles/Vehicle.h"
 #include "village/workers/CookHouseQueueManager.h"
 #include "village/workers/FoodPostQueueManager.h"
@@ -33,20 +34,8 @@ namespace {
 constexpr eng::Vec3 kPropAt{0, 2, 0.5f};
 constexpr eng::Vec3 kBarAt{0, 5, 0};
 
-template <class T>
-T* OfType(const std::vector<UpgradeableBuilding*>& buildings) {
-  for (UpgradeableBuilding* b : buildings)
-    if (auto* found = dynamic_cast<T*>(b)) return found;
-  return nullptr;
-}
-
 Waypoint* Point(const RoadGraph& roads, const std::string& name) {
-  Waypoint* point = roads.Find(name);
-  if (!point)
-    eng::Log::Error(fmt::format(
-        "FoodChain.json: the food chain names the waypoint \"{}\", which the road graph does not hold",
-        name));
-  return point;
+  return roads.FindNamedIn(name, "FoodChain.json");
 }
 
 eng::Transform* PointTransform(const RoadGraph& roads, const std::string& name) {
@@ -56,18 +45,6 @@ eng::Transform* PointTransform(const RoadGraph& roads, const std::string& name) 
 
 eng::SceneObject& Ruin(eng::Scene& scene, UpgradeableBuilding& building) {
   return scene.CreateObject(building.Owner().Name() + "DestroyedPart", &building.GetTransform());
-}
-
-template <class Queue>
-Queue& BuildQueue(eng::Scene& scene, eng::Transform& village, const char* name, const QueueLayout& layout) {
-  eng::SceneObject& o = scene.CreateObject(name, &village);
-  o.GetTransform().SetPosition(layout.head);
-  auto& queue = o.AddComponent<Queue>();
-  queue.objectCount = layout.points;
-  queue.objectSpacing = layout.spacing;
-  queue.direction = layout.direction;
-  queue.GenerateQueue();
-  return queue;
 }
 
 Worker& AddWorkerKind(eng::SceneObject& o, const std::string& kind) {
@@ -155,13 +132,13 @@ FoodChainObjects BuildFoodChain(eng::Scene& scene, eng::Transform& village,
                                 const std::vector<UpgradeableBuilding*>& buildings, BuildingFinder& finder,
                                 const RoadGraph& roads, const FoodChainTemplate& layout) {
   FoodChainObjects out;
-  if (auto* townHall = OfType<TownHall>(buildings)) {
+  if (auto* townHall = FirstOfKind<TownHall>(buildings)) {
     townHall->_workerWaypoint = PointTransform(roads, layout.townHallWorkerWaypoint);
     townHall->_woodCutterExitWaypoint = PointTransform(roads, layout.woodCutterExit);
     townHall->_woodCutterEntranceWaypoint = PointTransform(roads, layout.woodCutterEntrance);
     townHall->_destroyedPart = &Ruin(scene, *townHall);
   }
-  if (auto* farm = OfType<Farm>(buildings)) BuildFarm(scene, *farm, roads, layout);
+  if (auto* farm = FirstOfKind<Farm>(buildings)) BuildFarm(scene, *farm, roads, layout);
 
   eng::SceneObject& mill = scene.CreateObject("Windmill", &village);
   mill.GetTransform().SetPosition(layout.windmillAt);
@@ -178,14 +155,14 @@ FoodChainObjects BuildFoodChain(eng::Scene& scene, eng::Transform& village,
       &BuildQueue<WindmillQueueManager>(scene, village, "WindmillQueue", layout.windmillQueue);
   out.windmill = &windmill;
 
-  if (auto* cookhouse = OfType<Cookhouse>(buildings)) {
+  if (auto* cookhouse = FirstOfKind<Cookhouse>(buildings)) {
     cookhouse->_enterWayPoint = Point(roads, layout.cookhouseEnter);
     cookhouse->_exitWayPoint = Point(roads, layout.cookhouseExit);
     cookhouse->_destroyedPart = &Ruin(scene, *cookhouse);
     cookhouse->_queueManager =
         &BuildQueue<CookHouseQueueManager>(scene, village, "CookhouseQueue", layout.cookhouseQueue);
   }
-  if (auto* post = OfType<FoodPost>(buildings)) {
+  if (auto* post = FirstOfKind<FoodPost>(buildings)) {
     post->_enterWayPoint = Point(roads, layout.foodPostEnter);
     post->_exitWayPoint = Point(roads, layout.foodPostExit);
     post->_destroyedPart = &Ruin(scene, *post);

@@ -29,3 +29,15 @@ FoodChainObjects BuildFoodChain(eng::Scene& scene, eng::Transform& village,
 // One farm worker of that layout.
 eng::SceneObject& BuildFarmWorker(eng::Scene& scene, eng::Transform* parent, const FoodChainTemplate& chain,
                                   const FarmWorkerLayout& worker);
+// A worker queue of that kind and layout under the village, its points laid out.
+template <class Queue>
+Queue& BuildQueue(eng::Scene& scene, eng::Transform& village, const char* name, const QueueLayout& layout) {
+  eng::SceneObject& o = scene.CreateObject(name, &village);
+  o.GetTransform().SetPosition(layout.head);
+  auto& queue = o.AddComponent<Queue>();
+  queue.objectCount = layout.points;
+  queue.objectSpacing = layout.spacing;
+  queue.direction = layout.direction;
+  queue.GenerateQueue();
+  return queue;
+}

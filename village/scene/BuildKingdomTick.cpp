@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "village/income/HumanIncomeGenerator.h"
 #include "village/income/HumanPopulationGenerator.h"
+#include "village/labels/IncomeTextHandler.h"
 
 void ConnectKingdomTick(VillageObjects& village, CourtObjects& court) {
   village.population.PopulationIncreaseAction = court.cards.Card("PopulationManager.PopulationAction");
@@ -19,6 +20,12 @@ void ConnectKingdomTick(VillageObjects& village, CourtObjects& court) {
         eng::SceneObject& object = member->Build(scene, parent);
         object.AddComponent<HumanIncomeGenerator>();
         object.AddComponent<HumanPopulationGenerator>();
+        auto& label = object.AddComponent<IncomeTextHandler>();
+        if (eng::Transform* text = object.GetTransform().Find("Body/IncomePlate/Income"))
+          label._text = text->Owner().GetComponent<eng::TextLabel>();
+        if (eng::Transform* shadow = object.GetTransform().Find("Body/IncomePlate/IncomeShadow"))
+          label._textShadow = shadow->Owner().GetComponent<eng::TextLabel>();
+        label.UpdateIncomeText();
         return object;
       });
 }

@@ -1,9 +1,12 @@
 #include "village/scene/BuildRoadGraph.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Paths.h"
 #include "village/roads/RoadGraphData.h"
@@ -37,6 +40,14 @@ Waypoint* RoadGraph::Find(std::string_view name) const {
     for (Waypoint* waypoint : parent->GetComponentsInChildren<Waypoint>(true))
       if (waypoint->Name() == name) return waypoint;
   return nullptr;
+}
+
+Waypoint* RoadGraph::FindNamedIn(std::string_view name, std::string_view file) const {
+  Waypoint* point = Find(name);
+  if (!point)
+    eng::Log::Error(
+        fmt::format("{}: it names the waypoint \"{}\", which the road graph does not hold", file, name));
+  return point;
 }
 
 RoadGraph BuildRoadGraph(eng::Scene& scene, const std::filesystem::path& file) {

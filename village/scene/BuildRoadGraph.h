@@ -21,6 +21,9 @@ struct RoadGraph {
 
   // The waypoint of that name in either group; null when there is none.
   Waypoint* Find(std::string_view name) const;
+  // The same; when there is none, a content error says that the file names
+  // a waypoint the graph does not hold.
+  Waypoint* FindNamedIn(std::string_view name, std::string_view file) const;
 };
 
 RoadGraph BuildRoadGraph(eng::Scene& scene, const std::filesystem::path& file = {});

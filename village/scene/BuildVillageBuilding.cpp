@@ -9,6 +9,7 @@
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
 #include "presentation/scene/UiBuilder.h"
+#include "village/buildings/Barracks.h"
 #include "village/buildings/BuildStateHandler.h"
 #include "village/buildings/BuildViewUpgrade.h"
 #include "village/buildings/BuildingUnlockUIHandler.h"
@@ -17,8 +18,10 @@
 #include "village/buildings/CountdownStateHandler.h"
 #include "village/buildings/House.h"
 #include "village/buildings/LockStateHandler.h"
+#include "village/buildings/Royalhouse.h"
 #include "village/buildings/SpawnerBuilding.h"
 #include "village/buildings/Stoneyard.h"
+#include "village/buildings/Tavern.h"
 #include "village/buildings/TradePost.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/buildings/Watermill.h"
@@ -26,9 +29,11 @@
 #include "village/food/FoodPost.h"
 #include "village/food/TownHall.h"
 #include "village/loading/LoadingHandler.h"
+#include "village/metal/Blacksmith.h"
 #include "village/stock/BuildingStockManagementBase.h"
 #include "village/stone/Carriage.h"
 #include "village/stone/StoneCutting.h"
+#include "village/wood/Sawmill.h"
 
 namespace {
 
@@ -63,6 +68,18 @@ UpgradeableBuilding& AddKind(eng::SceneObject& o, BuildingType type) {
       return o.AddComponent<StoneCutting>();
     case BuildingType::TradePost:
       return o.AddComponent<TradePost>();
+    case BuildingType::Barracks:
+      return o.AddComponent<Barracks>();
+    case BuildingType::Royalhouse:
+      return o.AddComponent<Royalhouse>();
+    case BuildingType::Sawmill:
+      return o.AddComponent<Sawmill>();
+    case BuildingType::Blacksmith:
+      return o.AddComponent<Blacksmith>();
+    case BuildingType::RoyalGarden:
+      return o.AddComponent<RoyalGarden>();
+    case BuildingType::Tavern:
+      return o.AddComponent<Tavern>();
     default: {
       auto& building = o.AddComponent<SpawnerBuilding>();
       building.buildingType = type;

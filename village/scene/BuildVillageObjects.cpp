@@ -10,6 +10,7 @@
 #include "village/scene/BuildStoneChain.h"
 #include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
+#include "village/scene/BuildWoodMetalChain.h"
 #include "village/scene/VillageViewSwitch.h"
 
 namespace {
@@ -116,6 +117,8 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
     if (auto* post = dynamic_cast<TradePost*>(b); post && !tradePost) tradePost = post;
   BuildTradePost(scene, roads, tradePost);
   BuildStoneChain(scene, village, buildings, roads, chain);
+  BuildWoodMetalChain(scene, village.GetTransform(), buildings, finder, roads,
+                      WoodMetalChainTemplate::Load(WoodMetalChainTemplate::ShippedFile()));
 
   auto& income = scene.CreateObject("IncomeManager").AddComponent<IncomeManager>();
   auto& population = scene.CreateObject("PopulationManager").AddComponent<PopulationManager>();

@@ -14,6 +14,20 @@ void BuildingVehicle::PayAndShow(double amount, float height) const {
   ShowEarningText(amount, height);
 }
 
+void BuildingVehicle::ReadVehicleValue(const UpgradeableBuilding* own, const UpgradeableBuilding* building,
+                                       const std::shared_ptr<ContainerUpgradeData>& row, int layer,
+                                       std::string_view key, double& value) {
+  if (own && building == own && row) value = BuildingManager::GetVehicleValue(*own, *row, layer, key);
+}
+
+void BuildingVehicle::JoinSpawnQueue(UpgradeableBuilding* building) {
+  if (!building) return;
+  EnableCollider(false);
+  for (const eng::Ref<eng::Component>& queued : building->SpawnQueue)
+    if (queued.Get() == this) return;
+  building->SpawnQueue.emplace_back(this);
+}
+
 void BuildingVehicle::RetryAfter(float seconds, std::function<void()> fn) {
   eng::tw::After(*this, seconds, std::move(fn), eng::TimeMode::Scaled);
 }

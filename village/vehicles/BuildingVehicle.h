@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/data/ContainerUpgradeData.h"
 #include "village/buildings/IBuildingMover.h"
@@ -24,8 +25,17 @@ class BuildingVehicle : public Vehicle, public IBuildingMover {
   void AssignUpgradeRows(const std::string& id, std::shared_ptr<ContainerUpgradeData>& earning,
                          std::shared_ptr<ContainerUpgradeData>& speed,
                          std::shared_ptr<ContainerUpgradeData>& capacity) const;
+  // The mover's value of a statistic: its own building's row at the mover's
+  // layer's level under that key. Only when `building` is its own building
+  // and the row exists; otherwise `value` stays.
+  static void ReadVehicleValue(const UpgradeableBuilding* own, const UpgradeableBuilding* building,
+                               const std::shared_ptr<ContainerUpgradeData>& row, int layer,
+                               std::string_view key, double& value);
   // Money for the player's first land, truncated, shown over the mover `height` units up.
   void PayAndShow(double amount, float height) const;
+  // Puts the mover into the building's spawn queue, unless it is there,
+  // standing off the road (its collider off) while it waits.
+  void JoinSpawnQueue(UpgradeableBuilding* building);
   // Calls `fn` once after `seconds` of scaled engine time, unless the mover is gone by then.
   void RetryAfter(float seconds, std::function<void()> fn);
 };

@@ -1,19 +1,26 @@
 #pragma once
-// The village's forest as the town hall sees it until the wood chain comes:
-// the trees that are ready to be cut, the first of them offered first.
+// The village's forest: the trees that can be cut (each grown tree joins at
+// its start) and the two road points where the wood cutters enter and leave.
+// The town hall asks it for a grown tree no cutter is on its way to.
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "village/roads/Waypoint.h"
+
+class Wood;
 
 class Forest : public eng::Component {
  public:
-  std::vector<eng::Ref<eng::Component>> HarvestableTrees;
+  eng::Ref<Waypoint> _entranceWayPoint;
+  eng::Ref<Waypoint> _exitWayPoint;
+  std::vector<eng::Ref<Wood>> _woods;
+  std::vector<Wood*> _tempWoodList;
 
-  // A tree ready to be cut; null when none is.
-  virtual eng::Component* GetHarvestableWood() {
-    for (const eng::Ref<eng::Component>& tree : HarvestableTrees)
-      if (tree) return tree.Get();
-    return nullptr;
-  }
+  // A grown tree that no cutter has taken, drawn uniformly; null when none is.
+  Wood* GetHarvestableWood();
+  // Adds the tree unless it is already listed.
+  void AddWood(Wood& wood);
+  Waypoint* GetEntranceWayPoint() const { return _entranceWayPoint.Get(); }
+  Waypoint* GetExitWayPoint() const { return _exitWayPoint.Get(); }
 };

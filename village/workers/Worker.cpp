@@ -160,22 +160,12 @@ void Worker::JoinTownHallQueue() {
 }
 
 void Worker::JoinQueue(WorkerQueueGenerator& queue) {
-  if (queue.Contains(*this)) return;
-  if (queue.IsFull()) {
-    waitingFor_ = &queue;
-    retryTimer_ = 0;
-    return;
-  }
-  waitingFor_ = nullptr;
-  queue.AddWorkerToQueue.Raise(this);
+  queueJoin_.Join(*this, queue);
 }
 
 void Worker::OnUpdate() {
   Vehicle::OnUpdate();
-  if (WorkerQueueGenerator* queue = waitingFor_.Get()) {
-    retryTimer_ += eng::Time::DeltaTime();
-    if (retryTimer_ >= kQueueRetryInterval) JoinQueue(*queue);
-  }
+  queueJoin_.Update(*this, eng::Time::DeltaTime());
   if (CanMove && CurrentState) CurrentState->UpdateState(*this);
 }
 

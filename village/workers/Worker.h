@@ -20,6 +20,7 @@
 #include "engine/scene/SceneObject.h"
 #include "village/vehicles/Vehicle.h"
 #include "village/workers/IQueueableWorker.h"
+#include "village/workers/QueueJoinRetry.h"
 #include "village/workers/WorkerState.h"
 
 class CookHouseQueueManager;
@@ -40,8 +41,6 @@ class Worker : public Vehicle, public IQueueableWorker {
  public:
   // The worker's model stands this high over the village's ground.
   static constexpr float kLocalHeight = 2;
-  // A full queue is asked again after this many seconds.
-  static constexpr float kQueueRetryInterval = 1;
 
   int LayerID = 0;
   WorkerState* CurrentState = nullptr;
@@ -119,8 +118,7 @@ class Worker : public Vehicle, public IQueueableWorker {
 
  private:
   void KeepHeight();
-  eng::Ref<WorkerQueueGenerator> waitingFor_;
-  float retryTimer_ = 0;
+  QueueJoinRetry queueJoin_;
 };
 
 // The farm workers the town hall hires, one kind per layer.

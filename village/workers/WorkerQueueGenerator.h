@@ -9,7 +9,7 @@
 // nobody walks up until the building calls SetNewPositionsWorkers.
 //
 // A mover that finds every point taken is not recorded; the movers retry
-// joining every second until a point is free (JoinOrRetry).
+// joining every second until a point is free (QueueJoinRetry).
 #include <vector>
 
 #include "engine/core/Event.h"

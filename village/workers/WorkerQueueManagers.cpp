@@ -1,11 +1,13 @@
-// The three farm-worker queues' answers.
+// The worker queues' answers: the farm workers' three and the wood cutters' at the sawmill.
 #include "core/neighbours/IBuildingFinder.h"
 
 #include "engine/scene/Transform.h"
 #include "village/buildings/Cookhouse.h"
 #include "village/loading/LoadingHandler.h"
+#include "village/wood/WoodCutterBase.h"
 #include "village/workers/CookHouseQueueManager.h"
 #include "village/workers/FoodPostQueueManager.h"
+#include "village/workers/SawmillQueueManager.h"
 #include "village/workers/WindmillQueueManager.h"
 #include "village/workers/Worker.h"
 
@@ -52,4 +54,12 @@ bool FoodPostQueueManager::CustomQuery(const QueuePointWorkerData& record) {
   _worker = HeadWorker(record);
   const Worker* worker = _worker.Get();
   return worker && !BarRunning(*worker) && worker->CookHouseState.GoTrade;
+}
+
+bool SawmillQueueManager::CustomQuery(const QueuePointWorkerData& record) {
+  const eng::Component* mover = record.Worker.Get();
+  _woodcutter = mover ? mover->GetComponent<WoodCutterBase>() : nullptr;
+  const WoodCutterBase* cutter = _woodcutter.Get();
+  const LoadingHandler* bar = cutter ? cutter->_loadingHandler.Get() : nullptr;
+  return cutter && !(bar && bar->IsLoadingActive());
 }

@@ -134,5 +134,33 @@ TEST(CameraProjection, RenderersKnowWhetherTheCameraSeesThem) {
   EXPECT_FALSE(ahead.IsVisibleFrom(*rig.cam));
 }
 
+TEST(CameraProjection, ARendererIsVisibleWhenAnyEnabledCameraSeesIt) {
+  Rig rig(false, 60, 1080, 1920, 0);
+  Scene& scene = rig.world.Engine().Scenes().CreateScene("Props", true);
+  auto mesh = std::make_shared<Mesh>("Cube");
+  mesh->vertices = {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+  SceneObject& o = scene.CreateObject("FarRight");
+  o.GetTransform().SetPosition({50, 2, 0});
+  o.AddComponent<MeshFilter>().mesh = mesh;
+  auto& renderer = o.AddComponent<MeshRenderer>();
+  // A second, untagged camera looking at it from above.
+  SceneObject& second = scene.CreateObject("Overview");
+  Camera& overview = second.AddComponent<Camera>();
+  second.GetTransform().SetPosition({50, 30, 0});
+  second.GetTransform().SetEulerAngles({90, 0, 0});
+  scene.FinishBuild();
+  rig.world.Frames(1);
+  EXPECT_FALSE(renderer.IsVisibleFrom(*rig.cam));
+  EXPECT_TRUE(renderer.IsVisible()) << "the overview camera sees it";
+  overview.SetEnabled(false);
+  EXPECT_FALSE(renderer.IsVisible()) << "a disabled camera sees nothing";
+  overview.SetEnabled(true);
+  second.SetActive(false);
+  EXPECT_FALSE(renderer.IsVisible());
+  second.SetActive(true);
+  renderer.SetEnabled(false);
+  EXPECT_FALSE(renderer.IsVisible());
+}
+
 }  // namespace
 }  // namespace eng

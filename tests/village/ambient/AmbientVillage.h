@@ -22,17 +22,17 @@ struct AmbientVillage {
   std::optional<AmbientLifeObjects> life;
   PresentationRig rig;
 
-  // The shipped ambient life without a layout; with `tradePostCart` the
-  // trade post is built with one hired order cart (the village is then built
-  // once the save is loaded, as the post reads its unlock and hires from it).
-  explicit AmbientVillage(const AmbientLifeTemplate* layout = nullptr, bool tradePostCart = false)
-      : rig(PresentationRig::Build(w, [this, layout, tradePostCart](eng::Scene& scene, PresentationRig& r) {
-          if (!tradePostCart) Build(scene, r, layout);
+  // The shipped ambient life without a layout; with `tradePostCarts` the
+  // trade post is built with that many hired order carts (the village is then
+  // built once the save is loaded, as the post reads its unlock and hires from it).
+  explicit AmbientVillage(const AmbientLifeTemplate* layout = nullptr, int tradePostCarts = 0)
+      : rig(PresentationRig::Build(w, [this, layout, tradePostCarts](eng::Scene& scene, PresentationRig& r) {
+          if (tradePostCarts == 0) Build(scene, r, layout);
         })) {
-    if (tradePostCart) {
+    if (tradePostCarts > 0) {
       GameData& game = *GlobalVariables::GameData.Get();
       game.SetInt("TradePostTradePostUnlocked", 1);
-      game.SetInt(TradePost::kHireKey, 1);
+      game.SetInt(TradePost::kHireKey, tradePostCarts);
       Build(*w.Engine().Scenes().LoadedScenes().front(), rig, layout);
       w.Frames(1);
     }

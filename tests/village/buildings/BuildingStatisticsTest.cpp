@@ -147,11 +147,11 @@ TEST_F(BuildingStatistics, QueuedMoversLeaveOneAtATimeOnVillageTime) {
   Game().Tutorial->TycoonStepsCompleted = true;
   rig_->To(GameStates::TYCOON);
   eng::Scene& scene = *w_.Engine().Scenes().LoadedScenes().front();
-  auto& building = dynamic_cast<SpawnerBuilding&>(B("Tavern"));
+  auto& building = dynamic_cast<SpawnerBuilding&>(B("Royalhouse"));
   building.UnlockBuilding();
   auto& road =
-      scene.CreateObject("TavernRoad").AddComponent<FakeMover>();  // any component stands for the node
-  auto& exit = scene.CreateObject("TavernExit").AddComponent<FakeMover>();
+      scene.CreateObject("RoyalhouseRoad").AddComponent<FakeMover>();  // any component stands for the node
+  auto& exit = scene.CreateObject("RoyalhouseExit").AddComponent<FakeMover>();
   building._wayPoint = &road;
   building._vehicleOutCheckWaypoint = &exit;
   std::vector<FakeMover*> movers;
@@ -270,7 +270,7 @@ TEST_F(BuildingStatistics, HiredMoversComeFromTheTemplateOfTheirLayer) {
   EXPECT_EQ(first->GetTransform().Parent(), B("Carriage").GetTransform().Parent());
   const eng::Vec3 spawn = dynamic_cast<SpawnerBuilding&>(B("Carriage")).GetSpawnPosition();
   EXPECT_EQ(first->GetTransform().Position().z, spawn.z);
-  EXPECT_EQ(f.CreateHireObject(BuildingType::Tavern, 0), nullptr);
+  EXPECT_EQ(f.CreateHireObject(BuildingType::Barracks, 0), nullptr);
   EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error, "no mover to hire"), 1) << w_.Logs().Dump();
 }
 
@@ -282,8 +282,8 @@ TEST_F(BuildingStatistics, AnUnlockedBuildingHiresItsSavedMoversAtStart) {
     game.SetInt("StoneCuttingStoneCuttingUnlocked", 1);
     game.SetInt("StoneCutting_StoneCutting_Hire", 3);  // the stone cutting counts under index 1
     game.SetInt("StoneCutting_StoneCutting_Car_Hire", 7);
-    game.SetInt("TavernTavernUnlocked", 1);
-    game.SetInt("Tavern_Tavern_Hire", 1);  // no templates: index -1, template 0, none made
+    game.SetInt("BarracksBarracksUnlocked", 1);
+    game.SetInt("Barracks_Barracks_Hire", 1);  // no templates: index -1, template 0, none made
   });
   const auto count = [&](const char* name) {
     int n = 0;

@@ -14,6 +14,7 @@
 #include "village/food/ChickenRandomMovement.h"
 #include "village/upgrades/BaseUpgradeButton.h"
 #include "village/wood/Forest.h"
+#include "village/wood/Wood.h"
 #include "village/wood/WoodCutterBase.h"
 
 namespace {
@@ -30,7 +31,11 @@ class TownHallDispatch : public FoodChainTest {
     eng::Scene& scene = *w_.Engine().Scenes().LoadedScenes().front();
     cutter = &scene.CreateObject("WoodCutter").AddComponent<WoodCutterBase>();
     auto& forest = scene.CreateObject("Forest").AddComponent<Forest>();
-    if (tree) forest.HarvestableTrees.emplace_back(&scene.CreateObject("Tree").GetTransform());
+    if (tree) {
+      wood = &scene.CreateObject("Tree").AddComponent<Wood>();
+      wood->_canHarvest = true;
+      forest.AddWood(*wood);
+    }
     Hall()._forest = &forest;
   }
   bool Queued(const eng::Component* c) {
@@ -40,6 +45,7 @@ class TownHallDispatch : public FoodChainTest {
   }
   Worker* worker = nullptr;
   WoodCutterBase* cutter = nullptr;
+  Wood* wood = nullptr;
 };
 
 TEST_F(TownHallDispatch, AWorkerBehindAWaitingWoodCutterLeavesAndTheCutterKeepsTheHead) {
@@ -55,7 +61,7 @@ TEST_F(TownHallDispatch, AWorkerBehindAWaitingWoodCutterLeavesAndTheCutterKeepsT
   ASSERT_TRUE(slot);
   EXPECT_TRUE(slot->IsAssigned);
   EXPECT_EQ(worker->CurrentWorkerVehicleState, WorkerVehicleState::Seed);
-  EXPECT_FALSE(cutter->IsWoodCutting);
+  EXPECT_EQ(cutter->_currentState, WoodCutterStates::ReturnBase) << "not sent";
 }
 
 TEST_F(TownHallDispatch, AWoodCutterBehindAWorkerTheFarmCannotTakeLeavesOnceATreeIsReady) {
@@ -70,8 +76,9 @@ TEST_F(TownHallDispatch, AWoodCutterBehindAWorkerTheFarmCannotTakeLeavesOnceATre
   Hall().MoveVehicle();
   ASSERT_EQ(Hall().SpawnQueue.size(), 1u);
   EXPECT_TRUE(Queued(worker));
-  EXPECT_TRUE(cutter->IsWoodCutting);
-  EXPECT_EQ(cutter->TargetWood.Get(), Hall()._forest->HarvestableTrees[0].Get());
+  EXPECT_EQ(cutter->_currentState, WoodCutterStates::WoodCutting);
+  EXPECT_EQ(cutter->_currentWood.Get(), wood);
+  EXPECT_TRUE(wood->WillHarvest()) << "taken: no other cutter is sent to it";
 }
 
 TEST_F(TownHallDispatch, NoWorkerLeavesWhileEverySlotIsTakenAndTheNextHarvestFreesOne) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/SceneFunctions.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/presentation/scene/PresentationRig.h"
 #include "village/buildings/SpawnerBuilding.h"
@@ -14,6 +15,7 @@
 #include "village/roads/TrafficManager.h"
 #include "village/roads/Waypoint.h"
 #include "village/scene/BuildVillageObjects.h"
+#include "village/scene/VillageTemplate.h"
 #include "village/vehicles/Vehicle.h"
 
 namespace {
@@ -35,19 +37,30 @@ TEST(BuildingWaypoints, EveryBuildingStandsByItsWaypointAndReachesEveryOther) {
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error, "VillageBuildings.json"), 0) << w.Logs().Dump();
   ASSERT_EQ(village->buildings.size(), 22u);
 
+  // The node of a building that sends no movers of its own (the sawmill,
+  // the tavern, the royal garden) is the road point its template names.
+  const VillageTemplate layout = VillageTemplate::Load(VillageTemplate::ShippedFile());
+  const auto named = [](const std::string& name) -> Waypoint* {
+    for (Waypoint* point : eng::FindObjectsOfType<Waypoint>())
+      if (point->Owner().Name() == name) return point;
+    return nullptr;
+  };
   std::vector<Waypoint*> nodes;
-  for (UpgradeableBuilding* b : village->buildings) {
+  for (std::size_t i = 0; i < village->buildings.size(); ++i) {
+    UpgradeableBuilding* b = village->buildings[i];
     auto* spawner = dynamic_cast<SpawnerBuilding*>(b);
-    ASSERT_TRUE(spawner) << b->Owner().Name();
-    auto* node = dynamic_cast<Waypoint*>(spawner->GetWaypoint());
+    auto* node =
+        spawner ? dynamic_cast<Waypoint*>(spawner->GetWaypoint()) : named(layout.buildings[i].waypoint);
     ASSERT_TRUE(node) << b->Owner().Name() << " has no waypoint";
     EXPECT_LE(Distance(b->Owner().GetTransform().Position(), node->Position()), kNear) << b->Owner().Name();
     nodes.push_back(node);
   }
-  for (const char* name : {"Cookhouse", "FoodPost", "Sawmill"}) {
-    UpgradeableBuilding* b = village->Building(name);
-    ASSERT_TRUE(b && b->_vehicleOutCheckWaypoint.Get()) << name << " has no exit point";
-    EXPECT_NE(b->_vehicleOutCheckWaypoint.Get(), dynamic_cast<SpawnerBuilding*>(b)->GetWaypoint()) << name;
+  for (std::size_t i = 0; i < village->buildings.size(); ++i) {
+    const UpgradeableBuilding* b = village->buildings[i];
+    const std::string& name = b->Owner().Name();
+    if (name != "Cookhouse" && name != "FoodPost" && name != "Sawmill") continue;
+    ASSERT_TRUE(b->_vehicleOutCheckWaypoint.Get()) << name << " has no exit point";
+    EXPECT_NE(b->_vehicleOutCheckWaypoint.Get(), nodes[i]) << name;
   }
 
   TrafficManager* traffic = TrafficManager::GetInstance();

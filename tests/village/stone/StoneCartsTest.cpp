@@ -2,7 +2,7 @@
 // pay, their fall-backs and their hiding while no rubble is offered, the
 // stone carts' waits and the stone cutting's bar, the depot's looks, the
 // first carts of the stone cutting and the trade post, the trade post's
-// release, and the movers' rows in every A/B group.
+// release, the carts' incidents, and the movers' rows in every A/B group.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +18,12 @@
 #include "engine/scene/SceneFunctions.h"
 #include "engine/storage/Paths.h"
 #include "tests/village/buildings/VillageFixture.h"
+#include "village/ambient/RandomPause.h"
 #include "village/buildings/BuildViewUpgrade.h"
 #include "village/buildings/Stoneyard.h"
 #include "village/buildings/TradePost.h"
 #include "village/orders/OrderSaveLoad.h"
+#include "village/scene/StoneChainLayout.h"
 #include "village/stone/Carriage.h"
 #include "village/stone/StoneCutting.h"
 #include "village/upgrades/BaseUpgradeButton.h"
@@ -208,6 +210,25 @@ TEST_F(StoneCarts, AStoneCartWaitsForStoneAndForTheCuttingAndTwoUnloadsInOneBarM
   ASSERT_TRUE(w_.Until([&] { return !Working(cutting_->LoadingHandler.Get()); }, bar + 1));
   w_.Seconds(0.1f);
   EXPECT_EQ(CutStone(), stone + 1) << "the second unloading restarted the bar";
+}
+
+TEST_F(StoneCarts, TheChainsCartersCanMeetACartsIncidentButTheGoldenWagonsDriverNever) {
+  BuildChain();
+  for (const Vehicle* cart : {static_cast<Vehicle*>(eng::FindObjectOfType<HandCart>()),
+                              static_cast<Vehicle*>(eng::FindObjectOfType<StoneCart>())}) {
+    ASSERT_NE(cart, nullptr);
+    const RandomPause* pause = cart->GetComponent<RandomPause>();
+    ASSERT_NE(pause, nullptr) << cart->Owner().Name();
+    EXPECT_EQ(pause->PauseUnitType, PauseUnitTypes::CarriageCart);
+    EXPECT_EQ(pause->GetVehicle(), cart);
+    EXPECT_FALSE(pause->_canvas->Owner().ActiveSelf()) << "the bubble waits for an incident";
+  }
+  const StoneChainLayout shipped = StoneChainLayout::Load(StoneChainLayout::ShippedFile());
+  ASSERT_EQ(shipped.rubbleCarts.size(), 6u);
+  for (const StoneChainLayout::RubbleCart& cart : shipped.rubbleCarts)
+    EXPECT_EQ(cart.body.pauseKind, PauseUnitTypes::CarriageCart) << cart.kind;
+  EXPECT_EQ(shipped.stoneCart.pauseKind, PauseUnitTypes::CarriageCart);
+  EXPECT_FALSE(shipped.goldenWagon.pauseKind);
 }
 
 TEST_F(StoneCarts, TheDepotOpensAtEveryStartAndGrowsEveryTenHires) {
