@@ -4,6 +4,7 @@
 // the outcome: the money it cost, the relation line and the bar's new value.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/save/MapData.h"
@@ -16,19 +17,37 @@ using DiplomacyPlay = play_test::SavedGamePlay;
 
 using play_test::After;
 
+namespace fs = std::filesystem;
+
 TEST_F(DiplomacyPlay, AFeastForARivalsEnvoysCostsGoldAndRaisesTheRelation) {
   SaveADynasty(46, 45, [](GameData& game) { game.Tutorial->IsMapActive = true; });
   Play("wait 1\nquit\n");
   SetFirstLand(20000);
-  const std::string out = Play(
+  const std::string open =
       "wait 1\nstate MAP_VIEW\nwait 3\ntap \"Build a road\"\ntap \"OK\"\nwait 1\ntap \"Land 9\"\n"
-      "tap \"Diplomacy\"\ntap 27\nquit\n");
+      "tap \"Diplomacy\"\n";
+  // An option's caption spans two lines, which a script cannot quote: a first
+  // run on a copy of the save finds the feast's widget number.
+  const fs::path saved = fs::path(play_.DataDir()).concat("-saved");
+  fs::remove_all(saved);
+  fs::copy(play_.DataDir(), saved, fs::copy_options::recursive);
+  const std::string probe = Play(open + "quit\n");
+  const auto feast = probe.rfind("] button \"Host a feast for their envoys");
+  ASSERT_NE(feast, std::string::npos) << probe;
+  const std::string number = probe.substr(probe.rfind('[', feast) + 1, feast - probe.rfind('[', feast) - 1);
+  fs::remove_all(play_.DataDir());
+  fs::copy(saved, play_.DataDir(), fs::copy_options::recursive);
+  fs::remove_all(saved);
+  const std::string tapFeast = "tap " + number;
+  const std::string out = Play(open + tapFeast + "\nquit\n");
+
   // Relation 50 is neutral: the middle list, the vassal demand fourth.
   const std::string page = After(out, "tap \"Diplomacy\"");
-  ASSERT_NE(page.find("[26] button \"Back\""), std::string::npos) << out;
+  ASSERT_NE(page.find("button \"Back\""), std::string::npos) << out;
   EXPECT_NE(page.find("\"Relation\"\n  \"50\"\n  \"Neutral\""), std::string::npos) << out;
-  EXPECT_NE(page.find("[27] button \"Host a feast for their envoys\n-$1K      +6 Relation      \"\n"),
-            std::string::npos)
+  EXPECT_NE(
+      page.find("[" + number + "] button \"Host a feast for their envoys\n-$1K      +6 Relation      \"\n"),
+      std::string::npos)
       << "5% of 20K\n"
       << out;
   EXPECT_NE(page.find("button \"Demand vassalage\n+$2K      -15 Relation      \"\n  \"%21 Chance\""),
@@ -38,7 +57,7 @@ TEST_F(DiplomacyPlay, AFeastForARivalsEnvoysCostsGoldAndRaisesTheRelation) {
 
   // The feast: 1K leaves the treasury, the relation rises to 56 on the bar
   // and in the outcome's relation line, and both money options wait 5 minutes.
-  const std::string outcome = After(out, "tap 27");
+  const std::string outcome = After(out, tapFeast);
   EXPECT_EQ(play_test::MoneyAndPeople(outcome).first, 19) << out;
   EXPECT_NE(outcome.find("\"Relation\"\n  \"56\"\n  \"Neutral\""), std::string::npos) << "the bar\n" << out;
   EXPECT_NE(outcome.find("\"The envoys of EMBERFALL feast until dawn and praise our hospitality.\"\n"
