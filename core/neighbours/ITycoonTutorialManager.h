@@ -3,6 +3,7 @@
 #include "core/neighbours/RegisteredNeighbour.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 
 class ITutorialSubstep;

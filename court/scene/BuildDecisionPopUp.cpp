@@ -123,6 +123,8 @@ eng::AssetRef<eng::ObjectTemplate> AnswerButtonTemplate() {
       });
 }
 
+}  // namespace
+
 eng::AssetRef<eng::ObjectTemplate> ValueRowTemplate() {
   return std::make_shared<eng::ObjectTemplate>(
       "ValueRow", [](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
@@ -148,6 +150,8 @@ eng::AssetRef<eng::ObjectTemplate> RelationLineTemplate(eng::AssetRef<TextSO> ti
         return StatLine(ui, Root(scene, "RelationLine", parent, {kColumnWidth, 70}), title).Owner();
       });
 }
+
+namespace {
 
 // The decision card canvas of the scene, made when the scene has none.
 eng::SceneObject& ActionCanvas(eng::Scene& scene, UiBuilder& ui) {

@@ -9,7 +9,9 @@
 // the decision engine takes every reference.
 #include "court/actions/ActionManager.h"
 #include "court/cards/CardLibrary.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "presentation/localization/TextSO.h"
 #include "presentation/scene/BuildPresentationObjects.h"
 
 class TimeManager;
@@ -28,6 +30,11 @@ struct DecisionPopUpLook {
   static constexpr const char* kButtonVillage = "ActionCard_Button_Village";
   static constexpr const char* kButtonRewarded = "ActionCard_Button_Rewarded";
 };
+
+// A value row (icon, title, value and change) and a relation stat line
+// under its title, as the pop-up's results and the map's diplomacy outcome show them.
+eng::AssetRef<eng::ObjectTemplate> ValueRowTemplate();
+eng::AssetRef<eng::ObjectTemplate> RelationLineTemplate(eng::AssetRef<TextSO> title);
 
 void BuildDecisionPopUp(eng::Scene& scene, ActionManager& actions, const CardLibrary& cards,
                         PresentationObjects& view, TimeManager& time);

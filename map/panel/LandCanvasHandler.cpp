@@ -334,7 +334,7 @@ void LandCanvasHandler::OnDiplomacyButtonPressed() {
   if (DiplomacyHandler* diplomacy = diplomacyHandler.Get()) diplomacy->OnDiplomacyButtonPressed();
 }
 
-void LandCanvasHandler::OnDiplomacyOptionClicked(int option) {
+void LandCanvasHandler::OnDiplomacyOptionClicked(const ButtonAction& option) {
   if (DiplomacyHandler* diplomacy = diplomacyHandler.Get()) diplomacy->OnDiplomacyOptionClicked(option);
 }
 

@@ -24,6 +24,7 @@
 #include "presentation/localization/TextSO.h"
 
 class DiplomacyHandler;
+struct ButtonAction;
 class LandData;
 
 class LandAttackController;
@@ -117,7 +118,7 @@ class LandCanvasHandler : public Singleton<LandCanvasHandler>, public ILandCanva
   // The selected land passes to the player without a roll.
   void OnLandAttackSuccess();
   void OnDiplomacyButtonPressed();
-  void OnDiplomacyOptionClicked(int option);
+  void OnDiplomacyOptionClicked(const ButtonAction& option);
   void VassalButton();
   // A completed view of the free-land buy button: one more view on the
   // selected free land; the last one needed hands the land over.

@@ -19,6 +19,7 @@
 #include "map/panel/LandPanelTutorialHandler.h"
 #include "map/panel/LandRaidHandler.h"
 #include "map/panel/LandTakenButtonHandler.h"
+#include "map/scene/BuildDiplomacy.h"
 #include "map/scene/LandPanelLayout.h"
 #include "map/scene/PanelTexts.h"
 #include "presentation/effects/VFXManager.h"
@@ -272,6 +273,7 @@ LandPanelObjects BuildLandPanels(eng::Scene& scene, const std::filesystem::path&
   handler.landAttackController = &attack;
   handler.diplomacyHandler = &scene.CreateObject("DiplomacyHandler").AddComponent<DiplomacyHandler>();
   const SelectedLandPanel panel = BuildSelectedLandPanel(scene, handler, layout);
+  BuildDiplomacy(scene, handler, panel.panel, layoutFile.parent_path() / "Diplomacy.json");
   attack._canvasObject = &panel.panel;
   const LandTakenPopUp landTaken = BuildLandTaken(scene);
   handler._landTakenRewardHandler = &landTaken.handler;

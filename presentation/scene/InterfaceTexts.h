@@ -164,6 +164,29 @@ inline constexpr const char* kCastleTypeVillage = "UI_CASTLE_TYPE_VILLAGE";
 inline constexpr const char* kCastleTypeCastle = "UI_CASTLE_TYPE_CASTLE";
 inline constexpr const char* kCastleTypePost = "UI_CASTLE_TYPE_POST";
 inline constexpr const char* kCastleTypeCity = "UI_CASTLE_TYPE_CITY";
+// The diplomacy page, the relation bar and the allies section of the land panel.
+inline constexpr const char* kDiplomacyTitle = "UI_DIPLOMACY_TITLE";
+inline constexpr const char* kDiplomacyBack = "UI_DIPLOMACY_BACK";
+inline constexpr const char* kDiplomacyOutcomeClose = "UI_DIPLOMACY_OUTCOME_CLOSE";
+inline constexpr const char* kDiplomacyRelationHeader = "UI_DIPLOMACY_RELATION_HEADER";
+inline constexpr const char* kDiplomacyFreeLandHeader = "UI_DIPLOMACY_FREE_LAND_HEADER";
+inline constexpr const char* kRelationEnemy = "UI_RELATION_ENEMY";
+inline constexpr const char* kRelationNeutral = "UI_RELATION_NEUTRAL";
+inline constexpr const char* kRelationAlly = "UI_RELATION_ALLY";
+inline constexpr const char* kDiplomacyButtonRelation = "UI_DIPLOMACY_BUTTON_RELATION";
+inline constexpr const char* kDiplomacyButtonPopulation = "UI_DIPLOMACY_BUTTON_POPULATION";
+inline constexpr const char* kDiplomacyButtonChance = "UI_DIPLOMACY_BUTTON_CHANCE";
+inline constexpr const char* kDiplomacyRulerOf = "UI_DIPLOMACY_RULER_OF";
+inline constexpr const char* kDiplomacyRulerOfSuccess = "UI_DIPLOMACY_RULER_OF_SUCCESS";
+inline constexpr const char* kDiplomacyRulerOfFail = "UI_DIPLOMACY_RULER_OF_FAIL";
+inline constexpr const char* kDiplomacyTotalMoney = "UI_DIPLOMACY_TOTAL_MONEY";
+inline constexpr const char* kDiplomacyTotalPopulation = "UI_DIPLOMACY_TOTAL_POPULATION";
+inline constexpr const char* kDiplomacyMoney = "UI_DIPLOMACY_MONEY";
+inline constexpr const char* kDiplomacyPopulation = "UI_DIPLOMACY_POPULATION";
+inline constexpr const char* kDiplomacyTutorialFirst = "UI_DIPLOMACY_TUTORIAL_FIRST";
+inline constexpr const char* kDiplomacyTutorialSecond = "UI_DIPLOMACY_TUTORIAL_SECOND";
+inline constexpr const char* kAlliesHas = "UI_ALLIES_HAS";
+inline constexpr const char* kAlliesNone = "UI_ALLIES_NONE";
 
 struct Entry {
   std::string key;

@@ -14,7 +14,7 @@ void RewardedVideoButton::OnStart() {
 }
 
 void RewardedVideoButton::OnClick() {
-  if (!eng::DeviceServices::HasCurrent()) return;
+  if (!eng::DeviceServices::HasCurrent() || !CanStartView()) return;
   // The publisher decides: without an advertisement to show nothing follows.
   waiting_ = true;
   eng::DeviceServices::Current().Sdks().Publisher().ShowRewardedVideo(Placement());

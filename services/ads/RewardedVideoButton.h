@@ -30,6 +30,8 @@ class RewardedVideoButton : public eng::Component {
 
  protected:
   virtual const char* Placement() const = 0;
+  // Whether a tap may start the advertisement now (a refused tap starts nothing).
+  virtual bool CanStartView() { return true; }
   // The advertisement of this button's tap was watched.
   virtual void OnRewardedCompleted() = 0;
 

@@ -1,5 +1,10 @@
 #include "services/scene/BuildServicesObjects.h"
 
+#include <memory>
+
+#include "map/diplomacy/DiplomacyHandler.h"
+#include "map/diplomacy/DiplomacyOptionHandler.h"
+#include "services/ads/RewardedButtonDiplomaticCall.h"
 #include "services/ads/RewardedButtonLandUpgrade.h"
 #include "services/ads/RewardedButtonMapMoney.h"
 #include "services/ads/RewardedButtonMapPopulation.h"
@@ -51,6 +56,17 @@ void BuildLandRewardedButtons(const LandPanelObjects& panels) {
   landReward.button = &panels.landRewardButton;
   landReward.rewardHandler = &panels.landTaken;
   landReward.claimButton = &panels.landTakenClaim;
+  // Every row made from the diplomacy page's rewarded template carries the advertisement.
+  if (DiplomacyHandler* diplomacy = panels.canvas.diplomacyHandler.Get())
+    if (const eng::AssetRef<eng::ObjectTemplate> rows = diplomacy->_rewardedOptionTemplate)
+      diplomacy->_rewardedOptionTemplate = std::make_shared<eng::ObjectTemplate>(
+          rows->Name(), [rows](eng::Scene& scene, eng::Transform* parent) -> eng::SceneObject& {
+            eng::SceneObject& row = rows->Build(scene, parent);
+            auto& rewarded = row.AddComponent<RewardedButtonDiplomaticCall>();
+            rewarded.button = row.GetComponent<eng::Button>();
+            rewarded.option = row.GetComponent<DiplomacyOptionHandler>();
+            return row;
+          });
 }
 
 void BuildMapOfferButtons(MapOfferManager& offers, const CardLibrary& cards) {

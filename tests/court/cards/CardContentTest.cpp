@@ -95,6 +95,21 @@ class CardContentTest : public ::testing::Test {
     };
     named("MapStages.json", "stages", {"explore", "unlock", "text", "title", "button"});
     named("MilestonePanels.json", "panels", {"title", "text", "button"});
+    // The diplomatic options: each one's label and outcome, and the fail texts they name.
+    std::ifstream diplomacy(std::string(KINGDOM_SOURCE_DIR) + "/content/map/Diplomacy.json");
+    const nlohmann::json options = nlohmann::json::parse(diplomacy, nullptr, false);
+    EXPECT_TRUE(options.is_object()) << "content/map/Diplomacy.json";
+    const auto addOption = [&keys](const nlohmann::json& option) {
+      keys.insert(option.at("key").get<std::string>());
+      keys.insert(option.at("key").get<std::string>() + "_OUTCOME");
+      if (option.contains("fail")) keys.insert(option.at("fail").get<std::string>());
+    };
+    if (options.is_object()) {
+      for (const char* list : {"low", "middle", "high"})
+        if (options.contains(list))
+          for (const nlohmann::json& option : options.at(list)) addOption(option);
+      if (options.contains("tutorial")) addOption(options.at("tutorial"));
+    }
     return keys;
   }
 
