@@ -8,6 +8,7 @@
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
+#include "village/scene/BuildBuildingPanels.h"
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
 #include "village/scene/BuildVillageObjects.h"
@@ -21,6 +22,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   CourtObjects court = BuildCourtObjects(scene, core, view);
   MapObjects map = BuildMapObjects(scene, core.data);
   VillageObjects village = BuildVillageObjects(scene);
+  BuildBuildingPanels(scene, village, view.canvases.tycoon);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
