@@ -91,3 +91,15 @@ void EventManager::SendMinisterEvent(const std::string& ministerType) {
                                   {"minister_fired", std::to_string(game ? game->MinisterFired : 0)},
                                   {"minister_assigned", std::to_string(game ? game->MinisterAssigned : 0)}});
 }
+
+void EventManager::SendBuildingUpgradeEvent(const std::string& buildingId, const std::string& upgradeType,
+                                            int level) {
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  SendCustomEventMultiParameters("Upgrades", {{"building_type", lower(buildingId)},
+                                              {"upgrade_type", lower(upgradeType)},
+                                              {"upgrade_level", std::to_string(level)}});
+}

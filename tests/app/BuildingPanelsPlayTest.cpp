@@ -81,7 +81,7 @@ TEST_F(BuildingPanelsPlay, ATapOnTheHouseOpensItsPanelTheEarningButtonBuysALevel
   // in both).
   const std::string start = "wait 1\nstate TYCOON\nwait 1\ntap " + house + "\ntap \"FREE\"\n";
   SaveTheVillage();
-  const std::string bought = Play(start + "tap \"" + price + "\"\ntap \"BesidePanel\"\nquit\n");
+  const std::string bought = Play(start + "tap \"" + price + "\"\ntap \"BesidePanel\"\nevents\nquit\n");
   SaveTheVillage();
   const std::string waited = Play(start + "tap \"BesidePanel\"\nquit\n");
   const std::string afterBuy = play_test::After(bought, "tap \"" + price + "\"");
@@ -96,6 +96,18 @@ TEST_F(BuildingPanelsPlay, ATapOnTheHouseOpensItsPanelTheEarningButtonBuysALevel
   EXPECT_EQ(closed.find("Lv."), std::string::npos) << "the panel has closed\n" << closed;
   EXPECT_EQ(closed.find("BesidePanel"), std::string::npos) << closed;
   EXPECT_EQ(bought.find("[Error]"), std::string::npos) << bought;
+
+  // Each level went to the second analytics service; closing the panel sent
+  // the visit's record of its two upgrades.
+  const std::string events = play_test::After(bought, "events");
+  EXPECT_NE(events.find("Upgrades building_type=house_1;upgrade_type=earning;upgrade_level=1"),
+            std::string::npos)
+      << events;
+  EXPECT_NE(events.find("Upgrades building_type=house_1;upgrade_type=earning;upgrade_level=2"),
+            std::string::npos)
+      << events;
+  EXPECT_NE(events.find("tycoon_upgrade {\"building_type\":\"House_1\""), std::string::npos) << events;
+  EXPECT_NE(events.find("\"upgrades\":2}"), std::string::npos) << events;
 }
 
 }  // namespace
