@@ -89,6 +89,9 @@ const std::vector<Entry>& List() {
       {kMapOfferMoney, "Gold from afar"},
       {kMapOfferPopulation, "Settlers at the gate"},
       {kGoldenWagonOffer, "Golden wagon: watch for gold"},
+      {kPanelLevel, "Lv."},
+      {kPanelTon, "Ton"},
+      {kPanelCapacity, "Capacity : "},
   };
   return entries;
 }

@@ -102,6 +102,10 @@ inline constexpr const char* kMapDiceLockOneLand = "UI_MAP_DICE_LOCK_ONE";
 inline constexpr const char* kMapOfferMoney = "UI_MAP_OFFER_MONEY";
 inline constexpr const char* kMapOfferPopulation = "UI_MAP_OFFER_POPULATION";
 inline constexpr const char* kGoldenWagonOffer = "UI_GOLDEN_WAGON_OFFER";
+// The building panels' level word, the unit of a capacity and the movers' capacity caption.
+inline constexpr const char* kPanelLevel = "UI_PANEL_LEVEL";
+inline constexpr const char* kPanelTon = "UI_PANEL_TON";
+inline constexpr const char* kPanelCapacity = "UI_PANEL_CAPACITY";
 
 struct Entry {
   std::string key;

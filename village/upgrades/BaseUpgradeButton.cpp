@@ -16,8 +16,11 @@
 #include "core/save/KingdomFamily.h"
 #include "core/save/ResourceData.h"
 #include "core/util/Utility.h"
+#include "engine/Engine.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/effects/VFXManager.h"
+#include "presentation/scene/InterfaceTexts.h"
 #include "village/buildings/BuildingManager.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/upgrades/UpgradeHireWorker.h"
@@ -57,6 +60,15 @@ std::string BaseUpgradeButton::ValueLine(double value, double gain) {
 
 std::string BaseUpgradeButton::PriceText(double price) {
   return price == 0 ? "FREE" : Utility::FormatCash(price);
+}
+
+std::string BaseUpgradeButton::PanelText(const char* key, const char* fallback) {
+  if (!eng::Engine::HasCurrent()) return fallback;
+  const std::string path = std::string(InterfaceTexts::kResourcePrefix) + key;
+  eng::Resources& resources = eng::Engine::Current().Resources();
+  if (!resources.Has(path)) return fallback;
+  const auto text = resources.Load<TextSO>(path);
+  return text ? text->Text : fallback;
 }
 
 int BaseUpgradeButton::GemCount() {
@@ -188,8 +200,9 @@ void BaseUpgradeButton::RefreshUI() {
 }
 
 void BaseUpgradeButton::SetLevelTexts(int level, int cap) {
-  if (eng::TextLabel* text = _levelCurrentText.Get()) text->SetText(fmt::format("Lv. {}", level));
-  if (eng::TextLabel* text = _levelEndText.Get()) text->SetText(fmt::format("Lv. {}", cap));
+  const std::string word = PanelText(InterfaceTexts::kPanelLevel, "Lv.");
+  if (eng::TextLabel* text = _levelCurrentText.Get()) text->SetText(fmt::format("{} {}", word, level));
+  if (eng::TextLabel* text = _levelEndText.Get()) text->SetText(fmt::format("{} {}", word, cap));
   if (eng::TextLabel* text = _levelBarText.Get()) text->SetText(fmt::format("{}/{}", level, cap));
 }
 

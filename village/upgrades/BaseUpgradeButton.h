@@ -112,6 +112,9 @@ class BaseUpgradeButton : public IBaseUpgradeButton {
   static std::string ValueLine(double value, double gain);
   // The price line: the price through FormatCash, "FREE" for 0.
   static std::string PriceText(double price);
+  // The panel text of that language key in the current language; the
+  // fallback without one.
+  static std::string PanelText(const char* key, const char* fallback);
   // The gem count of the player's inventory.
   static int GemCount();
   // The key of the building's total hire count: its full key (type and Id,

@@ -4,6 +4,7 @@
 
 #include "core/neighbours/IMissionManager.h"
 #include "core/util/Utility.h"
+#include "presentation/scene/InterfaceTexts.h"
 #include "village/buildings/BuildingManager.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/upgrades/UpgradeExpand.h"
@@ -44,7 +45,9 @@ void UpgradeCapacity::SetIncrementAndBoostText(int level) {
   const double truncated = std::trunc(shown * 10) / 10;
   const std::string value = shown < 1000 ? FormatFixed(truncated, 1) : Utility::FormatCash(truncated);
   const double gain = BuildingManager::CalculateValue(*row, level + 1) - current;
-  text->SetText(value + " " + _capacityText + " <size=36><color=#078C09><b>+" + FormatFixed(gain, 2) +
+  const std::string unit =
+      _capacityText == "Ton" ? PanelText(InterfaceTexts::kPanelTon, "Ton") : _capacityText;
+  text->SetText(value + " " + unit + " <size=36><color=#078C09><b>+" + FormatFixed(gain, 2) +
                 "</b></color></size>");
   if (eng::TextLabel* boost = _boostText.Get()) boost->SetText("");
 }

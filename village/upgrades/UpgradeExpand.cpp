@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "presentation/scene/InterfaceTexts.h"
 #include "village/buildings/BuildingManager.h"
 #include "village/buildings/UpgradeableBuilding.h"
 
@@ -31,7 +32,8 @@ void UpgradeExpand::RefreshUI() {
 void UpgradeExpand::SetIncrementAndBoostText(int /*level*/) {
   const auto row = GetExpandData();
   if (eng::TextLabel* text = _incrementText.Get(); text && row)
-    text->SetText(fmt::format("+{} <color=#4C4C4C> Ton</color>", row->increment));
+    text->SetText(fmt::format("+{} <color=#4C4C4C> {}</color>", row->increment,
+                              PanelText(InterfaceTexts::kPanelTon, "Ton")));
 }
 
 void UpgradeExpand::UpdateButtonInteractivity() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/neighbours/ITycoonSubStepHolder.h"
+#include "presentation/scene/InterfaceTexts.h"
 #include "village/buildings/BuildingFinder.h"
 #include "village/buildings/BuildingManager.h"
 #include "village/buildings/UpgradeableBuilding.h"
@@ -16,7 +17,8 @@ void UpgradeHireWorker::RefreshCapacityText() {
   const UpgradeableBuilding* building = Building();
   const BuildingManager* manager = BuildingManager::RegisteredInstance();
   if (eng::TextLabel* text = _capacityText.Get(); text && building && manager)
-    text->SetText(fmt::format("Capacity : {}", manager->GetVehicleCapacity(*building)));
+    text->SetText(PanelText(InterfaceTexts::kPanelCapacity, "Capacity : ") +
+                  std::to_string(manager->GetVehicleCapacity(*building)));
 }
 
 void UpgradeHireWorker::SetLevelTexts(int level, int cap) {
