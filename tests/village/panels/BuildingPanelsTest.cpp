@@ -9,6 +9,7 @@
 #include "core/save/MapData.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/popup/PopUpManager.h"
 #include "tests/village/buildings/VillageFixture.h"
 #include "village/buildings/BuildingUnlockUIHandler.h"
 #include "village/buildings/UnlockStateHandler.h"
@@ -54,6 +55,28 @@ TEST_F(BuildingPanels, AnOpeningIsIgnoredWhileTheCameraFollowsAnObject) {
   EXPECT_TRUE(panels_.host->GetActiveBuildingCanvas()->Owner().ActiveSelf());
   EXPECT_EQ(panels_.host->GetActiveBuildingCanvas()->Owner().Name(), "HousePanel");
   EXPECT_EQ(panels_.host->GetActiveUpgradeData(BuildingUpgradeType::Hire), nullptr) << "a house hires nobody";
+}
+
+TEST_F(BuildingPanels, AnOpeningIsIgnoredWhileAPopUpIsUp) {
+  Start();
+  B("House_1").UnlockBuilding();
+  *PopUpManager::IsTransactionActive = true;
+  Manager().ActivateTabHandler(B("House_1"));
+  *PopUpManager::IsTransactionActive = false;
+  EXPECT_EQ(Manager().SelectedBuilding(), nullptr);
+  EXPECT_FALSE(Host().ActiveSelf());
+}
+
+TEST_F(BuildingPanels, AKindWithoutACloseUpEntryIsFocusedWithoutAnOffsetAtTheCurrentZoom) {
+  Start();
+  B("Tavern").UnlockBuilding();
+  Manager().InspectData.clear();
+  const float zoom = Zoom();
+  Manager().OpenBuildingTab(B("Tavern"), false);
+  w_.Seconds(1);
+  EXPECT_EQ(Manager().SelectedBuilding(), &B("Tavern"));
+  EXPECT_FLOAT_EQ(Zoom(), zoom);
+  EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error), 1);
 }
 
 TEST_F(BuildingPanels, TheRoyalhouseIsOnlySelectedWhileTheHostSwitchesToTheAdministration) {

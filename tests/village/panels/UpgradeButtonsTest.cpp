@@ -11,8 +11,11 @@
 #include "core/save/MapData.h"
 #include "core/save/ResourceData.h"
 #include "core/util/Utility.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
+#include "presentation/effects/VFXManager.h"
 #include "tests/village/buildings/VillageFixture.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
 #include "village/upgrades/UpgradeEarningUp.h"
@@ -177,6 +180,36 @@ TEST_F(UpgradeButtons, WhileAHireButtonShowsLevelZeroTheOtherButtonsAreOff) {
   EXPECT_TRUE(earning._button->Interactable());
 }
 
+TEST_F(UpgradeButtons, AHireAnnouncesTheBuildingsTotalHireCountOverItsLayers) {
+  Open("Carriage");
+  BaseUpgradeButton& hire = Button(BuildingUpgradeType::Hire);
+  std::vector<int> announced;
+  auto sub = BaseUpgradeButton::OnUpgrade->Add(
+      [&](UpgradeableBuilding*, BuildingUpgradeType, int count) { announced.push_back(count); });
+  hire.IncreaseLevel(1);
+  hire.OnLayerChange(1);
+  hire.IncreaseLevel(1);
+  EXPECT_EQ(announced, (std::vector<int>{1, 2})) << "the second layer's first hire is the building's second";
+  EXPECT_EQ(Game().GetInt("CarriageCarriageHire_TotalHireCount", 0), 2);
+  EXPECT_EQ(Level("Carriage", "Hire", 1), 1);
+  BaseUpgradeButton::OnUpgrade->Remove(sub);
+}
+
+TEST_F(UpgradeButtons, AGemPricedButtonIsOnWhenTheGemsCoverItsPrice) {
+  Open("House_1", 0);
+  BaseUpgradeButton& speed = Button(BuildingUpgradeType::Speed);
+  speed._paymentType = PaymentType::Gem;
+  const double price = speed.GetCost();
+  ASSERT_GT(price, 0);
+  InventoryController::Instance()->AddGem(static_cast<int>(price) - 1 - Gems());
+  speed.UpdateButtonInteractivity();
+  EXPECT_FALSE(speed._button->Interactable());
+  InventoryController::Instance()->AddGem(1);
+  speed.UpdateButtonInteractivity();
+  EXPECT_TRUE(speed._button->Interactable()) << "gems, not money, pay it";
+  EXPECT_EQ(speed._gemButton->Interactable(), Gems() >= speed._gemCost);
+}
+
 TEST_F(UpgradeButtons, HoldingBuysAfterSixTenthsThenEveryTenthWhileAffordable) {
   Open("House_1");
   BaseUpgradeButton& earning = Button(BuildingUpgradeType::Earning);
@@ -195,7 +228,23 @@ TEST_F(UpgradeButtons, HoldingBuysAfterSixTenthsThenEveryTenthWhileAffordable) {
   hold->OnPointerUp(press);
   w_.Seconds(1);
   EXPECT_EQ(Level("House_1", "Earning"), held) << "release stops at once";
+  const auto& sounds = w_.Engine().Device().Audio().Entries();
+  int button1 = 0;
+  for (std::size_t i = sounds.First(); i < sounds.Total(); ++i)
+    if (sounds.At(i).clip == "Button1" || sounds.At(i).source == "Button1") ++button1;
+  EXPECT_EQ(button1, held) << "one sound per repeated level";
   EXPECT_FALSE(hold->IsAutoUpgrading());
+
+  // The sixth tap of a row on an interactable button shows the tap-and-hold hint.
+  const VFXManager& vfx = *VFXManager::RegisteredInstance();
+  for (int i = 0; i < 5; ++i) {
+    hold->OnPointerDown(press);
+    hold->OnPointerUp(press);
+  }
+  EXPECT_FALSE(vfx.IsTapAndHoldShown());
+  hold->OnPointerDown(press);
+  hold->OnPointerUp(press);
+  EXPECT_TRUE(vfx.IsTapAndHoldShown());
 
   // Money running short stops the repeat.
   Game().Map->GetInitialLandData()->SetMoney(0);
