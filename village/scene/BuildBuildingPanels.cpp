@@ -80,6 +80,15 @@ eng::Ease ParseEase(const std::string& name, eng::Ease fallback) {
   return at->second;
 }
 
+// The building kind the row names; none, reported, for anything else.
+std::optional<BuildingType> RowType(const json& row, const std::string& path) {
+  const auto type = row.contains("type") && row["type"].is_string()
+                        ? ParseBuildingType(row["type"].get<std::string>())
+                        : std::nullopt;
+  if (!type) eng::Log::Error(fmt::format("{}: {} names no building kind; it is skipped", kSource, path));
+  return type;
+}
+
 bool Flag(const json& in, const char* key) {
   return in.contains(key) && in[key].is_boolean() && in[key].get<bool>();
 }
@@ -93,13 +102,8 @@ std::vector<PanelRow> ReadPanels(const json& doc) {
   for (std::size_t i = 0; i < doc["panels"].size(); ++i) {
     const json& p = doc["panels"][i];
     const std::string path = fmt::format("panels[{}]", i);
-    const auto type = p.contains("type") && p["type"].is_string()
-                          ? ParseBuildingType(p["type"].get<std::string>())
-                          : std::nullopt;
-    if (!type) {
-      eng::Log::Error(fmt::format("{}: {} names no building kind; it is skipped", kSource, path));
-      continue;
-    }
+    const auto type = RowType(p, path);
+    if (!type) continue;
     PanelRow row;
     row.type = *type;
     row.layered = Flag(p, "layered");
@@ -137,13 +141,8 @@ std::vector<BuildingInspectData> ReadInspect(const json& doc) {
   for (std::size_t i = 0; i < doc["inspect"].size(); ++i) {
     const json& e = doc["inspect"][i];
     const std::string path = fmt::format("inspect[{}]", i);
-    const auto type = e.contains("type") && e["type"].is_string()
-                          ? ParseBuildingType(e["type"].get<std::string>())
-                          : std::nullopt;
-    if (!type) {
-      eng::Log::Error(fmt::format("{}: {} names no building kind; it is skipped", kSource, path));
-      continue;
-    }
+    const auto type = RowType(e, path);
+    if (!type) continue;
     BuildingInspectData d;
     d.Type = *type;
     reader.Vec(e, "focus", path + ".focus", d.FocusVector);

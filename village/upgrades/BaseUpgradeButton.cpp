@@ -99,6 +99,20 @@ void BaseUpgradeButton::CheckMissions() {
   if (IMissionManager* missions = IMissionManager::Current()) missions->CheckMissionProgress(false);
 }
 
+void BaseUpgradeButton::ShowIcon(eng::Image* icon, const eng::AssetRef<eng::Sprite>& sprite,
+                                 const std::string& vehicle) const {
+  const UpgradeableBuilding* building = Building();
+  if (!icon || !building) return;
+  if (sprite) {
+    icon->SetSprite(sprite);
+    return;
+  }
+  IMissionManager* missions = IMissionManager::Current();
+  const auto target = BuildingManager::GetTargetTypeFromBuildingType(building->Type());
+  if (!missions || !target) return;
+  if (auto found = missions->GetMissionIcon(*target, vehicle)) icon->SetSprite(found);
+}
+
 // --- state -----------------------------------------------------------------------------------
 
 UpgradeableBuilding* BaseUpgradeButton::Building() const {

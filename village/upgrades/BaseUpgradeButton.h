@@ -133,6 +133,9 @@ class BaseUpgradeButton : public IBaseUpgradeButton {
                                                     const);
   static void CompleteSubStep(const ITutorialSubstep* subStep);
   static void CheckMissions();
+  // The sprite on the icon, or without one the mission icon of the selected
+  // building's kind (of that vehicle kind when one is named).
+  void ShowIcon(eng::Image* icon, const eng::AssetRef<eng::Sprite>& sprite, const std::string& vehicle) const;
 
  private:
   eng::Image* bgImage_ = nullptr;

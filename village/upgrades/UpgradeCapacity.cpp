@@ -53,15 +53,5 @@ void UpgradeCapacity::SetIncrementAndBoostText(int level) {
 }
 
 void UpgradeCapacity::SetIcon(const eng::AssetRef<eng::Sprite>& sprite) {
-  eng::Image* icon = _icon.Get();
-  const UpgradeableBuilding* building = Building();
-  if (!icon || !building) return;
-  if (sprite) {
-    icon->SetSprite(sprite);
-    return;
-  }
-  IMissionManager* missions = IMissionManager::Current();
-  const auto target = BuildingManager::GetTargetTypeFromBuildingType(building->Type());
-  if (!missions || !target) return;
-  if (auto found = missions->GetMissionIcon(*target, "")) icon->SetSprite(found);
+  ShowIcon(_icon.Get(), sprite, "");
 }

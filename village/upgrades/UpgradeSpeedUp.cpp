@@ -13,19 +13,10 @@ void UpgradeSpeedUp::UpgradeEffect() {
 }
 
 void UpgradeSpeedUp::SetIcon(const eng::AssetRef<eng::Sprite>& sprite) {
-  eng::Image* icon = _icon.Get();
-  const UpgradeableBuilding* building = Building();
-  if (!icon || !building) return;
-  if (sprite) {
-    icon->SetSprite(sprite);
-    return;
-  }
-  IMissionManager* missions = IMissionManager::Current();
-  const auto target = BuildingManager::GetTargetTypeFromBuildingType(building->Type());
-  if (!missions || !target) return;
   // The stone cutting's cart layer shows the stone cart.
-  const bool cart = building->Type() == BuildingType::StoneCutting && SelectedIndex >= 0;
-  if (auto found = missions->GetMissionIcon(*target, cart ? "StoneCart" : "")) icon->SetSprite(found);
+  const UpgradeableBuilding* building = Building();
+  const bool cart = building && building->Type() == BuildingType::StoneCutting && SelectedIndex >= 0;
+  ShowIcon(_icon.Get(), sprite, cart ? "StoneCart" : "");
 }
 
 void UpgradeSpeedUp::SetWorkerIcon(const eng::AssetRef<eng::Sprite>& sprite) {
