@@ -9,6 +9,7 @@
 #include "core/save/MapData.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/localization/LocalizationLoader.h"
 #include "presentation/popup/PopUpManager.h"
 #include "tests/village/buildings/VillageFixture.h"
 #include "village/buildings/BuildingUnlockUIHandler.h"
@@ -192,7 +193,11 @@ TEST_F(BuildingPanels, TheLockSignTurnsToTheUnlockSpriteAtDoubleScale) {
   marker->SetUI(true, "");
   EXPECT_EQ(marker->_lockAreaSprite->sprite, marker->_unlockSprite);
   EXPECT_EQ(marker->_lockAreaSprite->GetTransform().LocalScale(), (eng::Vec3{2, 2, 2}));
-  EXPECT_EQ(marker->_nameText->Text(), B("Tavern").GetName());
+  EXPECT_EQ(marker->_nameText->Text(), "Tavern");
+  LocalizationLoader::SetLanguage(4);  // German
+  EXPECT_EQ(marker->_nameText->Text(), B("Tavern")._buildingNameSO->Text);
+  EXPECT_NE(marker->_nameText->Text(), "Tavern") << "the name follows the language";
+  LocalizationLoader::SetLanguage(0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEvent.h"
 #include "presentation/effects/VFXManager.h"
+#include "presentation/localization/LocalizationLoader.h"
 #include "tests/village/buildings/VillageFixture.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
 #include "village/upgrades/UpgradeEarningUp.h"
@@ -106,6 +107,10 @@ TEST_F(UpgradeButtons, AMoneyPurchaseTakesThePriceAndAnnouncesTheNewLevel) {
   EXPECT_EQ(announced, (std::vector<int>{1, 2}));
   EXPECT_EQ(earning._levelCurrentText->Text(), "Lv. 2");
   BaseUpgradeButton::OnUpgrade->Remove(sub);
+  LocalizationLoader::SetLanguage(4);  // German
+  earning.RefreshUI();
+  EXPECT_EQ(earning._levelCurrentText->Text(), "St. 2");
+  LocalizationLoader::SetLanguage(0);
 }
 
 TEST_F(UpgradeButtons, AtTheTopLevelBothPricesReadMaxAndBothButtonsAreOff) {
