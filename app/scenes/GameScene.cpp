@@ -10,6 +10,7 @@
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
+#include "village/scene/BuildBuildingPanels.h"
 #include "village/scene/BuildCastleTexts.h"
 #include "village/scene/BuildKingdomTick.h"
 #include "village/scene/BuildOfflineEarning.h"
@@ -30,6 +31,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
   VillageObjects& village = tycoon.village;
+  BuildBuildingPanels(scene, village, view.canvases.tycoon);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);

@@ -34,5 +34,9 @@ class IEventManager : public RegisteredNeighbour<IEventManager> {
   virtual void SendDiceRollEarnedEvent(const std::string& /*type*/, int /*reward*/) {}
   // The board's current action result with its relation-drop status
   // ("savedwithrv" or "dropped").
+  // A village building level was bought: "Upgrades" with the building's Id
+  // and the upgrade kind's name in lower case and the new level.
+  virtual void SendBuildingUpgradeEvent(const std::string& /*buildingId*/, const std::string& /*upgradeType*/,
+                                        int /*level*/) {}
   virtual void SendBoardTileActionsResultEvent(const std::string& /*relationDropStatus*/) {}
 };

@@ -5,10 +5,13 @@
 
 #include "core/neighbours/IVillageBuilding.h"
 #include "core/neighbours/RegisteredNeighbour.h"
+#include "core/neighbours/TargetType.h"
 #include "core/save/ContainerMissionData.h"
 #include "core/save/SaveTypes.h"
 #include "engine/core/Event.h"
 #include "engine/core/ProcessStatic.h"
+#include "engine/render/Sprite.h"
+#include "engine/res/Asset.h"
 
 namespace eng {
 class Asset;
@@ -35,6 +38,11 @@ class IMissionManager : public RegisteredNeighbour<IMissionManager> {
   // The current-mission card above a full-screen panel (its icon hidden), and back.
   virtual void IncreaseSortingOrder() {}
   virtual void DecreaseSortingOrder() {}
+  // The icon of the first icon row of that target kind, or with a vehicle
+  // kind named ("StoneCart"), of the first row of that vehicle; none without a row.
+  virtual eng::AssetRef<eng::Sprite> GetMissionIcon(TargetType /*target*/, const std::string& /*vehicle*/) {
+    return nullptr;
+  }
 
   // Raised when a new mission is assigned.
   static inline eng::ProcessStatic<eng::Event<>> OnNewMissionAssigned{};

@@ -71,6 +71,20 @@ struct LandUpgradeEventData {
   int hc = 0;
 };
 
+// The fields of "tycoon_upgrade": what one visit of a building panel bought.
+struct TycoonUpgradeEventData {
+  std::string building_type;
+  int upgrades = 0;
+  int total_rv_watch = 0;
+  int hc = 0;
+  int soft_c = 0;
+  int soft_e = 0;
+  int soft_f = 0;
+  int soft_h = 0;
+
+  void Reset() { *this = TycoonUpgradeEventData{}; }
+};
+
 class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
  public:
   virtual ~IQuillonEventManager() = default;
@@ -101,4 +115,14 @@ class IQuillonEventManager : public RegisteredNeighbour<IQuillonEventManager> {
                                 int /*levelBefore*/, int /*levelAfter*/) {}
   // The water field (soft_e) of the village-upgrade event data (tycoonEvent).
   virtual void SetTycoonEventWater(int /*water*/) {}
+  // The record of the open building panel's visit (TycoonUpgradeEvent):
+  // reset when a panel opens, filled by its upgrade buttons, sent with
+  // "tycoon_upgrade" when the panel closes, only when upgrades were bought.
+  virtual TycoonUpgradeEventData* TycoonUpgradeEvent() { return nullptr; }
+  virtual void ResetTycoonUpgradeEvent() {}
+  virtual void SendTycoonUpgradeEvent() {}
+  // The upgrade hook of a purchase (sends nothing).
+  virtual void SendUpgradeEvent(const std::string& /*trigger*/, const std::string& /*page*/,
+                                const std::string& /*name*/, const std::string& /*missionId*/,
+                                const std::string& /*available*/, int /*startLevel*/, int /*endLevel*/) {}
 };

@@ -30,6 +30,15 @@ class ITycoonSubStepHolder : public RegisteredNeighbour<ITycoonSubStepHolder> {
   // The sub-steps of the stone yard's and the stone cutting's unlock; null when there is none.
   virtual const ITutorialSubstep* UnlockStoneyardSubStep() const { return nullptr; }
   virtual const ITutorialSubstep* UnlockStonecutSubStep() const { return nullptr; }
+  // The hand cart's speed sub-step (completed at a speed level above 2), the
+  // carriage's and the town hall's hire sub-steps (completed at a hire level
+  // of 3 or more) and the build sub-steps of the first house and the farm
+  // (completed when their build panel opens); null when there is none.
+  virtual const ITutorialSubstep* HandCartSpeedSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* CarriageHireWorkerSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* WorkerHireSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* BuildHouseSubStep() const { return nullptr; }
+  virtual const ITutorialSubstep* BuildFarmSubStep() const { return nullptr; }
   // Completes the sub-step when it is the current one; otherwise nothing.
   virtual void CompleteSubState(const ITutorialSubstep* /*subStep*/) {}
   // The village start step's object is shown (no notification timer runs then).

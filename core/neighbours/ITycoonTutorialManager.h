@@ -26,6 +26,9 @@ class ITycoonTutorialManager : public RegisteredNeighbour<ITycoonTutorialManager
   // hidden (camera input stops and resumes on them).
   static inline eng::ProcessStatic<eng::Event<>> OnTutorialShown{};
   static inline eng::ProcessStatic<eng::Event<>> OnTutorialHidden{};
+  // Raised when a village tutorial step, or one of its sub-steps, is completed.
+  static inline eng::ProcessStatic<eng::Event<>> OnStepFinished{};
+  static inline eng::ProcessStatic<eng::Event<>> OnSubstepFinished{};
   // Raised when the village tutorial activates the missions.
   static inline eng::ProcessStatic<eng::Event<>> OnMissionActivated{};
 };

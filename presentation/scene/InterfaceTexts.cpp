@@ -171,6 +171,9 @@ const std::vector<Entry>& List() {
       {kDiplomacyTutorialSecond, "Choose an offer. Mind its chance!"},
       {kAlliesHas, "Friendly kingdoms ready to march with you:"},
       {kAlliesNone, "No kingdom is friendly enough to join the attack."},
+      {kPanelLevel, "Lv."},
+      {kPanelTon, "Ton"},
+      {kPanelCapacity, "Capacity : "},
   };
   return entries;
 }

@@ -187,6 +187,10 @@ inline constexpr const char* kDiplomacyTutorialFirst = "UI_DIPLOMACY_TUTORIAL_FI
 inline constexpr const char* kDiplomacyTutorialSecond = "UI_DIPLOMACY_TUTORIAL_SECOND";
 inline constexpr const char* kAlliesHas = "UI_ALLIES_HAS";
 inline constexpr const char* kAlliesNone = "UI_ALLIES_NONE";
+// The building panels' level word, the unit of a capacity and the movers' capacity caption.
+inline constexpr const char* kPanelLevel = "UI_PANEL_LEVEL";
+inline constexpr const char* kPanelTon = "UI_PANEL_TON";
+inline constexpr const char* kPanelCapacity = "UI_PANEL_CAPACITY";
 
 struct Entry {
   std::string key;

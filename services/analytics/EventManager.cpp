@@ -99,3 +99,15 @@ void EventManager::MapUpgradeEvent(const std::string& landType, int landId, cons
                                                 {"upgrade_type", upgradeType},
                                                 {"level", std::to_string(level)}});
 }
+
+void EventManager::SendBuildingUpgradeEvent(const std::string& buildingId, const std::string& upgradeType,
+                                            int level) {
+  const auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  SendCustomEventMultiParameters("Upgrades", {{"building_type", lower(buildingId)},
+                                              {"upgrade_type", lower(upgradeType)},
+                                              {"upgrade_level", std::to_string(level)}});
+}

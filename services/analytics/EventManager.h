@@ -40,6 +40,9 @@ class EventManager : public eng::Component, public IEventManager {
   // "Ministers": minister_id, minister_fired (GameData.MinisterFired),
   // minister_assigned (GameData.MinisterAssigned).
   void SendMinisterEvent(const std::string& ministerType) override;
+  // "Upgrades": building_type and upgrade_type in lower case, upgrade_level.
+  void SendBuildingUpgradeEvent(const std::string& buildingId, const std::string& upgradeType,
+                                int level) override;
 
   // The SDK hand-off of a custom event: the pairs in order.
   void SendCustomEventMultiParameters(const std::string& key,

@@ -87,3 +87,18 @@ void QuillonEventManager::SendLandUpgradeEvent(const LandUpgradeEventData& data)
                                                        {"total_rv_watch", data.total_rv_watch},
                                                        {"hc", data.hc}});
 }
+
+void QuillonEventManager::SendTycoonUpgradeEvent() {
+  if (tycoonEvent_.upgrades <= 0 || !eng::DeviceServices::HasCurrent()) return;
+  eng::PublisherSdk& publisher = eng::DeviceServices::Current().Sdks().Publisher();
+  if (!publisher.IsReady()) return;
+  const TycoonUpgradeEventData& d = tycoonEvent_;
+  publisher.CustomEvent("tycoon_upgrade", eng::SdkParams{{"building_type", d.building_type},
+                                                         {"upgrades", d.upgrades},
+                                                         {"total_rv_watch", d.total_rv_watch},
+                                                         {"hc", d.hc},
+                                                         {"soft_c", d.soft_c},
+                                                         {"soft_e", d.soft_e},
+                                                         {"soft_f", d.soft_f},
+                                                         {"soft_h", d.soft_h}});
+}

@@ -2,7 +2,8 @@
 // The publisher SDK's analytics of the decision cards: the "pop_up_q" event
 // of every shown result, sent once the SDK is ready, and the land-action
 // record of an enemy attack (started with the attack, completed when its
-// answer is shown), and the map's land actions ("land_action").
+// answer is shown), the map's land actions ("land_action") and the record
+// of a village building panel's visit ("tycoon_upgrade").
 #include <string>
 
 #include "core/neighbours/IQuillonEventManager.h"
@@ -21,4 +22,12 @@ class QuillonEventManager : public eng::Component, public IQuillonEventManager {
   void SendLandActionEvent(int landId, bool rewarded, bool positive) override;
   void SendLandActionEvent(const LandActionEventData& data) override;
   void SendLandUpgradeEvent(const LandUpgradeEventData& data) override;
+  void SetTycoonEventWater(int water) override { tycoonEvent_.soft_e = water; }
+  TycoonUpgradeEventData* TycoonUpgradeEvent() override { return &tycoonEvent_; }
+  void ResetTycoonUpgradeEvent() override { tycoonEvent_.Reset(); }
+  // "tycoon_upgrade" with the record, when it counts upgrades and the SDK is ready.
+  void SendTycoonUpgradeEvent() override;
+
+ private:
+  TycoonUpgradeEventData tycoonEvent_;
 };

@@ -71,8 +71,8 @@ TEST_F(AmbientLifePlay, AMinuteInTheTimerStopsTheHandCartOnTheRoadAndATapOnItSen
   // Zoomed out the whole village is in view; the cart, the 22nd object that
   // takes taps, is stopped a minute into the village view on its way from
   // House_2 to the stone yard, and the player taps it ten seconds later.
-  const std::string out =
-      Play("wait 1\nstate TYCOON\nslide 3 0\n" + Waits(70) + "tap w22\n" + Waits(30) + "quit\n");
+  const std::string out = Play("wait 1\nstate TYCOON\nslide \"TycoonZoomSlider\" 0\n" + Waits(70) +
+                               "tap w22\n" + Waits(30) + "quit\n");
   EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
   EXPECT_EQ(out.find("error:"), std::string::npos) << out;
   const std::vector<std::string> screens = Screens(out);

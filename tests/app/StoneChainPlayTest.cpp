@@ -38,7 +38,7 @@ TEST_F(StoneChainPlay, TheHandCartsFirstTripTakesItsLoadOffTheRubbleAndPaysBeyon
   constexpr int kSeconds = 170;
   // Zoomed out, the whole village is in view and the cart's bubble clear of
   // the zoom slider. The player taps the bubble of each incident on the way.
-  std::string script = "wait 1\nstate TYCOON\nslide 3 0\n";
+  std::string script = "wait 1\nstate TYCOON\nslide \"TycoonZoomSlider\" 0\n";
   for (int i = 0; i < kSeconds; ++i)
     script += i == 62 || i == 128 ? "wait 1\ntap \"IncidentIcon\"\n" : "wait 1\n";
   const std::string out = Play(script + "quit\n");

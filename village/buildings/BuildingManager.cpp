@@ -6,17 +6,23 @@
 #include <fmt/format.h>
 
 #include "core/data/DataManager.h"
+#include "core/neighbours/IQuillonEventManager.h"
 #include "core/neighbours/ITycoonSubStepHolder.h"
 #include "core/neighbours/ITycoonTutorialManager.h"
 #include "core/save/GameData.h"
+#include "core/save/TutorialData.h"
 #include "engine/core/CompatMath.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneFunctions.h"
+#include "presentation/animation/UITabOpenerEffect.h"
+#include "presentation/popup/PopUpManager.h"
 #include "village/buildings/BuildingFinder.h"
 #include "village/buildings/BuildingTypeNames.h"
 #include "village/buildings/House.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/buildings/Watermill.h"
+#include "village/panels/BuildPanelStandIn.h"
+#include "village/panels/BuildingTabHandler.h"
 
 namespace {
 
@@ -172,24 +178,159 @@ void BuildingManager::OnWaterBlockerChange(bool isBlocked) {
 }
 
 void BuildingManager::ActivateTabHandler(IVillageBuilding& building) {
-  Select(dynamic_cast<UpgradeableBuilding*>(&building), BuildingPanel::Upgrade);
+  const ::CameraParentController* rig = CameraParentController.Get();
+  if (rig && rig->FocusObject) return;
+  if (const PopUpManager* popups = PopUpManager::RegisteredInstance(); popups && popups->IsPopUpActive())
+    return;
+  if (auto* upgradeable = dynamic_cast<UpgradeableBuilding*>(&building)) OpenBuildingTab(*upgradeable, true);
 }
 
-void BuildingManager::OpenBuildingTab(UpgradeableBuilding& building, bool /*saveCameraZoom*/) {
+void BuildingManager::OpenBuildingTab(UpgradeableBuilding& building, bool saveCameraZoom) {
   Select(&building, BuildingPanel::Upgrade);
+  if (building.Type() != BuildingType::Royalhouse) {
+    if (::BuildingTabHandler* host = BuildingTabHandler.Get()) {
+      host->OpenTab(building);
+      host->Owner().SetActive(true);
+    }
+  }
+  FocusBuilding(building, 0.3f, saveCameraZoom);
+}
+
+void BuildingManager::FocusBuilding(IVillageBuilding& building, float seconds, bool saveZoom) {
+  ::CameraParentController* rig = CameraParentController.Get();
+  auto* upgradeable = dynamic_cast<UpgradeableBuilding*>(&building);
+  if (!rig || !upgradeable) return;
+  std::optional<float> zoom = GetZoomIndex(building.Type());
+  if (!zoom) {
+    eng::Log::Error(
+        fmt::format("content: no close-up entry for the building kind {}; it is focused "
+                    "without an offset at the current zoom",
+                    BuildingTypeName(building.Type())));
+    const CameraFollow* follow = rig->_cameraFollow.Get();
+    zoom = follow ? follow->ZoomOutCurrentValue() : 0.5f;
+  }
+  rig->FocusOnBuilding(&upgradeable->GetTransform(), GetFocusAddition(building.Type()), *zoom, seconds,
+                       saveZoom, eng::Ease::InOutSine);
+}
+
+void BuildingManager::ActivateCanvasForHandler(BuildPanelStandIn* panel, UpgradeableBuilding& building,
+                                               BuildingPanel kind) {
+  if (!panel) return;
+  Select(&building, kind);
+  panel->Owner().SetActive(true);
+  ActivateLockClick(building);
+  panel->Init(building);
 }
 
 void BuildingManager::ActivateBuildCanvas(UpgradeableBuilding& building) {
-  Select(&building, BuildingPanel::Build);
+  ActivateCanvasForHandler(BuildBuildingHandler.Get(), building, BuildingPanel::Build);
+  if (!BuildBuildingHandler) return;
+  ITycoonSubStepHolder* steps = ITycoonSubStepHolder::Current();
+  const ITycoonTutorialManager* tutorial = ITycoonTutorialManager::Current();
+  if (!steps || !tutorial) return;
+  const ITutorialSubstep* current = tutorial->GetCurrentSubStep();
+  if (!current) return;
+  if ((building.Type() == BuildingType::Farm && current == steps->BuildFarmSubStep()) ||
+      (building.Type() == BuildingType::House && current == steps->BuildHouseSubStep()))
+    steps->CompleteSubState(current);
 }
 
 void BuildingManager::ActivateFastFinishCanvas(UpgradeableBuilding& building) {
-  Select(&building, BuildingPanel::FastFinish);
+  ActivateCanvasForHandler(FastFinishBuilding.Get(), building, BuildingPanel::FastFinish);
 }
 
 void BuildingManager::ActivateLockClick(UpgradeableBuilding& building) {
   if (::CameraParentController* rig = CameraParentController.Get())
     rig->MoveOnObject(building.GetTransform(), GetFocusAddition(building.Type()));
+}
+
+void BuildingManager::CloseTabHandler() {
+  if (IQuillonEventManager* events = IQuillonEventManager::Current()) events->SendTycoonUpgradeEvent();
+  const UpgradeableBuilding* building = selected_.Get();
+  if (building &&
+      (building->Type() == BuildingType::TradePost || building->Type() == BuildingType::FoodPost)) {
+    if (::CameraParentController* rig = CameraParentController.Get()) rig->ReleaseBuildingFocus();
+    return;
+  }
+  StartRoutine(ReleaseFocusAfter(*UITabOpenerEffect::OpenSpeed));
+}
+
+eng::Routine BuildingManager::ReleaseFocusAfter(float seconds) {
+  co_await eng::WaitRealSeconds(seconds);
+  const GameData* game = BaseBuilding::Game();
+  if (!game || !game->Tutorial || !game->Tutorial->TycoonStepsCompleted) co_return;
+  if (::CameraParentController* rig = CameraParentController.Get()) rig->ReleaseBuildingFocus();
+}
+
+void BuildingManager::ActivateHouseBuild() {
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (finder && !finder->HouseList.empty() && finder->HouseList.front())
+    ActivateBuildCanvas(*finder->HouseList.front());
+}
+
+void BuildingManager::ActivateFarmBuild() {
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (UpgradeableBuilding* farm = finder ? finder->GetRecord(BuildingType::Farm).Building.Get() : nullptr)
+    ActivateBuildCanvas(*farm);
+}
+
+void BuildingManager::ActivateTownHallUpgrade() {
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (UpgradeableBuilding* hall = finder ? finder->GetRecord(BuildingType::TownHall).Building.Get() : nullptr)
+    ActivateTabHandler(*hall);
+}
+
+void BuildingManager::UnlockBuildings() {
+  const BuildingFinder* finder = BuildingFinder::RegisteredInstance();
+  if (!finder) return;
+  for (UpgradeableBuilding* b : finder->Buildings())
+    if (!b->IsUnlocked() && b->Type() != BuildingType::Royalhouse) b->UnlockBuilding();
+}
+
+std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(BuildingType type) {
+  switch (type) {
+    case BuildingType::Carriage:
+      return TargetType::Carriage;
+    case BuildingType::House:
+      return TargetType::House_1;
+    case BuildingType::Farm:
+      return TargetType::Farm;
+    case BuildingType::Cookhouse:
+      return TargetType::Cookhouse;
+    case BuildingType::Watermill:
+      return TargetType::Watermill;
+    case BuildingType::Stoneyard:
+      return TargetType::Stoneyard;
+    case BuildingType::StoneCutting:
+      return TargetType::StoneCutting;
+    case BuildingType::TradePost:
+      return TargetType::TradePost;
+    case BuildingType::FoodPost:
+      return TargetType::FoodPost;
+    case BuildingType::TownHall:
+      return TargetType::TownHall;
+    case BuildingType::Barracks:
+      return TargetType::Barracks;
+    case BuildingType::Sawmill:
+      return TargetType::Sawmill;
+    case BuildingType::Blacksmith:
+      return TargetType::Blacksmith;
+    case BuildingType::RoyalGarden:
+      return TargetType::RoyalGarden;
+    case BuildingType::Tavern:
+      return TargetType::Tavern;
+    default:
+      break;
+  }
+  const std::string_view name = BuildingTypeName(type);
+  eng::Log::Error(
+      fmt::format("Building Type not found for mapping: {}",
+                  name == "Unknown" ? std::to_string(static_cast<int>(type)) : std::string(name)));
+  return std::nullopt;
+}
+
+UpgradeableBuilding* BuildingManager::Selected() const {
+  return selected_.Get();
 }
 
 IVillageBuilding* BuildingManager::SelectedBuilding() const {
@@ -200,6 +341,12 @@ eng::Vec3 BuildingManager::GetFocusAddition(BuildingType type) const {
   for (const BuildingInspectData& d : InspectData)
     if (d.Type == type) return d.FocusVector;
   return {};
+}
+
+std::optional<float> BuildingManager::GetZoomIndex(BuildingType type) const {
+  for (const BuildingInspectData& d : InspectData)
+    if (d.Type == type) return d.ZoomIndex;
+  return std::nullopt;
 }
 
 void BuildingManager::Select(UpgradeableBuilding* building, BuildingPanel panel) {

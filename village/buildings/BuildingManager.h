@@ -1,17 +1,20 @@
 #pragma once
 // Which village building the player is dealing with, and the doors to its
-// panels: the upgrade panel of an Unlocked building, the build panel in the
-// Build state and the fast-finish panel during the countdown. Until the
-// panels exist, opening one selects the building and remembers which panel
-// was asked for. A tap that leaves Locked moves the camera rig onto the
-// building with its kind's focus offset. Registers as the village's
-// IBuildingManager.
+// panels: the upgrade panel of an Unlocked building (through the panel host,
+// BuildingTabHandler), the build panel in the Build state and the fast-finish
+// panel during the countdown. Every opening selects the building and moves
+// the camera rig onto it with its kind's offset and zoom (the close-up of
+// the upgrade panel also zooms); closing the upgrade panel hands the camera
+// back. An opening is ignored while the rig follows an object or a pop-up is
+// up. A tap that leaves Locked moves the camera rig onto the building with
+// its kind's focus offset. Registers as the village's IBuildingManager.
 //
 // It also holds the level arithmetic of the buildings' statistics: the
 // saved level of a statistic of a building or layer lives under
 // "<kind>_<GetID(index)>_<statistic>" ("StoneCutting_StoneCutting_Car_Hire"),
 // and the rows of EarningUp, SpeedUp, Capacity, HireWorker and Expand turn a
 // level into a price and a value.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +24,19 @@
 #include "core/data/ContainerUpgradeData.h"
 #include "core/neighbours/BuildingType.h"
 #include "core/neighbours/IBuildingManager.h"
+#include "core/neighbours/TargetType.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "presentation/camera/CameraParentController.h"
 
 class BaseBuilding;
 class UpgradeableBuilding;
+class BuildingTabHandler;
+class BuildPanelStandIn;
+class LayerSelectionStandIn;
 
 // The name of an upgrade kind as the saved level keys spell it.
 std::string_view BuildingUpgradeTypeName(BuildingUpgradeType type);
@@ -47,6 +55,12 @@ struct BuildingInspectData {
 class BuildingManager : public Singleton<BuildingManager>, public IBuildingManager {
  public:
   eng::Ref<::CameraParentController> CameraParentController;
+  // The panel host of the upgrade panels and the build and fast-finish panels.
+  eng::Ref<::BuildingTabHandler> BuildingTabHandler;
+  eng::Ref<BuildPanelStandIn> FastFinishBuilding;
+  eng::Ref<BuildPanelStandIn> BuildBuildingHandler;
+  // The layer selections of the carriage depot's, the town hall's and the stone cutting's panels.
+  eng::Ref<LayerSelectionStandIn> CarriageSelection, TownHallSelection, StoneCutSelection;
   std::vector<BuildingInspectData> InspectData;
   // The layer selected in the open panel; -1 when none is.
   int SelectedIndex = -1;
@@ -62,13 +76,36 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   void OnEnable() override;
   void OnDisable() override;
 
+  // Opens the upgrade panel unless the rig follows an object or a pop-up is up.
   void ActivateTabHandler(IVillageBuilding& building) override;
-  // Opens the building's upgrade panel (the panel's arrows use it).
+  // Selects the building, lets the panel host open its panel (not for the
+  // Royalhouse, which has none) and focuses the camera on it in 0.3 s.
   void OpenBuildingTab(UpgradeableBuilding& building, bool saveCameraZoom);
+  void SwitchTabHandlers(UpgradeableBuilding& building) { OpenBuildingTab(building, false); }
+  // The build and fast-finish panels; nothing without the panel. The build
+  // panel of the farm or a house completes the tutorial's build sub-step.
   void ActivateBuildCanvas(UpgradeableBuilding& building);
   void ActivateFastFinishCanvas(UpgradeableBuilding& building);
   void ActivateLockClick(UpgradeableBuilding& building);
+  // Called when the player taps beside the open upgrade panel: sends the
+  // visit's upgrade record and releases the close-up (the trade and food
+  // posts at once, the others once the panel has closed and only after the
+  // village tutorial).
+  void CloseTabHandler();
+  void FocusBuilding(IVillageBuilding& building, float seconds, bool saveZoom) override;
   IVillageBuilding* SelectedBuilding() const override;
+  UpgradeableBuilding* Selected() const;
+  // Scene-bound buttons and tutorial actions: the build panel of the first
+  // house and of the farm, the town hall's upgrade panel, every building
+  // but the Royalhouse unlocked.
+  void ActivateHouseBuild();
+  void ActivateFarmBuild();
+  void ActivateTownHallUpgrade();
+  void UnlockBuildings();
+  // The mission target of a building kind; none, with the error "Building
+  // Type not found for mapping: <type>", for the Royalhouse and any value
+  // outside the kinds.
+  static std::optional<TargetType> GetTargetTypeFromBuildingType(BuildingType type);
 
   static std::string GetBuildingDataKey(const BaseBuilding& building, std::string_view key, int index);
   static int GetCurrentLevel(const BaseBuilding& building, std::string_view key, int index, int defaultLevel);
@@ -102,8 +139,10 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // The village tutorial's current sub-step is the hand cart's earning sub-step.
   static bool IsHandCartEarningSubStep();
 
-  // The focus offset of the first close-up entry of that kind; none without an entry.
+  // The focus offset and zoom of the first close-up entry of that kind; no
+  // offset and no zoom without an entry.
   eng::Vec3 GetFocusAddition(BuildingType type) const;
+  std::optional<float> GetZoomIndex(BuildingType type) const;
   // The panel last asked for.
   BuildingPanel OpenedPanel() const { return openedPanel_; }
 
@@ -112,6 +151,8 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // the last of them is blocked again, the only one that stops paying.
   void OnWaterBlockerChange(bool isBlocked);
   void Select(UpgradeableBuilding* building, BuildingPanel panel);
+  void ActivateCanvasForHandler(BuildPanelStandIn* panel, UpgradeableBuilding& building, BuildingPanel kind);
+  eng::Routine ReleaseFocusAfter(float seconds);
 
   eng::Ref<UpgradeableBuilding> selected_;
   BuildingPanel openedPanel_ = BuildingPanel::None;

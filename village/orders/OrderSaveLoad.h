@@ -26,6 +26,11 @@ class OrderHandler : public eng::Component {
  public:
   OrderState CurrentOrderState = OrderState::Order_Waiting;
   eng::Ref<OrderDeliver> DeliverState;
+
+  // The trade post's or food post's panel was opened: the current stage's
+  // own opening. Until the order stages have their panels, nothing more
+  // happens than the panel showing.
+  void OnTabOpened() {}
 };
 
 class OrderSaveLoad : public Singleton<OrderSaveLoad> {

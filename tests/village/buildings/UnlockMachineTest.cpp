@@ -28,6 +28,7 @@
 #include "village/buildings/House.h"
 #include "village/buildings/LockStateHandler.h"
 #include "village/buildings/UnlockStateHandler.h"
+#include "village/panels/BuildingTransparentTouch.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace {
@@ -337,11 +338,17 @@ TEST_F(UnlockMachine, AnUnlockedTapWaitsForTheTutorialThenOpensThePanelOrTheCour
   Tap(StateObject("TownHall", "Unlocked"));
   EXPECT_EQ(manager.SelectedBuilding(), &B("TownHall"));
   EXPECT_EQ(manager.OpenedPanel(), BuildingPanel::Upgrade);
+  // The open panel covers the village until a tap beside it has closed it;
+  // the camera stays on the town hall, so the next buildings are clicked
+  // where they stand.
+  panels_.host->GetComponentInChildren<BuildingTransparentTouch>()->OnClick();
+  w_.Frames(40);
   // A house short of water opens the watermill's panel.
   dynamic_cast<House&>(B("House_3")).IsBlocked = true;
-  Tap(StateObject("House_3", "Unlocked"));
+  StateObject("House_3", "Unlocked").GetComponent<UnlockStateHandler>()->OnClicked();
   EXPECT_EQ(manager.SelectedBuilding(), &B("Watermill"));
-  Tap(StateObject("Royalhouse", "Unlocked"));
+  StateObject("Royalhouse", "Unlocked").GetComponent<UnlockStateHandler>()->OnClicked();
+  w_.Seconds(1);
   EXPECT_EQ(rig_->core.states.GetCurrentGameState(), GameStates::ADMINISTRATIVE_VIEW);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/presentation/scene/PresentationRig.h"
+#include "village/scene/BuildBuildingPanels.h"
 #include "village/scene/BuildVillageObjects.h"
 
 namespace village_test {
@@ -52,6 +53,8 @@ class VillageTest : public ::testing::Test {
     rig_.emplace(PresentationRig::Build(w_));
     if (before) before(Game());
     village_.emplace(BuildVillageObjects(*w_.Engine().Scenes().LoadedScenes().front()));
+    panels_ = BuildBuildingPanels(*w_.Engine().Scenes().LoadedScenes().front(), *village_,
+                                  rig_->view.canvases.tycoon);
     w_.Frames(1);
   }
 
@@ -85,6 +88,7 @@ class VillageTest : public ::testing::Test {
   FakeMissions missions_;
   FakeTutorial tutorial_;
   std::optional<PresentationRig> rig_;
+  BuildingPanelObjects panels_;
   std::optional<VillageObjects> village_;
 };
 
