@@ -16,6 +16,7 @@
 #include "core/save/FamilyData.h"
 #include "core/save/GameData.h"
 #include "core/save/NodeData.h"
+#include "core/state/GlobalVariables.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/app/SeededPlayer.h"
 
@@ -59,13 +60,19 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The game scene on a data folder holding the big dynasty.
+// The game scene on a data folder holding the big dynasty. The saved
+// members carry no land (the saved map has no lands before the scene reads
+// the shipped ones), so once the game has loaded each is given the first
+// land, as the game gives every member it makes.
 struct Court {
   eng::testing::TestWorld world{Options()};
   Court() {
     SaveABigDynasty(world.DataDir());
     app::RegisterScenes(world.Engine().Scenes());
     world.Engine().Scenes().LoadScene(app::kGameSceneName);
+    world.Engine().Step(kDt);
+    for (const save::Ptr<NodeData>& member : *GlobalVariables::GameData.Get()->Family->Nodes)
+      if (member && !member->AssignedLand) member->SetAssignedLand(nullptr);
   }
   static eng::testing::TestWorldOptions Options() {
     eng::testing::TestWorldOptions options;

@@ -1,10 +1,13 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {
@@ -71,10 +74,27 @@ bool Camera::SeesBounds(const Bounds& b) const {
   return true;
 }
 
+void Camera::OnEnable() {
+  Owner().OwnerScene().Manager().LiveCameras().emplace_back(*this);
+}
+
+void Camera::OnDisable() {
+  auto& live = Owner().OwnerScene().Manager().LiveCameras();
+  live.erase(std::remove_if(live.begin(), live.end(),
+                            [this](const Ref<Component>& c) { return !c || c.Get() == this; }),
+             live.end());
+}
+
 Camera* Camera::Main() {
-  for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->IsActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
-  return nullptr;
+  // A live camera is active and enabled, so the first in creation order of
+  // those tagged is the one a walk over every object would find.
+  Camera* main = nullptr;
+  for (const Ref<Component>& live : CurrentScenes().LiveCameras()) {
+    auto* c = static_cast<Camera*>(live.Get());
+    if (!c || !c->IsActiveAndEnabled() || !c->CompareTag("MainCamera")) continue;
+    if (!main || c->CreationSequence() < main->CreationSequence()) main = c;
+  }
+  return main;
 }
 
 }  // namespace eng

@@ -36,6 +36,10 @@ class Camera : public Component {
   // The first enabled camera, in creation order, whose object is tagged "MainCamera"; null when none.
   static Camera* Main();
 
+  // Signs the camera in and out of its scenes' live cameras.
+  void OnEnable() final;
+  void OnDisable() final;
+
  private:
   // Half extents of the view at depth z, in world units.
   Vec2 HalfExtents(float z) const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 
@@ -80,6 +81,10 @@ class SceneManager {
 
   void MoveToScene(SceneObject& root, Scene& target);
 
+  // The cameras whose enable step ran and whose disable step has not (the
+  // main camera's look-up walks these instead of every object).
+  std::vector<Ref<Component>>& LiveCameras() { return liveCameras_; }
+
  private:
   struct Entry {
     std::string name;
@@ -98,6 +103,7 @@ class SceneManager {
 
   RoutineScheduler& routines_;
   Lifecycle life_;
+  std::vector<Ref<Component>> liveCameras_;
   std::vector<Entry> registry_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<Scene>> scenes_;

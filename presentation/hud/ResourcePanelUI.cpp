@@ -10,6 +10,9 @@
 #include "core/save/ResourceData.h"
 #include "core/state/GlobalVariables.h"
 #include "core/util/Utility.h"
+#include "engine/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenCore.h"
 #include "presentation/hud/ResourcePanelHandler.h"
 
 using Wrenfall::InventoryPlugin::InventoryController;
@@ -38,6 +41,19 @@ void ResourcePanelUI::OnStart() {
   }
 }
 
+void ResourcePanelUI::OnEnable() {
+  WritePending();
+}
+
+void ResourcePanelUI::OnLateUpdate() {
+  lateStepFrame_ = eng::Time::FrameCount();
+  WritePending();
+}
+
+void ResourcePanelUI::OnDisable() {
+  WritePending();
+}
+
 void ResourcePanelUI::OnDestroy() {
   if (!subscribed_) return;
   subscribed_ = false;
@@ -51,27 +67,83 @@ void ResourcePanelUI::OnDestroy() {
 }
 
 void ResourcePanelUI::RefreshAllResourceTexts(std::int32_t) {
-  OnMoneyChanged();
-  OnPopulationChanged();
+  Write(Kind::Money, true);
+  Write(Kind::Population, true);
   OnHappinessChanged();
   OnSkipItCountChanged();
   OnSpinCountChanged();
   RefreshGems();
 }
 
-void ResourcePanelUI::SetPunched(const eng::Ref<eng::TextLabel>& label, std::string text) {
+eng::Tween ResourcePanelUI::SetPunched(const eng::Ref<eng::TextLabel>& label, std::string text, bool punch) {
   eng::TextLabel* l = label.Get();
-  if (!l) return;
+  if (!l) return {};
   l->SetText(std::move(text));
-  _animationHandler.PlayAnimation(&l->GetTransform());
+  return punch ? _animationHandler.PlayAnimation(&l->GetTransform()) : eng::Tween{};
+}
+
+ResourcePanelUI::Counter& ResourcePanelUI::Of(Kind kind) {
+  return kind == Kind::Money ? money_ : population_;
+}
+
+const eng::Ref<eng::TextLabel>& ResourcePanelUI::LabelOf(Kind kind) const {
+  return kind == Kind::Money ? IncomeText : PopulationText;
+}
+
+void ResourcePanelUI::Write(Kind kind, bool punch) {
+  Counter& counter = Of(kind);
+  counter.wait = Wait::None;
+  counter.punchPending = false;
+  const double total =
+      kind == Kind::Money ? ResourceData::GetTotalMoney(kPlayer) : ResourceData::GetTotalPopulation(kPlayer);
+  Punched(counter, SetPunched(LabelOf(kind), Utility::FormatCash(total), punch));
+}
+
+void ResourcePanelUI::Punched(Counter& counter, const eng::Tween& started) {
+  if (std::shared_ptr<eng::TweenCore> core = started.Core()) counter.punch = std::move(core);
+}
+
+void ResourcePanelUI::WritePending() {
+  if (money_.wait != Wait::None) Write(Kind::Money, money_.punchPending);
+  if (population_.wait != Wait::None) Write(Kind::Population, population_.punchPending);
+}
+
+bool ResourcePanelUI::FindsStill(Kind kind) const {
+  // Its own punch still running is the common answer, and the cheap one.
+  const eng::TweenCore* running = (kind == Kind::Money ? money_ : population_).punch.get();
+  if (running && !running->killed && !running->complete) return false;
+  const eng::TextLabel* label = LabelOf(kind).Get();
+  return label && _animationHandler.WouldPlay(label->GetTransform());
+}
+
+void ResourcePanelUI::Changed(Kind kind) {
+  Counter& counter = Of(kind);
+  // A punch starts on a change that finds the counter still, as if it were written at once.
+  if (counter.wait == Wait::LateStep) {
+    if (!counter.punchPending) counter.punchPending = FindsStill(kind);
+    return;
+  }
+  if (IsActiveAndEnabled()) {
+    const bool beforeLateStep = eng::Engine::HasCurrent() && eng::Engine::Current().InFrame() &&
+                                lateStepFrame_ != eng::Time::FrameCount();
+    if (!beforeLateStep) return Write(kind, true);
+    counter.wait = Wait::LateStep;
+    counter.punchPending = FindsStill(kind);
+    return;
+  }
+  if (Owner().ActiveInHierarchy()) return Write(kind, true);
+  // Hidden: the punch runs on as it would, the text waits until the panel is shown.
+  counter.wait = Wait::Shown;
+  if (FindsStill(kind))
+    Punched(counter, _animationHandler.PlayAnimation(&LabelOf(kind).Get()->GetTransform()));
 }
 
 void ResourcePanelUI::OnMoneyChanged() {
-  SetPunched(IncomeText, Utility::FormatCash(ResourceData::GetTotalMoney(kPlayer)));
+  Changed(Kind::Money);
 }
 
 void ResourcePanelUI::OnPopulationChanged() {
-  SetPunched(PopulationText, Utility::FormatCash(ResourceData::GetTotalPopulation(kPlayer)));
+  Changed(Kind::Population);
 }
 
 void ResourcePanelUI::OnHappinessChanged() {

@@ -5,10 +5,18 @@
 // data: it reads the totals when told that they changed and punches every
 // changed number.
 //
+// A tick changes the lands' money and people many times in one frame, so
+// inside a frame the money and people counters only note the change and are
+// rewritten once, at the panel's late step (or when the panel is switched
+// off); a hidden panel rewrites them when it is shown again. What the counter
+// shows at the end of the frame is the same: the last totals, punched when
+// any change of the frame found it still.
+//
 // The coupon and spin counts and the boost events belong to later parts of
 // the game; their builders subscribe OnSkipItCountChanged, OnSpinCountChanged
 // and the badge operations to their events.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +27,7 @@
 #include "engine/res/Asset.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "presentation/hud/TextAnimationHandler.h"
@@ -45,6 +54,9 @@ class ResourcePanelUI : public eng::Component {
 
   // Refreshes every counter once and subscribes to the land and inventory events.
   void OnStart() override;
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Money, population, happiness, coupons, spins and gems, in that order
@@ -69,9 +81,32 @@ class ResourcePanelUI : public eng::Component {
   void HidePopulationBoostIndicator();
 
  private:
-  void RefreshGems();
-  void SetPunched(const eng::Ref<eng::TextLabel>& label, std::string text);
+  enum class Kind { Money, Population };
+  // Where a changed counter waits for its write: nowhere, the late step of
+  // this frame, or the panel being shown again.
+  enum class Wait { None, LateStep, Shown };
+  // A money or people counter: its wait, whether a change found it still (so
+  // that the write punches it), and the last punch it started.
+  struct Counter {
+    Wait wait = Wait::None;
+    bool punchPending = false;
+    std::shared_ptr<const eng::TweenCore> punch;
+  };
 
+  void Changed(Kind kind);
+  void Write(Kind kind, bool punch);
+  void WritePending();
+  bool FindsStill(Kind kind) const;
+  static void Punched(Counter& counter, const eng::Tween& started);
+  Counter& Of(Kind kind);
+  const eng::Ref<eng::TextLabel>& LabelOf(Kind kind) const;
+  void RefreshGems();
+  eng::Tween SetPunched(const eng::Ref<eng::TextLabel>& label, std::string text, bool punch = true);
+
+  Counter money_;
+  Counter population_;
+  // The frame whose late step has run: later changes in it are written at once.
+  long lateStepFrame_ = -1;
   eng::Ref<Wrenfall::InventoryPlugin::InventoryController> inventory_;
   bool subscribed_ = false;
 };

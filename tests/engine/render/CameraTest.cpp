@@ -7,6 +7,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFunctions.h"
 #include "engine/scene/Transform.h"
 #include "engine/testing/TestWorld.h"
 
@@ -41,6 +42,39 @@ TEST(Camera, ScreenCentreCastsAlongForward) {
     const Ray ray = rig.cam->ScreenPointToRay({540, 960, 0});
     ExpectNear(ray.direction, rig.cam->GetTransform().Forward());
   }
+}
+
+TEST(Camera, TheMainCameraIsTheFirstMadeOfTheLiveTaggedOnesAsTheyComeAndGo) {
+  testing::TestWorld world;
+  Scene& s = world.NewScene();
+  const auto make = [&](const char* name, const char* tag) -> Camera& {
+    SceneObject& o = s.CreateObject(name);
+    o.SetTag(tag);
+    return o.AddComponent<Camera>();
+  };
+  Camera& untagged = make("Untagged", "Untagged");
+  Camera& first = make("First", "MainCamera");
+  Camera& second = make("Second", "MainCamera");
+  world.Frames(1);
+  EXPECT_EQ(Camera::Main(), &first);
+  first.Owner().SetActive(false);
+  EXPECT_EQ(Camera::Main(), &second);
+  second.SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  // Shown again, the first made leads whatever the order it came back in.
+  second.SetEnabled(true);
+  first.Owner().SetActive(true);
+  EXPECT_EQ(Camera::Main(), &first);
+  first.Owner().SetTag("Untagged");
+  EXPECT_EQ(Camera::Main(), &second);
+  untagged.Owner().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main(), &untagged);
+  Destroy(untagged.Owner());
+  world.Frames(1);
+  EXPECT_EQ(Camera::Main(), &second);
+  Destroy(second);
+  world.Frames(1);
+  EXPECT_EQ(Camera::Main(), nullptr);
 }
 
 TEST(Camera, WorldToScreenAndBackRoundTripsAtTheSameDepth) {

@@ -13,6 +13,8 @@
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
 #include "core/state/GlobalVariables.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/testing/UiActions.h"
 #include "engine/tween/Tw.h"
@@ -135,6 +137,50 @@ TEST(ResourcePanelUI, KingdomCountersShowThePlayersTotals) {
   // Coupons and spins keep their text while their managers are not in the game.
   EXPECT_EQ(Text(hud.SkipItText), "");
   EXPECT_EQ(Text(hud.SpinText), "");
+  EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 0) << w.Logs().Dump();
+}
+
+// Adds to the first land's money and people several times in its update step, as a tick does.
+struct Ticker : eng::Component {
+  int times = 0;
+  void OnUpdate() override {
+    for (; times > 0; --times) {
+      FirstLand().AddToMoney(100);
+      FirstLand().AddToPopulation(10);
+    }
+  }
+};
+
+TEST(ResourcePanelUI, ManyChangesInAFrameEndItWithTheirTotalsPunchedAndAHiddenPanelCatchesUpWhenShown) {
+  eng::testing::TestWorld w;
+  Ticker* ticker = nullptr;
+  Built b = PresentationRig::Build(w, [&](eng::Scene& scene, PresentationRig&) {
+    ticker = &scene.CreateObject("Ticker").AddComponent<Ticker>();
+  });
+  ResourcePanelUI& hud = b.hud().main;
+  w.Seconds(1);
+  ASSERT_EQ(Text(hud.IncomeText), "10K");
+  ASSERT_FALSE(eng::tw::IsTweening(hud.IncomeText->GetTransform()));
+
+  ticker->times = 50;
+  w.Frames(1);
+  EXPECT_EQ(Text(hud.IncomeText), "15K");
+  EXPECT_EQ(Text(hud.PopulationText), "5.5K");
+  EXPECT_TRUE(eng::tw::IsTweening(hud.IncomeText->GetTransform()));
+  EXPECT_TRUE(eng::tw::IsTweening(hud.PopulationText->GetTransform()));
+
+  // Hidden, the panel writes nothing seen; shown again, it shows the totals at once.
+  hud.Owner().SetActive(false);
+  ticker->times = 3;
+  w.Frames(1);
+  FirstLand().AddToMoney(400);
+  hud.Owner().SetActive(true);
+  EXPECT_EQ(Text(hud.IncomeText), "15.7K");
+  EXPECT_EQ(Text(hud.PopulationText), "5.5K");
+
+  // Between frames a change is written at once.
+  FirstLand().AddToMoney(300);
+  EXPECT_EQ(Text(hud.IncomeText), "16K");
   EXPECT_EQ(w.Logs().Count(eng::LogLevel::Error), 0) << w.Logs().Dump();
 }
 
