@@ -85,10 +85,11 @@ class IncomeTexts : public ::testing::Test {
     return texts;
   }
 
+  // The boost outlives the scene, whose income manager holds it to the end.
+  FixedBoost boost_{1};
   eng::testing::TestWorld w_;
   KingdomScene kingdom_;
   std::optional<MapObjects> map_;
-  FixedBoost boost_{1};
 };
 
 TEST_F(IncomeTexts, ThePlateShowsTheBoostedIncomeAndADeadMemberADash) {
