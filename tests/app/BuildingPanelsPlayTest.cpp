@@ -67,8 +67,8 @@ TEST_F(BuildingPanelsPlay, ATapOnTheHouseOpensItsPanelTheEarningButtonBuysALevel
   const auto [level0, free] = EarningRow(play_test::After(opened, "tap " + house));
   EXPECT_EQ(level0, "Lv. 0") << opened;
   EXPECT_EQ(free, "FREE") << opened;
-  EXPECT_NE(VillageCanvas(play_test::After(opened, "tap " + house)).find("\"House\""), std::string::npos)
-      << "the house's name heads its panel";
+  EXPECT_NE(VillageCanvas(play_test::After(opened, "tap " + house)).find("\"Cottage\""), std::string::npos)
+      << "the first house's own name heads its panel";
   const auto [level1, price] = EarningRow(play_test::After(opened, "tap \"FREE\""));
   EXPECT_EQ(level1, "Lv. 1") << opened;
   ASSERT_FALSE(price.empty());
