@@ -114,9 +114,10 @@ void BuildUpgradeRewardedButtons(const BuildingPanelObjects& panels) {
     else if (expand && row.watch && row.type == BuildingType::Watermill)
       AddExpandButton<RewardedButtonWatermillExpand>(row, *expand);
     else
-      eng::Log::Error(fmt::format("BuildingPanels.json: the {} panel's {} row has no advertisement to watch; "
-                                  "its watch button does nothing",
-                                  BuildingTypeName(row.type),
-                                  row.upgrade ? BuildingUpgradeTypeName(row.upgrade->UpgradeType()) : "?"));
+      eng::Log::Error(
+          fmt::format("BuildingPanels.json: the {} panel's {} row has no advertisement to watch; "
+                      "its watch button does nothing",
+                      BuildingTypeName(row.type),
+                      row.upgrade ? BuildingUpgradeTypeName(row.upgrade->UpgradeType()) : "?"));
   }
 }

@@ -224,8 +224,8 @@ void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, c
   }
 }
 
-BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow& p, eng::TextLabel*& houseName,
-                           std::vector<RewardedUpgradeRow>& rewardedRows) {
+BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow& p,
+                           eng::TextLabel*& houseName, std::vector<RewardedUpgradeRow>& rewardedRows) {
   const std::string kind(BuildingTypeName(p.type));
   eng::SceneObject& o = ui.Box(host, kind + "Panel", {0, 0}, {kPanelWidth, p.height}, UiBuilder::kBottom);
   ui.Image(o, kind + "PanelBack", nullptr, {0, 0}, {kPanelWidth, p.height});
