@@ -10,6 +10,7 @@
 
 #include "core/save/LandData.h"
 #include "core/save/MapData.h"
+#include "engine/log/Log.h"
 #include "engine/sdk/Sdks.h"
 #include "engine/testing/UiActions.h"
 #include "services/ads/RewardedButtonStoneyardExpand.h"
@@ -81,6 +82,18 @@ TEST_F(RewardedExpand, EveryOpeningOfTheStoneYardsPanelCountsAnOfferTheWatermill
   w_.Seconds(1);
   EXPECT_EQ(RewardedVideoButton::OfferCount(RewardedButtonStoneyardExpand::kPlacement), 2);
   EXPECT_EQ(RewardedVideoButton::OfferCount(RewardedButtonWatermillExpand::kPlacement), 0);
+}
+
+TEST_F(RewardedExpand, AWatchRowOfAnotherKindIsReportedAndCarriesNoAdvertisement) {
+  Open("House_1");
+  BaseUpgradeButton* earning = panels_.host->GetActiveUpgradeData(BuildingUpgradeType::Earning);
+  ASSERT_NE(earning, nullptr);
+  eng::Button* price = earning->GetUpgradeButton();
+  BuildingPanelObjects odd;
+  odd.rewardedRows.push_back(RewardedUpgradeRow{BuildingType::House, earning, price});
+  BuildUpgradeRewardedButtons(odd);
+  EXPECT_EQ(w_.Logs().Count(eng::LogLevel::Error, "the House panel's Earning row has no advertisement"), 1);
+  EXPECT_EQ(price->Owner().GetComponent<RewardedVideoButton>(), nullptr);
 }
 
 }  // namespace
