@@ -31,7 +31,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
   VillageObjects& village = tycoon.village;
-  BuildBuildingPanels(scene, village, view.canvases.tycoon);
+  BuildingPanelObjects panels = BuildBuildingPanels(scene, village, view.canvases.tycoon);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
@@ -47,6 +47,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildMapOfferButtons(map.offers, court.cards);
   BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildLandUpgradeRewardedButtons(castlePage);
+  BuildUpgradeRewardedButtons(panels);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }
