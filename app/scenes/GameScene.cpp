@@ -7,6 +7,7 @@
 #include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "services/scene/BuildHireCartButtons.h"
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
@@ -31,7 +32,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
   VillageObjects& village = tycoon.village;
-  BuildBuildingPanels(scene, village, view.canvases.tycoon);
+  BuildingPanelObjects buildingPanels = BuildBuildingPanels(scene, village, view.canvases.tycoon);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
@@ -47,6 +48,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildMapOfferButtons(map.offers, court.cards);
   BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildLandUpgradeRewardedButtons(castlePage);
+  BuildHireCartRewardedButtons(scene, buildingPanels);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

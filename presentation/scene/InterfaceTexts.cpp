@@ -174,6 +174,14 @@ const std::vector<Entry>& List() {
       {kPanelLevel, "Lv."},
       {kPanelTon, "Ton"},
       {kPanelCapacity, "Capacity : "},
+      {kBuildPanelBuild, "Build"},
+      {kBuildPanelGems, "Use gems"},
+      {kFastFinishNow, "Finish now"},
+      {kLayerUnlocksAt, "Unlocks at prestige level"},
+      {kLayerUnlocks, "Unlocked by the"},
+      {kHireCartFree, "Free hire"},
+      {kStoneCutTabWorkshop, "Workshop"},
+      {kStoneCutTabCarts, "Carts"},
   };
   return entries;
 }

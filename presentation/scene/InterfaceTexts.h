@@ -191,6 +191,15 @@ inline constexpr const char* kAlliesNone = "UI_ALLIES_NONE";
 inline constexpr const char* kPanelLevel = "UI_PANEL_LEVEL";
 inline constexpr const char* kPanelTon = "UI_PANEL_TON";
 inline constexpr const char* kPanelCapacity = "UI_PANEL_CAPACITY";
+// The build and fast-finish panels, the layer rows' lock and rewarded hire, the stone cutting's tabs.
+inline constexpr const char* kBuildPanelBuild = "UI_BUILD_PANEL_BUILD";
+inline constexpr const char* kBuildPanelGems = "UI_BUILD_PANEL_GEMS";
+inline constexpr const char* kFastFinishNow = "UI_FAST_FINISH_NOW";
+inline constexpr const char* kLayerUnlocksAt = "UI_LAYER_UNLOCKS_AT";
+inline constexpr const char* kLayerUnlocks = "UI_LAYER_UNLOCKS";
+inline constexpr const char* kHireCartFree = "UI_HIRE_CART_FREE";
+inline constexpr const char* kStoneCutTabWorkshop = "UI_STONECUT_TAB_WORKSHOP";
+inline constexpr const char* kStoneCutTabCarts = "UI_STONECUT_TAB_CARTS";
 
 struct Entry {
   std::string key;

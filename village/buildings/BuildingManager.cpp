@@ -21,8 +21,9 @@
 #include "village/buildings/House.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/buildings/Watermill.h"
-#include "village/panels/BuildPanelStandIn.h"
+#include "village/panels/BuildBuildingHandler.h"
 #include "village/panels/BuildingTabHandler.h"
+#include "village/panels/FastFinishBuilding.h"
 
 namespace {
 
@@ -213,13 +214,14 @@ void BuildingManager::FocusBuilding(IVillageBuilding& building, float seconds, b
                        saveZoom, eng::Ease::InOutSine);
 }
 
-void BuildingManager::ActivateCanvasForHandler(BuildPanelStandIn* panel, UpgradeableBuilding& building,
+template <class Panel>
+void BuildingManager::ActivateCanvasForHandler(Panel* panel, UpgradeableBuilding& building,
                                                BuildingPanel kind) {
   if (!panel) return;
   Select(&building, kind);
   panel->Owner().SetActive(true);
   ActivateLockClick(building);
-  panel->Init(building);
+  panel->Init(&building);
 }
 
 void BuildingManager::ActivateBuildCanvas(UpgradeableBuilding& building) {

@@ -18,12 +18,13 @@
 #include "village/buildings/BuildingUnlockUIHandler.h"
 #include "village/buildings/LockStateHandler.h"
 #include "village/orders/OrderSaveLoad.h"
-#include "village/panels/BuildPanelStandIn.h"
 #include "village/panels/BuildingButtonHandler.h"
 #include "village/panels/BuildingTabArrowHandler.h"
 #include "village/panels/BuildingTransparentTouch.h"
 #include "village/panels/BuildingUpgradableCanvas.h"
-#include "village/panels/LayerSelectionStandIn.h"
+#include "village/panels/LayeredSelection.h"
+#include "village/panels/StoneCutTabHandler.h"
+#include "village/scene/BuildPanelSelections.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/scene/VillageViewSwitch.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
@@ -48,6 +49,8 @@ struct ButtonRow {
   BuildingUpgradeType kind = BuildingUpgradeType::Earning;
   bool giveGem = false, gemButton = false, reverseValue = false, layered = false;
   PaymentType payment = PaymentType::Money;
+  // The stone cutting's tab that holds the row ("building" or "car"); none for the panel itself.
+  std::string tab;
 };
 
 struct PanelRow {
@@ -55,6 +58,8 @@ struct PanelRow {
   float height = 800;
   bool layered = false;
   std::vector<ButtonRow> buttons;
+  // The row as written, for its layer row or tabs.
+  json source;
 };
 
 std::optional<BuildingUpgradeType> ParseKind(const std::string& name) {
@@ -127,8 +132,10 @@ std::vector<PanelRow> ReadPanels(const json& doc) {
       button.reverseValue = Flag(b, "reverseValue");
       button.layered = Flag(b, "layered");
       if (b.contains("payment") && b["payment"] == "Gem") button.payment = PaymentType::Gem;
+      if (b.contains("tab") && (b["tab"] == "building" || b["tab"] == "car")) button.tab = b["tab"];
       row.buttons.push_back(button);
     }
+    row.source = p;
     panels.push_back(std::move(row));
   }
   return panels;
@@ -218,8 +225,14 @@ void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, c
         &ui.Label(row, "CapacityText", "", {-100, 40}, {300, 50}, 34);
 }
 
+// What a panel's layer row or tabs hang on: its title and the tabs its rows named.
+struct PanelParts {
+  eng::TextLabel* title = nullptr;
+  std::map<std::string, eng::SceneObject*> tabs;
+};
+
 BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow& p,
-                           eng::TextLabel*& houseName) {
+                           eng::TextLabel*& houseName, PanelParts& parts) {
   const std::string kind(BuildingTypeName(p.type));
   eng::SceneObject& o = ui.Box(host, kind + "Panel", {0, 0}, {kPanelWidth, p.height}, UiBuilder::kBottom);
   ui.Image(o, kind + "PanelBack", nullptr, {0, 0}, {kPanelWidth, p.height});
@@ -228,14 +241,22 @@ BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow
   panel.SelectedHeight = p.height;
   eng::TextLabel& title = ui.Label(o, kind + "Title", "", {0, -50}, {600, 70}, 48, UiBuilder::kTop);
   if (p.type == BuildingType::House) houseName = &title;
+  parts.title = &title;
   auto& arrows = o.AddComponent<BuildingTabArrowHandler>();
   ui.Button(o, kind + "LeftArrow", {-460, -50}, {100, 90}, "<", nullptr, UiBuilder::kTop)
       .OnClick.AddPersistent<&BuildingTabArrowHandler::OnLeftArrowClick>(&arrows);
   ui.Button(o, kind + "RightArrow", {460, -50}, {100, 90}, ">", nullptr, UiBuilder::kTop)
       .OnClick.AddPersistent<&BuildingTabArrowHandler::OnRightArrowClick>(&arrows);
-  for (std::size_t i = 0; i < p.buttons.size(); ++i)
-    BuildButtonRow(ui, o, p, p.buttons[i], static_cast<int>(i));
-  if (p.layered) o.AddComponent<LayerSelectionStandIn>();
+  std::map<std::string, int> rowsIn;
+  for (const ButtonRow& b : p.buttons) {
+    eng::SceneObject* parent = &o;
+    if (!b.tab.empty()) {
+      eng::SceneObject*& tab = parts.tabs[b.tab];
+      if (!tab) tab = &BuildPanelTab(ui, o, p.type, b.tab, p.height);
+      parent = tab;
+    }
+    BuildButtonRow(ui, *parent, p, b, rowsIn[b.tab]++);
+  }
   o.SetActive(false);
   return panel;
 }
@@ -389,6 +410,7 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
   touch.BuildingParent = &host;
   beside.OnClick.AddPersistent<&BuildingTransparentTouch::OnClick>(&touch);
   eng::TextLabel* houseName = nullptr;
+  std::vector<HireCartSlot> hireCarts;
   for (const PanelRow& p : ReadPanels(*doc)) {
     eng::Ref<BuildingCanvas>* field = PanelField(tabs, p.type);
     if (!field || *field) {
@@ -396,14 +418,22 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
           fmt::format("{}: a second panel of the {}; it is skipped", kSource, BuildingTypeName(p.type)));
       continue;
     }
-    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName);
+    PanelParts parts;
+    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName, parts);
     *field = &panel;
     if (p.layered) {
-      auto* selection = panel.Owner().GetComponent<LayerSelectionStandIn>();
-      if (p.type == BuildingType::Carriage) manager.CarriageSelection = selection;
-      if (p.type == BuildingType::TownHall) manager.TownHallSelection = selection;
-      if (p.type == BuildingType::StoneCutting) manager.StoneCutSelection = selection;
+      LayeredSelection& selection =
+          BuildLayerRow(ui, panel.Owner(), p.type, *parts.title, p.source, hireCarts);
+      if (p.type == BuildingType::Carriage) manager.CarriageSelection = &selection;
+      if (p.type == BuildingType::TownHall) manager.TownHallSelection = &selection;
     }
+    if (!parts.tabs.empty() && p.type == BuildingType::StoneCutting)
+      manager.StoneCutSelection = &BuildStoneCutTabs(ui, panel.Owner(), parts.tabs["building"],
+                                                     parts.tabs["car"], p.source, hireCarts);
+    else if (!parts.tabs.empty())
+      eng::Log::Error(
+          fmt::format("{}: only the stone cutting's panel has tabs; the {}'s tabs are plain boxes", kSource,
+                      BuildingTypeName(p.type)));
   }
   tabs._houseNameText = houseName;
   if (const OrderSaveLoad* orders = OrderSaveLoad::RegisteredInstance()) {
@@ -413,15 +443,9 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
   host.SetActive(false);
   manager.BuildingTabHandler = &tabs;
 
-  eng::SceneObject& build = ui.Box(tycoonCanvas, "BuildPanel", {0, 0}, {1080, 600}, UiBuilder::kBottom);
-  manager.BuildBuildingHandler = &build.AddComponent<BuildPanelStandIn>();
-  build.SetActive(false);
-  eng::SceneObject& fastFinish =
-      ui.Box(tycoonCanvas, "FastFinishPanel", {0, 0}, {1080, 600}, UiBuilder::kBottom);
-  manager.FastFinishBuilding = &fastFinish.AddComponent<BuildPanelStandIn>();
-  fastFinish.SetActive(false);
+  BuildBuildAndFastFinishPanels(ui, tycoonCanvas, manager);
 
   BuildShortcuts(ui, tycoonCanvas);
   BuildWorldParts(ui, scene, village, *doc);
-  return BuildingPanelObjects{&tabs};
+  return BuildingPanelObjects{&tabs, std::move(hireCarts)};
 }

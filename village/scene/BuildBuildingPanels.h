@@ -10,22 +10,27 @@
 //    "lockSprites": {"lock": "LockAreaClosed", "unlock": "LockAreaOpen"}}
 // Under the village canvas: the panel host "BuildingPanelHost" (hidden until
 // a building opens it) with the area beside the panels, which closes them,
-// and one panel per building kind with its upgrade buttons and arrows; the
-// build and fast-finish panels; the head-up shortcut buttons of the
+// and one panel per building kind with its upgrade buttons and arrows, the
+// layer row of a layered panel and the stone cutting's two tabs
+// (BuildPanelSelections.h); the build and fast-finish panels; the head-up shortcut buttons of the
 // carriage, the stone yard and the house in "TycoonBuildingButtons". Over
 // every building an upgrade arrow, and a lock sign on its lock marker. The
 // building manager gets the host, the panels and the close-up entries. A
 // row that cannot be read is reported and skipped; a missing file leaves
 // the village without panels.
 #include <filesystem>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "village/panels/BuildingTabHandler.h"
+#include "village/scene/BuildPanelSelections.h"
 #include "village/scene/BuildVillageObjects.h"
 
 struct BuildingPanelObjects {
   BuildingTabHandler* host = nullptr;
+  // The rewarded hire buttons of the layer rows and of the stone cutting's car tab.
+  std::vector<HireCartSlot> hireCarts;
 };
 
 BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& village,
