@@ -223,6 +223,15 @@ void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, c
   if (b.kind == BuildingUpgradeType::Hire)
     static_cast<UpgradeHireWorker&>(button)._capacityText =
         &ui.Label(row, "CapacityText", "", {-100, 40}, {300, 50}, 34);
+  // The mover or building icon of the hire, speed and capacity rows.
+  if (b.kind == BuildingUpgradeType::Hire || b.kind == BuildingUpgradeType::Speed ||
+      b.kind == BuildingUpgradeType::Capacity) {
+    eng::Image& icon = ui.Image(row, "Icon", nullptr, {-250, 40}, {60, 60});
+    icon.SetRaycastTarget(false);
+    if (auto* hire = dynamic_cast<UpgradeHireWorker*>(&button)) hire->_iconImage = &icon;
+    if (auto* speed = dynamic_cast<UpgradeSpeedUp*>(&button)) speed->_icon = &icon;
+    if (auto* capacity = dynamic_cast<UpgradeCapacity*>(&button)) capacity->_icon = &icon;
+  }
 }
 
 // What a panel's layer row or tabs hang on: its title and the tabs its rows named.
@@ -422,14 +431,16 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
     BuildingCanvas& panel = BuildPanel(ui, host, p, houseName, parts);
     *field = &panel;
     if (p.layered) {
+      const PanelRows rows{kRowTop, kRowHeight, static_cast<int>(p.buttons.size())};
       LayeredSelection& selection =
-          BuildLayerRow(ui, panel.Owner(), p.type, *parts.title, p.source, hireCarts);
+          BuildLayerRow(ui, panel.Owner(), p.type, *parts.title, p.source, rows, hireCarts);
       if (p.type == BuildingType::Carriage) manager.CarriageSelection = &selection;
       if (p.type == BuildingType::TownHall) manager.TownHallSelection = &selection;
     }
     if (!parts.tabs.empty() && p.type == BuildingType::StoneCutting)
-      manager.StoneCutSelection = &BuildStoneCutTabs(ui, panel.Owner(), parts.tabs["building"],
-                                                     parts.tabs["car"], p.source, hireCarts);
+      manager.StoneCutSelection =
+          &BuildStoneCutTabs(ui, panel.Owner(), parts.tabs["building"], parts.tabs["car"], p.source,
+                             PanelRows{kRowTop, kRowHeight, 0}, hireCarts);
     else if (!parts.tabs.empty())
       eng::Log::Error(
           fmt::format("{}: only the stone cutting's panel has tabs; the {}'s tabs are plain boxes", kSource,

@@ -28,8 +28,6 @@ using json = nlohmann::json;
 constexpr const char* kSource = "BuildingPanels.json";
 constexpr float kRowWidth = 1000;
 constexpr float kLayerRowHeight = 150;
-// The rewarded hire button sits between the upgrade rows and the layer row.
-constexpr eng::Vec2 kRewardedAt{0, 180};
 constexpr eng::Vec2 kRewardedSize{360, 90};
 
 eng::AssetRef<TextSO> Text(const char* key) {
@@ -50,8 +48,8 @@ eng::TextLabel& CaptionOf(eng::Button& button) {
   return *button.GetComponentInChildren<eng::TextLabel>(true);
 }
 
-eng::Button& RewardedHireButton(UiBuilder& ui, eng::SceneObject& parent, const std::string& name) {
-  eng::Button& button = ui.Button(parent, name, kRewardedAt, kRewardedSize, " ", nullptr, UiBuilder::kBottom);
+eng::Button& RewardedHireButton(UiBuilder& ui, eng::SceneObject& parent, const std::string& name, float y) {
+  eng::Button& button = ui.Button(parent, name, {0, y}, kRewardedSize, " ", nullptr, UiBuilder::kTop);
   Localized(CaptionOf(button), InterfaceTexts::kHireCartFree);
   return button;
 }
@@ -63,14 +61,14 @@ T* FirstLayered(eng::SceneObject& panel) {
   return nullptr;
 }
 
-// The lock overlay over the panel's upgrade rows.
-PrestigeLockHandler& BuildLock(UiBuilder& ui, eng::SceneObject& panel, const std::string& kind) {
-  const eng::Vec2 size = UiBuilder::RectOf(panel).SizeDelta();
-  eng::SceneObject& holder =
-      ui.Box(panel, kind + "LayerLock", {0, -110}, {size.x, size.y - 300}, UiBuilder::kTop);
+// The lock overlay over the panel's upgrade rows, from `top` down to `bottom`.
+PrestigeLockHandler& BuildLock(UiBuilder& ui, eng::SceneObject& panel, const std::string& kind, float top,
+                               float bottom) {
+  const eng::Vec2 size{UiBuilder::RectOf(panel).SizeDelta().x, top - bottom};
+  eng::SceneObject& holder = ui.Box(panel, kind + "LayerLock", {0, top}, size, UiBuilder::kTop);
   auto& lock = holder.AddComponent<PrestigeLockHandler>();
-  eng::SceneObject& overlay = ui.Box(holder, kind + "LayerLockOverlay", {0, 0}, {size.x, size.y - 300});
-  ui.Image(overlay, "LockShade", nullptr, {0, 0}, {size.x, size.y - 300});
+  eng::SceneObject& overlay = ui.Box(holder, kind + "LayerLockOverlay", {0, 0}, size);
+  ui.Image(overlay, "LockShade", nullptr, {0, 0}, size);
   lock._prestigeLockObject = &overlay;
   eng::Image& vehicle = ui.Image(overlay, "LockVehicle", nullptr, {0, 80}, {200, 200});
   vehicle.SetRaycastTarget(false);
@@ -92,7 +90,7 @@ eng::SceneObject& BuildPanelTab(UiBuilder& ui, eng::SceneObject& panel, Building
 }
 
 LayeredSelection& BuildLayerRow(UiBuilder& ui, eng::SceneObject& panel, BuildingType type,
-                                eng::TextLabel& title, const json& row,
+                                eng::TextLabel& title, const json& row, const PanelRows& rows,
                                 std::vector<HireCartSlot>& hireCarts) {
   const std::string kind(BuildingTypeName(type));
   const ContentFieldReader reader{kSource, "the layer has no icon or rewarded hire"};
@@ -101,8 +99,11 @@ LayeredSelection& BuildLayerRow(UiBuilder& ui, eng::SceneObject& panel, Building
   const json& layers = listed && listed->is_array() ? *listed : none;
   if (listed && !listed->is_array()) reader.Bad(kind + ".layers");
 
+  // Below the upgrade rows (each hangs from its top), then the rewarded hire button.
+  const float rowsEnd = rows.top + rows.pitch * static_cast<float>(rows.count);
+  const float rewardedY = -(rowsEnd + 10 + kLayerRowHeight + 15);
   eng::SceneObject& strip =
-      ui.Box(panel, kind + "LayerRow", {0, 20}, {kRowWidth, kLayerRowHeight}, UiBuilder::kBottom);
+      ui.Box(panel, kind + "LayerRow", {0, -(rowsEnd + 10)}, {kRowWidth, kLayerRowHeight}, UiBuilder::kTop);
   auto& selection = strip.AddComponent<LayeredSelection>();
   // The first two children; the layer buttons follow.
   ui.Image(strip, "LayerRowBack", nullptr, {0, 0}, {kRowWidth, kLayerRowHeight}).SetRaycastTarget(false);
@@ -137,19 +138,20 @@ LayeredSelection& BuildLayerRow(UiBuilder& ui, eng::SceneObject& panel, Building
       selection.RewardedObjects.emplace_back();
       continue;
     }
-    eng::Button& rewarded = RewardedHireButton(ui, panel, fmt::format("{}HireRewarded{}", kind, i));
+    eng::Button& rewarded =
+        RewardedHireButton(ui, panel, fmt::format("{}HireRewarded{}", kind, i), rewardedY);
     rewarded.Owner().SetActive(false);
     selection.RewardedObjects.emplace_back(&rewarded.Owner());
     hireCarts.push_back(HireCartSlot{&rewarded, selection.UpgradeWorker.Get(), placement});
   }
-  PrestigeLockHandler& lock = BuildLock(ui, panel, kind);
+  PrestigeLockHandler& lock = BuildLock(ui, panel, kind, -rows.top, -(rowsEnd - 10));
   lock._selection = &selection;
   selection.PrestigeLockHandler = &lock;
   return selection;
 }
 
 StoneCutTabHandler& BuildStoneCutTabs(UiBuilder& ui, eng::SceneObject& panel, eng::SceneObject* buildingTab,
-                                      eng::SceneObject* carTab, const json& row,
+                                      eng::SceneObject* carTab, const json& row, const PanelRows& rows,
                                       std::vector<HireCartSlot>& hireCarts) {
   auto& tabs = panel.AddComponent<StoneCutTabHandler>();
   const ContentFieldReader reader{kSource, "the tab keeps its default"};
@@ -171,7 +173,9 @@ StoneCutTabHandler& BuildStoneCutTabs(UiBuilder& ui, eng::SceneObject& panel, en
     std::string placement;
     reader.Text(car, "rewarded", "StoneCutting.tabs.car.rewarded", placement);
     if (!placement.empty()) {
-      eng::Button& rewarded = RewardedHireButton(ui, *carTab, "StoneCuttingHireRewarded");
+      const int carRows = static_cast<int>(carTab->GetComponentsInChildren<BaseUpgradeButton>(true).size());
+      eng::Button& rewarded = RewardedHireButton(ui, *carTab, "StoneCuttingHireRewarded",
+                                                 -(rows.top + rows.pitch * static_cast<float>(carRows)));
       tabs._carHireUpgradeRewarded = &rewarded.Owner();
       hireCarts.push_back(HireCartSlot{&rewarded, tabs._carHireUpgrade.Get(), placement});
     }

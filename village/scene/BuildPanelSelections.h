@@ -35,16 +35,24 @@ struct HireCartSlot {
 
 // The tab of the stone cutting's panel that holds the buttons naming it:
 // "building" or "car"; a box below the tab buttons.
+// Where a panel's upgrade rows stand: the first row's middle this far below
+// the panel's (or tab's) top, one row every `pitch`, `count` rows.
+struct PanelRows {
+  float top = 150;
+  float pitch = 160;
+  int count = 0;
+};
+
 eng::SceneObject& BuildPanelTab(UiBuilder& ui, eng::SceneObject& panel, BuildingType type,
                                 const std::string& tab, float panelHeight);
 
 LayeredSelection& BuildLayerRow(UiBuilder& ui, eng::SceneObject& panel, BuildingType type,
-                                eng::TextLabel& title, const nlohmann::json& row,
+                                eng::TextLabel& title, const nlohmann::json& row, const PanelRows& rows,
                                 std::vector<HireCartSlot>& hireCarts);
 
 StoneCutTabHandler& BuildStoneCutTabs(UiBuilder& ui, eng::SceneObject& panel, eng::SceneObject* buildingTab,
                                       eng::SceneObject* carTab, const nlohmann::json& row,
-                                      std::vector<HireCartSlot>& hireCarts);
+                                      const PanelRows& rows, std::vector<HireCartSlot>& hireCarts);
 
 // The build and fast-finish panels under the village canvas, hidden, handed to the manager.
 void BuildBuildAndFastFinishPanels(UiBuilder& ui, eng::SceneObject& tycoonCanvas, BuildingManager& manager);
