@@ -289,7 +289,7 @@ void BuildingManager::UnlockBuildings() {
     if (!b->IsUnlocked() && b->Type() != BuildingType::Royalhouse) b->UnlockBuilding();
 }
 
-std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(BuildingType type) {
+std::optional<TargetType> BuildingManager::TargetTypeOf(BuildingType type) {
   switch (type) {
     case BuildingType::Carriage:
       return TargetType::Carriage;
@@ -324,6 +324,11 @@ std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(Buildin
     default:
       break;
   }
+  return std::nullopt;
+}
+
+std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(BuildingType type) {
+  if (const auto target = TargetTypeOf(type)) return target;
   const std::string_view name = BuildingTypeName(type);
   eng::Log::Error(
       fmt::format("Building Type not found for mapping: {}",

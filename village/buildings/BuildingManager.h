@@ -110,6 +110,8 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // Type not found for mapping: <type>", for the Royalhouse and any value
   // outside the kinds.
   static std::optional<TargetType> GetTargetTypeFromBuildingType(BuildingType type);
+  // The same without the error.
+  static std::optional<TargetType> TargetTypeOf(BuildingType type);
 
   static std::string GetBuildingDataKey(const BaseBuilding& building, std::string_view key, int index);
   static int GetCurrentLevel(const BaseBuilding& building, std::string_view key, int index, int defaultLevel);

@@ -7,6 +7,7 @@
 #include "core/util/Utility.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "village/buildings/BuildingManager.h"
 #include "village/buildings/UpgradeableBuilding.h"
 
 using Wrenfall::InventoryPlugin::InventoryController;
@@ -49,41 +50,9 @@ void BuildBuildingHandler::OnDestroy() {
 }
 
 TargetType BuildBuildingHandler::GetTargetTypeFromBuildingType(BuildingType type) {
-  switch (type) {
-    case BuildingType::Carriage:
-      return TargetType::Carriage;
-    case BuildingType::House:
-      return TargetType::House_1;
-    case BuildingType::Farm:
-      return TargetType::Farm;
-    case BuildingType::Cookhouse:
-      return TargetType::Cookhouse;
-    case BuildingType::Watermill:
-      return TargetType::Watermill;
-    case BuildingType::Stoneyard:
-      return TargetType::Stoneyard;
-    case BuildingType::StoneCutting:
-      return TargetType::StoneCutting;
-    case BuildingType::TradePost:
-      return TargetType::TradePost;
-    case BuildingType::FoodPost:
-      return TargetType::FoodPost;
-    case BuildingType::TownHall:
-      return TargetType::TownHall;
-    case BuildingType::Barracks:
-      return TargetType::Barracks;
-    case BuildingType::Royalhouse:
-      return TargetType::Royalhouse;
-    case BuildingType::Sawmill:
-      return TargetType::Sawmill;
-    case BuildingType::Blacksmith:
-      return TargetType::Blacksmith;
-    case BuildingType::RoyalGarden:
-      return TargetType::RoyalGarden;
-    case BuildingType::Tavern:
-      return TargetType::Tavern;
-  }
-  return TargetType::Carriage;
+  // The Royalhouse has a mission target of its own here.
+  if (type == BuildingType::Royalhouse) return TargetType::Royalhouse;
+  return BuildingManager::TargetTypeOf(type).value_or(TargetType::Carriage);
 }
 
 void BuildBuildingHandler::Init(UpgradeableBuilding* selectedBuilding) {
