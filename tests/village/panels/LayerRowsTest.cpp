@@ -4,6 +4,8 @@
 // and reopening on the layer or tab used last.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -272,6 +274,45 @@ TEST_F(LayerRows, TheStoneCuttingReopensOnItsLastTabAndItsLastCarHireHidesTheRew
   EXPECT_EQ(tabs.SavedIndex, 0);
   EXPECT_EQ(Manager().SelectedIndex, -1);
   EXPECT_TRUE(tabs._buildingTab->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerRows, DamagedLayerRowsAndTabsAreReportedAndThePanelsStillOpen) {
+  Start();
+  const std::filesystem::path file = w_.DataDir() / "Panels.json";
+  std::ofstream(file) << R"({"panels": [
+    {"type": "Carriage", "layered": true, "buttons": [{"kind": "Hire", "layered": true}]},
+    {"type": "TownHall", "layered": true, "buttons": [{"kind": "Hire", "layered": true}],
+     "layers": [{"rewarded": "HireWorker_Farmer"}, {"icon": "WorkerRancher", "rewarded": 7}]},
+    {"type": "Farm", "buttons": [{"kind": "Earning", "tab": "car"}]},
+    {"type": "StoneCutting", "buttons": [{"kind": "Hire", "tab": "car", "layered": true}],
+     "tabs": {"car": {"index": "first"}}}
+  ]})";
+  const BuildingPanelObjects panels = BuildBuildingPanels(*w_.Engine().Scenes().LoadedScenes().front(),
+                                                          *village_, rig_->view.canvases.tycoon, file);
+  const auto& logs = w_.Logs();
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error, "\"Carriage.layers\" cannot be read"), 1) << logs.Dump();
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error, "\"TownHall.layers[0].icon\" cannot be read"), 1) << logs.Dump();
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error, "\"TownHall.layers[1].rewarded\" cannot be read"), 1)
+      << logs.Dump();
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error, "only the stone cutting's panel has tabs"), 1) << logs.Dump();
+  EXPECT_EQ(logs.Count(eng::LogLevel::Error, "\"StoneCutting.tabs.car.index\" cannot be read"), 1)
+      << logs.Dump();
+  EXPECT_EQ(panels.hireCarts.size(), 1u) << "only the farmer's rewarded hire is whole";
+  EXPECT_EQ(Manager().StoneCutSelection->CarTabIndex, 0) << "the tab keeps its default";
+
+  // The panels open and their rows are chosen without reading past a list.
+  B("Carriage").UnlockBuilding();
+  Manager().OpenBuildingTab(B("Carriage"), false);
+  Carriage().OnButtonClick(2);
+  EXPECT_EQ(Carriage()._titleText->Text(), "Covered Cart");
+  B("TownHall").UnlockBuilding();
+  Manager().OpenBuildingTab(B("TownHall"), false);
+  TownHall().OnButtonClick(1);
+  EXPECT_FALSE(LockShown(TownHall()));
 }
 
 }  // namespace
