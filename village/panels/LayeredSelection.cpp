@@ -119,7 +119,7 @@ void LayeredSelection::UpdateTitleText() {
 void LayeredSelection::UpdateSelectionIndicatorPosition() {
   eng::Transform* marker = SelectionTransform.Get();
   const eng::Transform& row = GetTransform();
-  if (!marker || row.ChildCount() <= SavedIndex + 2) return;
+  if (!marker || SavedIndex < 0 || row.ChildCount() <= SavedIndex + 2) return;
   const eng::Vec3 at = marker->Position();
   marker->SetPosition({row.GetChild(SavedIndex + 2)->Position().x, at.y, at.z});
 }
