@@ -7,6 +7,7 @@
 #include "map/scene/BuildLandOwner.h"
 #include "map/scene/BuildMapObjects.h"
 #include "presentation/scene/BuildPresentationObjects.h"
+#include "services/scene/BuildHireCartButtons.h"
 #include "services/scene/BuildServicesObjects.h"
 #include "village/scene/BuildAmbientLife.h"
 #include "village/scene/BuildBuildingEvents.h"
@@ -48,6 +49,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildLandUpgradeRewardedButtons(castlePage);
   BuildUpgradeRewardedButtons(panels);
+  BuildHireCartRewardedButtons(scene, panels);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -182,6 +182,14 @@ const std::vector<Entry>& List() {
       {kBuildingHouseNames[4], "Guild House"},
       {kBuildingHouseNames[5], "Merchant's House"},
       {kBuildingHouseNames[6], "Manor"},
+      {kBuildPanelBuild, "Build"},
+      {kBuildPanelGems, "Use gems"},
+      {kFastFinishNow, "Finish now"},
+      {kLayerUnlocksAt, "Unlocks at prestige level"},
+      {kLayerUnlocks, "Unlocked by the"},
+      {kHireCartFree, "Free hire"},
+      {kStoneCutTabWorkshop, "Workshop"},
+      {kStoneCutTabCarts, "Carts"},
   };
   return entries;
 }

@@ -197,6 +197,15 @@ inline constexpr const char* kPanelWatch = "UI_PANEL_WATCH";
 inline constexpr const char* kBuildingHouseNames[] = {
     "UI_BUILDING_HOUSE_1", "UI_BUILDING_HOUSE_2", "UI_BUILDING_HOUSE_3", "UI_BUILDING_HOUSE_4",
     "UI_BUILDING_HOUSE_5", "UI_BUILDING_HOUSE_6", "UI_BUILDING_HOUSE_7"};
+// The build and fast-finish panels, the layer rows' lock and rewarded hire, the stone cutting's tabs.
+inline constexpr const char* kBuildPanelBuild = "UI_BUILD_PANEL_BUILD";
+inline constexpr const char* kBuildPanelGems = "UI_BUILD_PANEL_GEMS";
+inline constexpr const char* kFastFinishNow = "UI_FAST_FINISH_NOW";
+inline constexpr const char* kLayerUnlocksAt = "UI_LAYER_UNLOCKS_AT";
+inline constexpr const char* kLayerUnlocks = "UI_LAYER_UNLOCKS";
+inline constexpr const char* kHireCartFree = "UI_HIRE_CART_FREE";
+inline constexpr const char* kStoneCutTabWorkshop = "UI_STONECUT_TAB_WORKSHOP";
+inline constexpr const char* kStoneCutTabCarts = "UI_STONECUT_TAB_CARTS";
 
 struct Entry {
   std::string key;

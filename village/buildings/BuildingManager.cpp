@@ -21,8 +21,9 @@
 #include "village/buildings/House.h"
 #include "village/buildings/UpgradeableBuilding.h"
 #include "village/buildings/Watermill.h"
-#include "village/panels/BuildPanelStandIn.h"
+#include "village/panels/BuildBuildingHandler.h"
 #include "village/panels/BuildingTabHandler.h"
+#include "village/panels/FastFinishBuilding.h"
 
 namespace {
 
@@ -213,13 +214,14 @@ void BuildingManager::FocusBuilding(IVillageBuilding& building, float seconds, b
                        saveZoom, eng::Ease::InOutSine);
 }
 
-void BuildingManager::ActivateCanvasForHandler(BuildPanelStandIn* panel, UpgradeableBuilding& building,
+template <class Panel>
+void BuildingManager::ActivateCanvasForHandler(Panel* panel, UpgradeableBuilding& building,
                                                BuildingPanel kind) {
   if (!panel) return;
   Select(&building, kind);
   panel->Owner().SetActive(true);
   ActivateLockClick(building);
-  panel->Init(building);
+  panel->Init(&building);
 }
 
 void BuildingManager::ActivateBuildCanvas(UpgradeableBuilding& building) {
@@ -287,7 +289,7 @@ void BuildingManager::UnlockBuildings() {
     if (!b->IsUnlocked() && b->Type() != BuildingType::Royalhouse) b->UnlockBuilding();
 }
 
-std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(BuildingType type) {
+std::optional<TargetType> BuildingManager::TargetTypeOf(BuildingType type) {
   switch (type) {
     case BuildingType::Carriage:
       return TargetType::Carriage;
@@ -322,6 +324,11 @@ std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(Buildin
     default:
       break;
   }
+  return std::nullopt;
+}
+
+std::optional<TargetType> BuildingManager::GetTargetTypeFromBuildingType(BuildingType type) {
+  if (const auto target = TargetTypeOf(type)) return target;
   const std::string_view name = BuildingTypeName(type);
   eng::Log::Error(
       fmt::format("Building Type not found for mapping: {}",

@@ -35,8 +35,10 @@
 class BaseBuilding;
 class UpgradeableBuilding;
 class BuildingTabHandler;
-class BuildPanelStandIn;
-class LayerSelectionStandIn;
+class BuildBuildingHandler;
+class FastFinishBuilding;
+class LayeredSelection;
+class StoneCutTabHandler;
 
 // The name of an upgrade kind as the saved level keys spell it.
 std::string_view BuildingUpgradeTypeName(BuildingUpgradeType type);
@@ -57,10 +59,12 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   eng::Ref<::CameraParentController> CameraParentController;
   // The panel host of the upgrade panels and the build and fast-finish panels.
   eng::Ref<::BuildingTabHandler> BuildingTabHandler;
-  eng::Ref<BuildPanelStandIn> FastFinishBuilding;
-  eng::Ref<BuildPanelStandIn> BuildBuildingHandler;
-  // The layer selections of the carriage depot's, the town hall's and the stone cutting's panels.
-  eng::Ref<LayerSelectionStandIn> CarriageSelection, TownHallSelection, StoneCutSelection;
+  eng::Ref<::FastFinishBuilding> FastFinishBuilding;
+  eng::Ref<::BuildBuildingHandler> BuildBuildingHandler;
+  // The layer selections of the carriage depot's and the town hall's panels,
+  // and the stone cutting's tabs.
+  eng::Ref<LayeredSelection> CarriageSelection, TownHallSelection;
+  eng::Ref<StoneCutTabHandler> StoneCutSelection;
   std::vector<BuildingInspectData> InspectData;
   // The layer selected in the open panel; -1 when none is.
   int SelectedIndex = -1;
@@ -106,6 +110,8 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // Type not found for mapping: <type>", for the Royalhouse and any value
   // outside the kinds.
   static std::optional<TargetType> GetTargetTypeFromBuildingType(BuildingType type);
+  // The same without the error.
+  static std::optional<TargetType> TargetTypeOf(BuildingType type);
 
   static std::string GetBuildingDataKey(const BaseBuilding& building, std::string_view key, int index);
   static int GetCurrentLevel(const BaseBuilding& building, std::string_view key, int index, int defaultLevel);
@@ -151,7 +157,8 @@ class BuildingManager : public Singleton<BuildingManager>, public IBuildingManag
   // the last of them is blocked again, the only one that stops paying.
   void OnWaterBlockerChange(bool isBlocked);
   void Select(UpgradeableBuilding* building, BuildingPanel panel);
-  void ActivateCanvasForHandler(BuildPanelStandIn* panel, UpgradeableBuilding& building, BuildingPanel kind);
+  template <class Panel>
+  void ActivateCanvasForHandler(Panel* panel, UpgradeableBuilding& building, BuildingPanel kind);
   eng::Routine ReleaseFocusAfter(float seconds);
 
   eng::Ref<UpgradeableBuilding> selected_;

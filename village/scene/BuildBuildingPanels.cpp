@@ -19,12 +19,13 @@
 #include "village/buildings/BuildingUnlockUIHandler.h"
 #include "village/buildings/LockStateHandler.h"
 #include "village/orders/OrderSaveLoad.h"
-#include "village/panels/BuildPanelStandIn.h"
 #include "village/panels/BuildingButtonHandler.h"
 #include "village/panels/BuildingTabArrowHandler.h"
 #include "village/panels/BuildingTransparentTouch.h"
 #include "village/panels/BuildingUpgradableCanvas.h"
-#include "village/panels/LayerSelectionStandIn.h"
+#include "village/panels/LayeredSelection.h"
+#include "village/panels/StoneCutTabHandler.h"
+#include "village/scene/BuildPanelSelections.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/scene/VillageViewSwitch.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
@@ -49,6 +50,8 @@ struct ButtonRow {
   BuildingUpgradeType kind = BuildingUpgradeType::Earning;
   bool giveGem = false, gemButton = false, reverseValue = false, layered = false, rewarded = false;
   PaymentType payment = PaymentType::Money;
+  // The stone cutting's tab that holds the row ("building" or "car"); none for the panel itself.
+  std::string tab;
 };
 
 struct PanelRow {
@@ -56,6 +59,8 @@ struct PanelRow {
   float height = 800;
   bool layered = false;
   std::vector<ButtonRow> buttons;
+  // The row as written, for its layer row or tabs.
+  json source;
 };
 
 std::optional<BuildingUpgradeType> ParseKind(const std::string& name) {
@@ -129,8 +134,10 @@ std::vector<PanelRow> ReadPanels(const json& doc) {
       button.layered = Flag(b, "layered");
       button.rewarded = Flag(b, "rewarded");
       if (b.contains("payment") && b["payment"] == "Gem") button.payment = PaymentType::Gem;
+      if (b.contains("tab") && (b["tab"] == "building" || b["tab"] == "car")) button.tab = b["tab"];
       row.buttons.push_back(button);
     }
+    row.source = p;
     panels.push_back(std::move(row));
   }
   return panels;
@@ -222,10 +229,26 @@ void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, c
     panel_texts::Localized(CaptionOf(watch), InterfaceTexts::kPanelWatch);
     rewardedRows.push_back(RewardedUpgradeRow{p.type, &button, &watch});
   }
+  // The mover or building icon of the hire, speed and capacity rows.
+  if (b.kind == BuildingUpgradeType::Hire || b.kind == BuildingUpgradeType::Speed ||
+      b.kind == BuildingUpgradeType::Capacity) {
+    eng::Image& icon = ui.Image(row, "Icon", nullptr, {-250, 40}, {60, 60});
+    icon.SetRaycastTarget(false);
+    if (auto* hire = dynamic_cast<UpgradeHireWorker*>(&button)) hire->_iconImage = &icon;
+    if (auto* speed = dynamic_cast<UpgradeSpeedUp*>(&button)) speed->_icon = &icon;
+    if (auto* capacity = dynamic_cast<UpgradeCapacity*>(&button)) capacity->_icon = &icon;
+  }
 }
 
+// What a panel's layer row or tabs hang on: its title and the tabs its rows named.
+struct PanelParts {
+  eng::TextLabel* title = nullptr;
+  std::map<std::string, eng::SceneObject*> tabs;
+};
+
 BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow& p,
-                           eng::TextLabel*& houseName, std::vector<RewardedUpgradeRow>& rewardedRows) {
+                           eng::TextLabel*& houseName, PanelParts& parts,
+                           std::vector<RewardedUpgradeRow>& rewardedRows) {
   const std::string kind(BuildingTypeName(p.type));
   eng::SceneObject& o = ui.Box(host, kind + "Panel", {0, 0}, {kPanelWidth, p.height}, UiBuilder::kBottom);
   ui.Image(o, kind + "PanelBack", nullptr, {0, 0}, {kPanelWidth, p.height});
@@ -234,14 +257,22 @@ BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow
   panel.SelectedHeight = p.height;
   eng::TextLabel& title = ui.Label(o, kind + "Title", "", {0, -50}, {600, 70}, 48, UiBuilder::kTop);
   if (p.type == BuildingType::House) houseName = &title;
+  parts.title = &title;
   auto& arrows = o.AddComponent<BuildingTabArrowHandler>();
   ui.Button(o, kind + "LeftArrow", {-460, -50}, {100, 90}, "<", nullptr, UiBuilder::kTop)
       .OnClick.AddPersistent<&BuildingTabArrowHandler::OnLeftArrowClick>(&arrows);
   ui.Button(o, kind + "RightArrow", {460, -50}, {100, 90}, ">", nullptr, UiBuilder::kTop)
       .OnClick.AddPersistent<&BuildingTabArrowHandler::OnRightArrowClick>(&arrows);
-  for (std::size_t i = 0; i < p.buttons.size(); ++i)
-    BuildButtonRow(ui, o, p, p.buttons[i], static_cast<int>(i), rewardedRows);
-  if (p.layered) o.AddComponent<LayerSelectionStandIn>();
+  std::map<std::string, int> rowsIn;
+  for (const ButtonRow& b : p.buttons) {
+    eng::SceneObject* parent = &o;
+    if (!b.tab.empty()) {
+      eng::SceneObject*& tab = parts.tabs[b.tab];
+      if (!tab) tab = &BuildPanelTab(ui, o, p.type, b.tab, p.height);
+      parent = tab;
+    }
+    BuildButtonRow(ui, *parent, p, b, rowsIn[b.tab]++, rewardedRows);
+  }
   o.SetActive(false);
   return panel;
 }
@@ -403,6 +434,7 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
   beside.OnClick.AddPersistent<&BuildingTransparentTouch::OnClick>(&touch);
   eng::TextLabel* houseName = nullptr;
   std::vector<RewardedUpgradeRow> rewardedRows;
+  std::vector<HireCartSlot> hireCarts;
   for (const PanelRow& p : ReadPanels(*doc)) {
     eng::Ref<BuildingCanvas>* field = PanelField(tabs, p.type);
     if (!field || *field) {
@@ -410,14 +442,24 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
           fmt::format("{}: a second panel of the {}; it is skipped", kSource, BuildingTypeName(p.type)));
       continue;
     }
-    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName, rewardedRows);
+    PanelParts parts;
+    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName, parts, rewardedRows);
     *field = &panel;
     if (p.layered) {
-      auto* selection = panel.Owner().GetComponent<LayerSelectionStandIn>();
-      if (p.type == BuildingType::Carriage) manager.CarriageSelection = selection;
-      if (p.type == BuildingType::TownHall) manager.TownHallSelection = selection;
-      if (p.type == BuildingType::StoneCutting) manager.StoneCutSelection = selection;
+      const PanelRows rows{kRowTop, kRowHeight, static_cast<int>(p.buttons.size())};
+      LayeredSelection& selection =
+          BuildLayerRow(ui, panel.Owner(), p.type, *parts.title, p.source, rows, hireCarts);
+      if (p.type == BuildingType::Carriage) manager.CarriageSelection = &selection;
+      if (p.type == BuildingType::TownHall) manager.TownHallSelection = &selection;
     }
+    if (!parts.tabs.empty() && p.type == BuildingType::StoneCutting)
+      manager.StoneCutSelection =
+          &BuildStoneCutTabs(ui, panel.Owner(), parts.tabs["building"], parts.tabs["car"], p.source,
+                             PanelRows{kRowTop, kRowHeight, 0}, hireCarts);
+    else if (!parts.tabs.empty())
+      eng::Log::Error(
+          fmt::format("{}: only the stone cutting's panel has tabs; the {}'s tabs are plain boxes", kSource,
+                      BuildingTypeName(p.type)));
   }
   tabs._houseNameText = houseName;
   if (const OrderSaveLoad* orders = OrderSaveLoad::RegisteredInstance()) {
@@ -427,15 +469,9 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
   host.SetActive(false);
   manager.BuildingTabHandler = &tabs;
 
-  eng::SceneObject& build = ui.Box(tycoonCanvas, "BuildPanel", {0, 0}, {1080, 600}, UiBuilder::kBottom);
-  manager.BuildBuildingHandler = &build.AddComponent<BuildPanelStandIn>();
-  build.SetActive(false);
-  eng::SceneObject& fastFinish =
-      ui.Box(tycoonCanvas, "FastFinishPanel", {0, 0}, {1080, 600}, UiBuilder::kBottom);
-  manager.FastFinishBuilding = &fastFinish.AddComponent<BuildPanelStandIn>();
-  fastFinish.SetActive(false);
+  BuildBuildAndFastFinishPanels(ui, tycoonCanvas, manager);
 
   BuildShortcuts(ui, tycoonCanvas);
   BuildWorldParts(ui, scene, village, *doc);
-  return BuildingPanelObjects{&tabs, std::move(rewardedRows)};
+  return BuildingPanelObjects{&tabs, std::move(rewardedRows), std::move(hireCarts)};
 }

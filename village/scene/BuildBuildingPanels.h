@@ -11,12 +11,14 @@
 //    "lockSprites": {"lock": "LockAreaClosed", "unlock": "LockAreaOpen"}}
 // Under the village canvas: the panel host "BuildingPanelHost" (hidden until
 // a building opens it) with the area beside the panels, which closes them,
-// and one panel per building kind with its upgrade buttons and arrows; the
-// build and fast-finish panels; the head-up shortcut buttons of the
-// carriage, the stone yard and the house in "TycoonBuildingButtons" (with
-// the five other kinds' shortcut buttons, which nothing shows). A row marked
-// "rewarded" carries a watch button beside its price for the advertisement
-// that grants one level (the services put the advertisement behind it). Over
+// and one panel per building kind with its upgrade buttons and arrows, the
+// layer row of a layered panel and the stone cutting's two tabs
+// (BuildPanelSelections.h); the build and fast-finish panels; the head-up
+// shortcut buttons of the carriage, the stone yard and the house in
+// "TycoonBuildingButtons" (with the five other kinds' shortcut buttons, which
+// nothing shows). A row marked "rewarded" carries a watch button beside its
+// price for the advertisement that grants one level (the services put the
+// advertisement behind it). Over
 // every building an upgrade arrow, and a lock sign on its lock marker. The
 // building manager gets the host, the panels and the close-up entries. A
 // row that cannot be read is reported and skipped; a missing file leaves
@@ -28,6 +30,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "village/panels/BuildingTabHandler.h"
+#include "village/scene/BuildPanelSelections.h"
 #include "village/scene/BuildVillageObjects.h"
 #include "village/upgrades/BaseUpgradeButton.h"
 
@@ -41,6 +44,8 @@ struct RewardedUpgradeRow {
 struct BuildingPanelObjects {
   BuildingTabHandler* host = nullptr;
   std::vector<RewardedUpgradeRow> rewardedRows;
+  // The rewarded hire buttons of the layer rows and of the stone cutting's car tab.
+  std::vector<HireCartSlot> hireCarts;
 };
 
 BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& village,
