@@ -47,6 +47,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildMapOfferButtons(map.offers, court.cards);
   BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildLandUpgradeRewardedButtons(castlePage);
+  BuildTradeRewardedButtons(scene);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

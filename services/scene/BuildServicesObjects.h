@@ -51,3 +51,8 @@ void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectio
 // The rewarded advertisement behind each castle widget's watch button: a
 // watched view upgrades the widget without money.
 void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle);
+
+// The rewarded advertisement behind the trade panels of the village's order
+// handlers: the countdown's skip, the special customer's accept and the
+// completed order's rewarded collect.
+void BuildTradeRewardedButtons(const eng::Scene& scene);

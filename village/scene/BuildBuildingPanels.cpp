@@ -24,6 +24,8 @@
 #include "village/panels/BuildingTransparentTouch.h"
 #include "village/panels/BuildingUpgradableCanvas.h"
 #include "village/panels/LayerSelectionStandIn.h"
+#include "village/scene/BuildTradePanels.h"
+#include "village/scene/BuildTradePost.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/scene/VillageViewSwitch.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
@@ -406,10 +408,11 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
     }
   }
   tabs._houseNameText = houseName;
-  if (const OrderSaveLoad* orders = OrderSaveLoad::RegisteredInstance()) {
+  if (const OrderSaveLoad* orders = FindOrderSaveLoad(scene)) {
     tabs._orderStoneHandler = orders->StoneOrderHandler;
     tabs._orderFoodHandler = orders->FoodOrderHandler;
   }
+  BuildTradePanels(scene, tabs, tycoonCanvas);
   host.SetActive(false);
   manager.BuildingTabHandler = &tabs;
 
