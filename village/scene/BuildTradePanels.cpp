@@ -195,16 +195,15 @@ void StatePanels(UiBuilder& ui, eng::SceneObject& buildingPanel, OrderHandler& h
 }
 
 TradeButtonsHandler& TradeButtons(UiBuilder& ui, eng::SceneObject& tycoonCanvas) {
-  eng::Transform* group = tycoonCanvas.GetTransform().Find("TycoonBuildingButtons");
-  eng::SceneObject& parent =
-      ui.Box(group ? group->Owner() : tycoonCanvas, "TradeButtons", {0, 0}, {1080, 200});
+  // Across from the technology and prestige buttons.
+  eng::SceneObject& parent = ui.Box(tycoonCanvas, "TradeButtons", {-400, 500}, {220, 220});
   auto& handler = parent.AddComponent<TradeButtonsHandler>();
   eng::Button& stone =
-      Button(ui, parent, "StoneTradeButton", {360, 0}, {160, 160}, InterfaceTexts::kTradeStoneButton);
+      Button(ui, parent, "StoneTradeButton", {0, 60}, {220, 100}, InterfaceTexts::kTradeStoneButton);
   stone.OnClick.AddPersistent<&TradeButtonsHandler::OnStoneTradeButtonClicked>(&handler);
   stone.Owner().SetActive(false);
   eng::Button& food =
-      Button(ui, parent, "FoodTradeButton", {180, 0}, {160, 160}, InterfaceTexts::kTradeFoodButton);
+      Button(ui, parent, "FoodTradeButton", {0, -60}, {220, 100}, InterfaceTexts::kTradeFoodButton);
   food.OnClick.AddPersistent<&TradeButtonsHandler::OnFoodTradeButtonClicked>(&handler);
   food.Owner().SetActive(false);
   handler._stoneTradeButton = &stone;
