@@ -103,7 +103,7 @@ std::vector<Orders> ReadOrders(const json& doc) {
     }
     Orders orders;
     orders.building = *type;
-    reader.Number(o, "countdown", path + ".countdown", orders.countdown);
+    if (o.contains("countdown")) reader.Number(o, "countdown", path + ".countdown", orders.countdown);
     if (o.contains("backgrounds") && o["backgrounds"].is_array())
       for (const json& b : o["backgrounds"])
         if (b.is_string()) orders.backgrounds.push_back(b.get<std::string>());
@@ -112,7 +112,8 @@ std::vector<Orders> ReadOrders(const json& doc) {
                                   orders.backgrounds.size(), kSlots));
     const json& bricks = reader.Group(o, "bricks", path + ".bricks");
     reader.Number(bricks, "count", path + ".bricks.count", orders.bricks);
-    reader.Number(bricks, "columns", path + ".bricks.columns", orders.columns);
+    if (bricks.contains("columns"))
+      reader.Number(bricks, "columns", path + ".bricks.columns", orders.columns);
     orders.cards = ReadCards(o, "cards", path);
     orders.special = ReadCards(o, "special", path);
     out.push_back(std::move(orders));
