@@ -28,7 +28,6 @@ bool Known(OrderState state) {
 
 void OrderHandler::SetOrderState(OrderState state) {
   if (!SwitchToState(state)) return;
-  CurrentOrderState = state;
   if (::UITradeHandler* panels = UITradeHandler.Get()) panels->SwitchCanvas(state);
   if (SelectedSaveData) SelectedSaveData->CurrentOrderState = state;
   UpdateBuildingIcon(state);
@@ -40,7 +39,7 @@ bool OrderHandler::SwitchToState(OrderState state) {
         fmt::format("{}: {} (state {})", Owner().Name(), kUnsupportedState, static_cast<int>(state)), this);
     return false;
   }
-  // The handler's field is the state from here on, so the entered state sees it.
+  // The state is the handler's before it is entered, so the entered state sees it.
   CurrentOrderState = state;
   DisableAllStates();
   switch (state) {
