@@ -59,4 +59,15 @@ TEST_F(TradeOrdersPlay, TheTradeButtonOpensFourCustomersAndAcceptingTheFirstShow
       << "the count over the trade post";
 }
 
+TEST_F(TradeOrdersPlay, AnOrderInDeliveryIsShownAgainAfterARestart) {
+  SaveTheVillage();
+  Play("wait 1\nstate TYCOON\ntap \"Stone orders\"\ntap \"Accept\"\nquit\n");
+  const std::string out = Play("wait 1\nstate TYCOON\ntap \"Stone orders\"\nquit\n");
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  const std::string opened = play_test::After(out, "tap \"Stone orders\"");
+  EXPECT_NE(VillageCanvas(opened).find("\"Delivered 0/10\""), std::string::npos) << opened;
+  EXPECT_NE(opened.find("canvas \"TradePostBrickCount\" order 0\n  \"0/10\""), std::string::npos) << opened;
+  EXPECT_EQ(Count(VillageCanvas(opened), std::regex("button \"Customer[0-3]\"")), 0) << opened;
+}
+
 }  // namespace
