@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "presentation/labels/TextConverter.h"
 #include "presentation/scene/InterfaceTexts.h"
