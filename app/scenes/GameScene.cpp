@@ -50,6 +50,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildLandUpgradeRewardedButtons(castlePage);
   BuildUpgradeRewardedButtons(panels);
   BuildHireCartRewardedButtons(scene, panels);
+  BuildTradeRewardedButtons(scene);
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

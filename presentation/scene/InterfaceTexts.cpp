@@ -190,6 +190,19 @@ const std::vector<Entry>& List() {
       {kHireCartFree, "Free hire"},
       {kStoneCutTabWorkshop, "Workshop"},
       {kStoneCutTabCarts, "Carts"},
+      {kTradeWaitingTitle, "New customers arrive in"},
+      {kTradeSkipAd, "Watch to skip"},
+      {kTradeNewTitle, "Customers"},
+      {kTradeAccept, "Accept"},
+      {kTradeAcceptAd, "Watch & accept"},
+      {kTradeReject, "Reject"},
+      {kTradeDelivered, "Delivered"},
+      {kTradeCompleteTitle, "Order complete!"},
+      {kTradeCollect, "Collect"},
+      {kTradeCollectAd, "Get"},
+      {kTradeCollect50, "Collect x50"},
+      {kTradeStoneButton, "Stone orders"},
+      {kTradeFoodButton, "Food orders"},
   };
   return entries;
 }

@@ -206,6 +206,20 @@ inline constexpr const char* kLayerUnlocks = "UI_LAYER_UNLOCKS";
 inline constexpr const char* kHireCartFree = "UI_HIRE_CART_FREE";
 inline constexpr const char* kStoneCutTabWorkshop = "UI_STONECUT_TAB_WORKSHOP";
 inline constexpr const char* kStoneCutTabCarts = "UI_STONECUT_TAB_CARTS";
+// The trade panels of the trade post and the food post, and their head-up buttons.
+inline constexpr const char* kTradeWaitingTitle = "UI_TRADE_WAITING_TITLE";
+inline constexpr const char* kTradeSkipAd = "UI_TRADE_SKIP_AD";
+inline constexpr const char* kTradeNewTitle = "UI_TRADE_NEW_TITLE";
+inline constexpr const char* kTradeAccept = "UI_TRADE_ACCEPT";
+inline constexpr const char* kTradeAcceptAd = "UI_TRADE_ACCEPT_AD";
+inline constexpr const char* kTradeReject = "UI_TRADE_REJECT";
+inline constexpr const char* kTradeDelivered = "UI_TRADE_DELIVERED";
+inline constexpr const char* kTradeCompleteTitle = "UI_TRADE_COMPLETE_TITLE";
+inline constexpr const char* kTradeCollect = "UI_TRADE_COLLECT";
+inline constexpr const char* kTradeCollectAd = "UI_TRADE_COLLECT_AD";
+inline constexpr const char* kTradeCollect50 = "UI_TRADE_COLLECT_50";
+inline constexpr const char* kTradeStoneButton = "UI_TRADE_STONE_BUTTON";
+inline constexpr const char* kTradeFoodButton = "UI_TRADE_FOOD_BUTTON";
 
 struct Entry {
   std::string key;

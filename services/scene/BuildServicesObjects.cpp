@@ -11,9 +11,14 @@
 #include "services/ads/RewardedButtonLandUpgrade.h"
 #include "services/ads/RewardedButtonMapMoney.h"
 #include "services/ads/RewardedButtonMapPopulation.h"
+#include "services/ads/RewardedButtonOrderDouble.h"
 #include "services/ads/RewardedButtonStoneyardExpand.h"
+#include "services/ads/RewardedButtonTradeDouble.h"
+#include "services/ads/RewardedButtonTradeSkipIt.h"
 #include "services/ads/RewardedButtonWatermillExpand.h"
 #include "village/buildings/BuildingTypeNames.h"
+#include "village/orders/OrderSaveLoad.h"
+#include "village/scene/BuildTradePost.h"
 
 namespace {
 
@@ -38,6 +43,34 @@ void AddExpandButton(const RewardedUpgradeRow& row, UpgradeExpand& expand) {
   auto& rewarded = row.watch->Owner().AddComponent<B>();
   rewarded.button = row.watch;
   rewarded._upgradeExpand = &expand;
+}
+
+// The button of that object name on the state's panel; null when it has none.
+eng::Button* PanelButton(const OrderBase* state, const std::string& name) {
+  const eng::SceneObject* panel = state ? state->UIObject.Get() : nullptr;
+  if (!panel) return nullptr;
+  for (eng::Button* button : panel->GetComponentsInChildren<eng::Button>(true))
+    if (button->Owner().Name() == name) return button;
+  return nullptr;
+}
+
+void AddTradeButtons(OrderHandler& handler) {
+  if (eng::Button* skip = PanelButton(handler.WaitingState.Get(), "SkipItRewardedButton")) {
+    auto& rewarded = skip->Owner().AddComponent<RewardedButtonTradeSkipIt>();
+    rewarded.button = skip;
+    rewarded.orderWaiting = handler.WaitingState;
+  }
+  if (OrderNew* offer = handler.NewState.Get())
+    if (eng::Button* accept = offer->_rewardedAcceptButton.Get()) {
+      auto& rewarded = accept->Owner().AddComponent<RewardedButtonOrderDouble>();
+      rewarded.button = accept;
+      rewarded.orderHandler = &handler;
+    }
+  if (eng::Button* collect = PanelButton(handler.CompleteState.Get(), "CollectRewardedButton")) {
+    auto& rewarded = collect->Owner().AddComponent<RewardedButtonTradeDouble>();
+    rewarded.button = collect;
+    rewarded.orderComplete = handler.CompleteState;
+  }
 }
 
 }  // namespace
@@ -120,4 +153,11 @@ void BuildUpgradeRewardedButtons(const BuildingPanelObjects& panels) {
                       BuildingTypeName(row.type),
                       row.upgrade ? BuildingUpgradeTypeName(row.upgrade->UpgradeType()) : "?"));
   }
+}
+
+void BuildTradeRewardedButtons(const eng::Scene& scene) {
+  const OrderSaveLoad* orders = FindOrderSaveLoad(scene);
+  if (!orders) return;
+  for (OrderHandler* handler : {orders->GetStoneOrderHandler(), orders->GetFoodOrderHandler()})
+    if (handler) AddTradeButtons(*handler);
 }

@@ -56,3 +56,8 @@ void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle);
 // The rewarded advertisement behind the watch buttons of the building
 // panels' upgrade rows: the stone yard's and the watermill's expansion.
 void BuildUpgradeRewardedButtons(const BuildingPanelObjects& panels);
+
+// The rewarded advertisement behind the trade panels of the village's order
+// handlers: the countdown's skip, the special customer's accept and the
+// completed order's rewarded collect.
+void BuildTradeRewardedButtons(const eng::Scene& scene);

@@ -67,10 +67,10 @@ void BuildingTabHandler::HandlePanelActivationEffects(UpgradeableBuilding& build
       SetHouseName(dynamic_cast<House*>(&building));
       break;
     case BuildingType::TradePost:
-      if (OrderHandler* orders = _orderStoneHandler.Get()) orders->OnTabOpened();
+      if (OrderHandler* orders = _orderStoneHandler.Get()) orders->OnActivated();
       break;
     case BuildingType::FoodPost:
-      if (OrderHandler* orders = _orderFoodHandler.Get()) orders->OnTabOpened();
+      if (OrderHandler* orders = _orderFoodHandler.Get()) orders->OnActivated();
       break;
     case BuildingType::Royalhouse:
       if (GameStateManager* states = GameStateManager::Instance())

@@ -2,8 +2,9 @@
 // The host of the village buildings' upgrade panels: one BuildingCanvas per
 // building kind. Opening a building's panel hides every other panel, shows
 // the kind's own and grows it open with the tab opener (the trade post and
-// the food post show their order panel as it stands; the Royalhouse switches
-// to the administrative view), then raises OnActivated with the panel.
+// the food post open at once and refresh their order's current state; the
+// Royalhouse switches to the administrative view), then raises OnActivated
+// with the panel.
 #include <map>
 
 #include "core/data/BuildingUpgradeType.h"

@@ -26,6 +26,8 @@
 #include "village/panels/LayeredSelection.h"
 #include "village/panels/StoneCutTabHandler.h"
 #include "village/scene/BuildPanelSelections.h"
+#include "village/scene/BuildTradePanels.h"
+#include "village/scene/BuildTradePost.h"
 #include "village/scene/ContentFieldReader.h"
 #include "village/scene/VillageViewSwitch.h"
 #include "village/upgrades/UpgradeButtonBehaviour.h"
@@ -462,10 +464,11 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
                       BuildingTypeName(p.type)));
   }
   tabs._houseNameText = houseName;
-  if (const OrderSaveLoad* orders = OrderSaveLoad::RegisteredInstance()) {
+  if (const OrderSaveLoad* orders = FindOrderSaveLoad(scene)) {
     tabs._orderStoneHandler = orders->StoneOrderHandler;
     tabs._orderFoodHandler = orders->FoodOrderHandler;
   }
+  BuildTradePanels(scene, tabs, tycoonCanvas);
   host.SetActive(false);
   manager.BuildingTabHandler = &tabs;
 

@@ -2,10 +2,18 @@
 
 namespace {
 
-OrderHandler& Order(eng::Scene& scene, eng::SceneObject& parent, const char* name) {
+// An order handler with its four states on its own object.
+template <class Deliver>
+OrderHandler& Order(eng::Scene& scene, eng::SceneObject& parent, const char* name, BuildingType building,
+                    InventoryItemTypes item) {
   eng::SceneObject& o = scene.CreateObject(name, &parent.GetTransform());
   auto& handler = o.AddComponent<OrderHandler>();
-  handler.DeliverState = &o.AddComponent<OrderDeliver>();
+  handler.SelectedBuilding = building;
+  handler.ItemType = item;
+  handler.WaitingState = &o.AddComponent<OrderWaiting>();
+  handler.NewState = &o.AddComponent<OrderNew>();
+  handler.DeliverState = &o.AddComponent<Deliver>();
+  handler.CompleteState = &o.AddComponent<OrderComplete>();
   return handler;
 }
 
@@ -23,7 +31,14 @@ OrderSaveLoad& BuildTradePost(eng::Scene& scene, const RoadGraph& roads, TradePo
   }
   eng::SceneObject& ordersObject = scene.CreateObject("OrderSaveLoad");
   auto& orders = ordersObject.AddComponent<OrderSaveLoad>();
-  orders.StoneOrderHandler = &Order(scene, ordersObject, "StoneOrder");
-  orders.FoodOrderHandler = &Order(scene, ordersObject, "FoodOrder");
+  orders.StoneOrderHandler = &Order<OrderDeliverStone>(
+      scene, ordersObject, "StoneOrder", BuildingType::TradePost, InventoryItemTypes::STONE_CUT);
+  orders.FoodOrderHandler = &Order<OrderDeliverFood>(scene, ordersObject, "FoodOrder", BuildingType::FoodPost,
+                                                     InventoryItemTypes::FOOD);
   return orders;
+}
+
+OrderSaveLoad* FindOrderSaveLoad(const eng::Scene& scene) {
+  eng::SceneObject* object = scene.Find("OrderSaveLoad");
+  return object ? object->GetComponent<OrderSaveLoad>() : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "village/scene/BuildFoodChain.h"
 #include "village/scene/BuildRoadGraph.h"
 #include "village/scene/BuildStoneChain.h"
+#include "village/scene/BuildTradeOrders.h"
 #include "village/scene/BuildTradePost.h"
 #include "village/scene/BuildVillageBuilding.h"
 #include "village/scene/BuildWoodMetalChain.h"
@@ -116,6 +117,7 @@ VillageObjects BuildVillageObjects(eng::Scene& scene, const VillageTemplate& lay
   for (UpgradeableBuilding* b : buildings)
     if (auto* post = dynamic_cast<TradePost*>(b); post && !tradePost) tradePost = post;
   BuildTradePost(scene, roads, tradePost);
+  BuildTradeOrders(scene, finder);
   BuildStoneChain(scene, village, buildings, roads, chain);
   BuildWoodMetalChain(scene, village.GetTransform(), buildings, finder, roads,
                       WoodMetalChainTemplate::Load(WoodMetalChainTemplate::ShippedFile()));

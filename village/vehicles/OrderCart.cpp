@@ -124,12 +124,20 @@ void OrderCart::OnWaypointReached() {
 void OrderCart::OnLoadingFinished() {
   const int amount = *OrderCarryAmount;
   if (_currentState == OrderCartStates::Collect) {
-    ChangeState(OrderCartStates::Bring);
     auto* inventory = Wrenfall::InventoryPlugin::InventoryController::Instance();
-    // A stock that runs short meanwhile (another cart took it first) sends
-    // the cart on empty: it delivers nothing and only drops its reservation.
-    loaded_ = inventory && inventory->UseItem(InventoryItemTypes::STONE_CUT, amount) ? amount : 0;
-    SetBagsActiveSelf(loaded_ > 0);
+    if (!inventory || !inventory->UseItem(InventoryItemTypes::STONE_CUT, amount)) {
+      // The stock ran short meanwhile (another cart took it first): the cart
+      // drops its reservation, brings nothing and queues again at the post,
+      // whose next release looks at the stock again.
+      if (OrderDeliver* deliver = StoneDelivery()) deliver->OrderIncoming -= amount;
+      loaded_ = 0;
+      SetBagsActiveSelf(false);
+      JoinQueue();
+      return;
+    }
+    loaded_ = amount;
+    ChangeState(OrderCartStates::Bring);
+    SetBagsActiveSelf(true);
     return;
   }
   SetBagsActiveSelf(false);

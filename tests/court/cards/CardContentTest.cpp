@@ -94,6 +94,15 @@ class CardContentTest : public ::testing::Test {
           if (row.contains(field) && row[field].is_string()) keys.insert(row[field].get<std::string>());
     };
     named("MapStages.json", "stages", {"explore", "unlock", "text", "title", "button"});
+    // The trade orders' bubble texts, named in the village's order file.
+    std::ifstream trade(std::string(KINGDOM_SOURCE_DIR) + "/content/village/TradeOrders.json");
+    const nlohmann::json orders = nlohmann::json::parse(trade, nullptr, false);
+    EXPECT_TRUE(orders.is_object() && orders.contains("orders")) << "content/village/TradeOrders.json";
+    if (orders.is_object() && orders.contains("orders"))
+      for (const nlohmann::json& handler : orders["orders"])
+        for (const char* list : {"cards", "special"})
+          for (const nlohmann::json& card : handler.value(list, nlohmann::json::array()))
+            keys.insert(card.at("text").get<std::string>());
     named("MilestonePanels.json", "panels", {"title", "text", "button"});
     // The diplomatic options: each one's label and outcome, and the fail texts they name.
     std::ifstream diplomacy(std::string(KINGDOM_SOURCE_DIR) + "/content/map/Diplomacy.json");

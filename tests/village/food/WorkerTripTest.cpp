@@ -108,6 +108,7 @@ class FoodRun : public WorkerTrip {
     FoodDelivery().OrderAmount = amount;
     FoodDelivery().CollectedAmount = collected;
     FoodDelivery().OrderIncoming = incoming;
+    Post().BrickShowHandler->InitOrder(amount, collected);
     Inventory().UseItem(InventoryItemTypes::FOOD, Food());
     Inventory().AddFood(food);
     worker = Workers().at(0);
@@ -135,7 +136,7 @@ TEST_F(FoodRun, AnOpenFoodOrderTakesOneFoodToTheFoodPost) {
   RunUntil(w, [&] { return w.CurrentState != &w.FoodTradeState; });
   EXPECT_EQ(w.CurrentState, &w.GoToTownHallState);
   EXPECT_EQ(w.GoToTownHallState.waypoint.Get(), Post().GetExitWaypoint());
-  EXPECT_EQ(Post().BrickShowHandler->DeliveredAmount, 1);
+  EXPECT_EQ(Post().BrickShowHandler->CurrentOrderCount, 2);
   EXPECT_EQ(FoodDelivery().OrderIncoming, 1);
   EXPECT_EQ(FoodDelivery().CollectedAmount, 2);
   EXPECT_FALSE(w.FakeFood->ActiveSelf());

@@ -51,6 +51,7 @@ struct Village {
     village.income.SetEnabled(false);
     stoneHandler.CurrentOrderState = OrderState::Order_Deliver;
     stoneOrder.OrderAmount = 100;
+    post.BrickShowHandler->InitOrder(100, 0);
     rig.To(S::TYCOON);
   }
 
@@ -121,7 +122,7 @@ TEST(OrderCart, ATripTakesTheStoneAtTheCuttingAndHandsItToTheStoneOrder) {
   ASSERT_TRUE(v.w.Until([&] { return !v.Working(v.cart); }, 4));
   EXPECT_EQ(v.stoneOrder.OrderIncoming, 0);
   EXPECT_EQ(v.stoneOrder.CollectedAmount, 5);
-  EXPECT_EQ(v.post.BrickShowHandler->DeliveredAmount, 5);
+  EXPECT_EQ(v.post.BrickShowHandler->CurrentOrderCount, 5);
   EXPECT_FALSE(v.cart._bags->Owner().ActiveSelf());
   EXPECT_TRUE(v.Queued(v.cart));
   EXPECT_EQ(v.cart._currentState, OrderCartStates::Bring) << "it waits in the queue as it came";
@@ -139,10 +140,13 @@ TEST(OrderCart, ACartThatFindsTheStockShortDeliversNothing) {
   EXPECT_EQ(v.Stone(), 3);
   EXPECT_EQ(v.cart.LoadedAmount(), 0);
   EXPECT_FALSE(v.cart._bags->Owner().ActiveSelf());
-  ASSERT_TRUE(v.w.Until([&] { return v.Queued(v.cart); }, 60));
+  EXPECT_TRUE(v.Queued(v.cart)) << "it queues again at once";
+  EXPECT_EQ(v.cart._currentState, OrderCartStates::Collect) << "no trip to bring what it did not take";
   EXPECT_EQ(v.stoneOrder.OrderIncoming, 0) << "the reservation is dropped";
+  v.w.Seconds(30);
   EXPECT_EQ(v.stoneOrder.CollectedAmount, 0);
-  EXPECT_EQ(v.post.BrickShowHandler->DeliveredAmount, 0);
+  EXPECT_EQ(v.post.BrickShowHandler->CurrentOrderCount, 0);
+  EXPECT_EQ(v.post.BrickShowHandler->ShownBricks(), 0);
 }
 
 TEST(OrderCart, TheSecondOfTwoCartsStopsBehindTheFirstAndGoesOnWhenItLeaves) {
