@@ -38,10 +38,16 @@ void ParticleSystems::Remove(ParticleSystem& p) {
 }
 
 void ParticleSystems::Step(float dt, float unscaledDt) {
-  const std::vector<ParticleSystem*> list = systems_.Items();
+  // A copy: a system's step may enable or disable others. Its memory serves
+  // again next frame (a step started inside a step makes its own).
+  std::vector<ParticleSystem*> list;
+  list.swap(stepping_);
+  list.assign(systems_.Items().begin(), systems_.Items().end());
   for (ParticleSystem* p : list)
     if (p->systemIndex_ >= 0 && p->IsActiveAndEnabled())
       Lifecycle::Call(*p, "ParticleSystem step", [&] { p->Advance(dt, unscaledDt); });
+  list.clear();
+  if (list.capacity() > stepping_.capacity()) list.swap(stepping_);
 }
 
 }  // namespace eng
