@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Borrowed.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
@@ -343,35 +344,30 @@ void Animator::FireEvents(int, const AnimationClip& clip, float from, float to, 
   if (!any) return;
   const long serial = serial_;
   // Copies: a receiver may change the clip.
-  std::vector<AnimationEvent> list;
-  list.swap(firing_);
-  list.assign(events.begin(), events.end());
+  Borrowed<AnimationEvent> list(firing_);
+  list.items.assign(events.begin(), events.end());
   eachWindow([&](float lo, float hi, bool withLo) {
-    for (const AnimationEvent& e : list) {
+    for (const AnimationEvent& e : list.items) {
       if (!due(e, lo, hi, withLo)) continue;
       Dispatch(e);
       if (serial_ != serial || !IsActiveAndEnabled()) return false;
     }
     return true;
   });
-  if (list.capacity() > firing_.capacity()) list.swap(firing_);
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {
   Record("Event", e.functionName, e.time);
-  std::vector<Ref<Component>> receivers;
-  receivers.swap(receivers_);
-  receivers.clear();
+  Borrowed<Ref<Component>> receivers(receivers_);
   for (const auto& c : Owner().Components())
-    if (c->IsActiveAndEnabled() && dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(*c);
-  if (receivers.empty())
+    if (c->IsActiveAndEnabled() && dynamic_cast<AnimationEventReceiver*>(c.get()))
+      receivers.items.emplace_back(*c);
+  if (receivers.items.empty())
     Warn(fmt::format("Animation event \"{}\" on \"{}\" has no receiver.", e.functionName, Owner().Name()));
-  for (auto& r : receivers)
+  for (auto& r : receivers.items)
     if (Component* c = r.Get(); c && c->IsActiveAndEnabled())
       Lifecycle::Call(*c, "OnAnimationEvent",
                       [&] { dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(e); });
-  receivers.clear();
-  if (receivers.capacity() > receivers_.capacity()) receivers.swap(receivers_);
 }
 
 void Animator::ApplyCurves(const AnimationClip& clip, float time) {

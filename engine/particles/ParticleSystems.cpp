@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Borrowed.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Lifecycle.h"
@@ -38,16 +39,12 @@ void ParticleSystems::Remove(ParticleSystem& p) {
 }
 
 void ParticleSystems::Step(float dt, float unscaledDt) {
-  // A copy: a system's step may enable or disable others. Its memory serves
-  // again next frame (a step started inside a step makes its own).
-  std::vector<ParticleSystem*> list;
-  list.swap(stepping_);
-  list.assign(systems_.Items().begin(), systems_.Items().end());
-  for (ParticleSystem* p : list)
+  // A copy: a system's step may enable or disable others.
+  Borrowed<ParticleSystem*> list(stepping_);
+  list.items.assign(systems_.Items().begin(), systems_.Items().end());
+  for (ParticleSystem* p : list.items)
     if (p->systemIndex_ >= 0 && p->IsActiveAndEnabled())
       Lifecycle::Call(*p, "ParticleSystem step", [&] { p->Advance(dt, unscaledDt); });
-  list.clear();
-  if (list.capacity() > stepping_.capacity()) list.swap(stepping_);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Borrowed.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -17,24 +18,6 @@ bool Before(const Component* a, const Component* b) {
   if (a->Order() != b->Order()) return a->Order() < b->Order();
   return a->CreationSequence() < b->CreationSequence();
 }
-
-// A list lent from a kept one for one walk, given back (with the larger
-// memory) when the walk ends; a walk started inside a walk makes its own.
-template <class T>
-class Lent {
- public:
-  explicit Lent(std::vector<T>& home) : home_(home) { items.swap(home_); }
-  ~Lent() {
-    items.clear();
-    if (items.capacity() > home_.capacity()) items.swap(home_);
-  }
-  Lent(const Lent&) = delete;
-  Lent& operator=(const Lent&) = delete;
-  std::vector<T> items;
-
- private:
-  std::vector<T>& home_;
-};
 
 }  // namespace
 
@@ -115,11 +98,11 @@ void Lifecycle::ObjectActivated(SceneObject& root) {
         if (!c->live_) pendingCreate_.push_back(c.get());
     return;
   }
-  Lent<SceneObject*> objects(walkObjects_);
+  Borrowed<SceneObject*> objects(walkObjects_);
   root.Subtree(false, objects.items);
   for (SceneObject* o : objects.items) {
     // Copy: a hook may add components.
-    Lent<std::shared_ptr<Component>> comps(walkComponents_);
+    Borrowed<std::shared_ptr<Component>> comps(walkComponents_);
     comps.items.assign(o->components_.begin(), o->components_.end());
     for (auto& c : comps.items) {
       if (!o->ActiveInHierarchy()) break;
@@ -130,14 +113,14 @@ void Lifecycle::ObjectActivated(SceneObject& root) {
 
 void Lifecycle::ObjectDeactivating(SceneObject& root) {
   // Called while the objects are still active: collect first, then flip.
-  Lent<SceneObject*> objects(walkObjects_);
+  Borrowed<SceneObject*> objects(walkObjects_);
   root.Subtree(false, objects.items);
   root.activeSelf_ = false;
   SceneChanges::Note();
   // Components that already had their enable step get their disable step even
   // inside a build scope, so that no inactive object keeps enabled components.
   for (SceneObject* o : objects.items) {
-    Lent<std::shared_ptr<Component>> comps(walkComponents_);
+    Borrowed<std::shared_ptr<Component>> comps(walkComponents_);
     comps.items.assign(o->components_.begin(), o->components_.end());
     for (auto& c : comps.items) {
       Disable(*c);
