@@ -29,13 +29,24 @@ function(kingdom_add_layer layer deps)
 endfunction()
 
 # One test program per source folder: every *Test.cpp below tests/<layer>/.
+# The bodies of a folder's shared test fixtures (*Fixture.cpp) are compiled
+# once, into a test-support library that this folder's tests and those of
+# every later folder link, instead of in every test that includes them.
 function(kingdom_add_tests layer)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Fixture.cpp)
+  if(support)
+    add_library(${layer}_test_support STATIC ${support})
+    target_link_libraries(${layer}_test_support PUBLIC ${ARGN} engine_testing GTest::gtest)
+    set_property(GLOBAL APPEND PROPERTY KINGDOM_TEST_SUPPORT ${layer}_test_support)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   if(NOT sources)
     return()
   endif()
+  get_property(supports GLOBAL PROPERTY KINGDOM_TEST_SUPPORT)
   add_executable(${layer}_tests ${sources})
-  target_link_libraries(${layer}_tests PRIVATE ${ARGN} engine_testing GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${layer}_tests PRIVATE ${ARGN} ${supports} engine_testing GTest::gtest GTest::gtest_main
+                                               GTest::gmock)
   gtest_discover_tests(${layer}_tests DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KINGDOM_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Borrowed.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
@@ -46,15 +47,33 @@ void Write(Pose& p, const std::string& property, float v) {
 
 }  // namespace
 
-void Animator::Record(const char* what, std::string name, float value, int layer) {
-  history_.push_back({Time::FrameCount(), what, std::move(name), value, layer});
-  if (history_.size() > kHistoryLimit) history_.pop_front();
+void Animator::Record(const char* what, std::string_view name, float value, int layer) {
+  if (history_.size() < kHistoryLimit) {
+    history_.push_back({Time::FrameCount(), what, std::string(name), value, layer});
+    return;
+  }
+  AnimatorCall& c = history_[historyStart_];
+  historyStart_ = (historyStart_ + 1) % history_.size();
+  c.frame = Time::FrameCount();
+  c.what = what;
+  c.name = name;
+  c.value = value;
+  c.layer = layer;
+}
+
+std::vector<AnimatorCall> Animator::History() const {
+  std::vector<AnimatorCall> out;
+  out.reserve(history_.size());
+  for (std::size_t i = 0; i < history_.size(); ++i)
+    out.push_back(history_[(historyStart_ + i) % history_.size()]);
+  return out;
 }
 
 std::vector<AnimatorCall> Animator::Calls(std::string_view what) const {
   std::vector<AnimatorCall> out;
-  for (const AnimatorCall& c : history_)
-    if (c.what == what) out.push_back(c);
+  for (std::size_t i = 0; i < history_.size(); ++i)
+    if (const AnimatorCall& c = history_[(historyStart_ + i) % history_.size()]; c.what == what)
+      out.push_back(c);
   return out;
 }
 
@@ -101,7 +120,7 @@ float Animator::StateSpeed(const AnimatorState& s) const {
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
   const int hash = AnimatorHash(stateName);
-  Record("Play", std::string(stateName), normalizedTime, layer);
+  Record("Play", stateName, normalizedTime, layer);
   if (!controller) {
     Warn(fmt::format("Animator on \"{}\" has no controller to play \"{}\".", Owner().Name(), stateName));
     return;
@@ -297,39 +316,55 @@ void Animator::Advance(float dt) {
 void Animator::FireEvents(int, const AnimationClip& clip, float from, float to, bool includeFrom) {
   const auto& events = clip.Events();
   if (events.empty()) return;
+  const auto due = [](const AnimationEvent& e, float lo, float hi, bool withLo) {
+    return !((withLo ? e.time < lo : e.time <= lo) || e.time > hi);
+  };
+  // Calls window(lo, hi, withLo) for each pass over the clip in this step
+  // until it returns false.
+  const float len = clip.Length();
+  const auto eachWindow = [&](auto&& window) {
+    if (!clip.loop || len <= 0) {
+      window(from, to, includeFrom);
+      return;
+    }
+    const long last = static_cast<long>(std::floor(to / len));
+    const long first = std::max(static_cast<long>(std::floor(from / len)), last - kMaxLoopsPerStep);
+    for (long c = first; c <= last; ++c) {
+      const float base = static_cast<float>(c) * len;
+      const float lo = c == first ? from - base : 0, hi = c == last ? to - base : len;
+      if (!window(lo, hi, c == first ? includeFrom : true)) return;
+    }
+  };
+  bool any = false;
+  eachWindow([&](float lo, float hi, bool withLo) {
+    for (const AnimationEvent& e : events)
+      if (due(e, lo, hi, withLo)) any = true;
+    return !any;
+  });
+  if (!any) return;
   const long serial = serial_;
   // Copies: a receiver may change the clip.
-  const std::vector<AnimationEvent> list = events;
-  auto fireBetween = [&](float lo, float hi, bool withLo) {
-    for (const AnimationEvent& e : list) {
-      if ((withLo ? e.time < lo : e.time <= lo) || e.time > hi) continue;
+  Borrowed<AnimationEvent> list(firing_);
+  list.items.assign(events.begin(), events.end());
+  eachWindow([&](float lo, float hi, bool withLo) {
+    for (const AnimationEvent& e : list.items) {
+      if (!due(e, lo, hi, withLo)) continue;
       Dispatch(e);
       if (serial_ != serial || !IsActiveAndEnabled()) return false;
     }
     return true;
-  };
-  const float len = clip.Length();
-  if (!clip.loop || len <= 0) {
-    fireBetween(from, to, includeFrom);
-    return;
-  }
-  const long last = static_cast<long>(std::floor(to / len));
-  const long first = std::max(static_cast<long>(std::floor(from / len)), last - kMaxLoopsPerStep);
-  for (long c = first; c <= last; ++c) {
-    const float base = static_cast<float>(c) * len;
-    const float lo = c == first ? from - base : 0, hi = c == last ? to - base : len;
-    if (!fireBetween(lo, hi, c == first ? includeFrom : true)) return;
-  }
+  });
 }
 
 void Animator::Dispatch(const AnimationEvent& e) {
   Record("Event", e.functionName, e.time);
-  std::vector<Ref<Component>> receivers;
+  Borrowed<Ref<Component>> receivers(receivers_);
   for (const auto& c : Owner().Components())
-    if (c->IsActiveAndEnabled() && dynamic_cast<AnimationEventReceiver*>(c.get())) receivers.emplace_back(*c);
-  if (receivers.empty())
+    if (c->IsActiveAndEnabled() && dynamic_cast<AnimationEventReceiver*>(c.get()))
+      receivers.items.emplace_back(*c);
+  if (receivers.items.empty())
     Warn(fmt::format("Animation event \"{}\" on \"{}\" has no receiver.", e.functionName, Owner().Name()));
-  for (auto& r : receivers)
+  for (auto& r : receivers.items)
     if (Component* c = r.Get(); c && c->IsActiveAndEnabled())
       Lifecycle::Call(*c, "OnAnimationEvent",
                       [&] { dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(e); });

@@ -7,7 +7,6 @@
 // its time passes, however large the step. A history of the calls made on it
 // (plays, parameters, speed, events) is kept for tests.
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <map>
 #include <string>
@@ -72,10 +71,14 @@ class Animator : public Component {
   bool HasState(int layer, int stateHash) const;
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0);
 
-  const std::deque<AnimatorCall>& History() const { return history_; }
+  // The last kHistoryLimit calls, oldest first.
+  std::vector<AnimatorCall> History() const;
   // The calls of one kind ("Play", "Event", ...), oldest first.
   std::vector<AnimatorCall> Calls(std::string_view what) const;
-  void ClearHistory() { history_.clear(); }
+  void ClearHistory() {
+    history_.clear();
+    historyStart_ = 0;
+  }
 
   // One animation step of dt seconds (the frame loop calls it).
   void Advance(float dt);
@@ -95,7 +98,7 @@ class Animator : public Component {
   };
   friend class AnimatorSystem;
 
-  void Record(const char* what, std::string name, float value, int layer = 0);
+  void Record(const char* what, std::string_view name, float value, int layer = 0);
   void EnsureLayers();
   void Enter(int layer, int state, float seconds);
   bool TryTransitions(int layer);
@@ -116,7 +119,14 @@ class Animator : public Component {
   std::map<std::string, float> parameters_;
   std::map<const AnimationClip*, std::vector<Binding>> bindings_;
   std::vector<std::string> warned_;
-  std::deque<AnimatorCall> history_;
+  // A ring of the last calls: once full, the oldest entry (at historyStart_)
+  // is written over, so that recording reuses its memory.
+  std::vector<AnimatorCall> history_;
+  std::size_t historyStart_ = 0;
+  // The memory of the events fired and of their receivers, kept for the
+  // next step (a step started inside a step makes its own).
+  std::vector<AnimationEvent> firing_;
+  std::vector<Ref<Component>> receivers_;
   float speed_ = 1;
   long serial_ = 0;  // changes whenever a layer switches state
   int systemIndex_ = -1;

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystems.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -27,10 +28,21 @@ void ParticleSystem::Record(const char* what, int count) {
   history_.push_back({Time::FrameCount(), what, Position(), count});
 }
 
+namespace {
+// Every particle system on the object and below it, active or not, parents
+// first (the order of GetComponentsInChildren), without gathering a list.
+template <class F>
+void EachBelow(const SceneObject& o, F& f) {
+  for (const auto& c : o.Components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) f(*p);
+  for (const Transform* child : o.GetTransform().Children()) EachBelow(child->Owner(), f);
+}
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForTree(bool withChildren, F&& f) {
   if (!withChildren) return f(*this);
-  for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+  EachBelow(Owner(), f);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Borrowed.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Lifecycle.h"
@@ -38,8 +39,10 @@ void ParticleSystems::Remove(ParticleSystem& p) {
 }
 
 void ParticleSystems::Step(float dt, float unscaledDt) {
-  const std::vector<ParticleSystem*> list = systems_.Items();
-  for (ParticleSystem* p : list)
+  // A copy: a system's step may enable or disable others.
+  Borrowed<ParticleSystem*> list(stepping_);
+  list.items.assign(systems_.Items().begin(), systems_.Items().end());
+  for (ParticleSystem* p : list.items)
     if (p->systemIndex_ >= 0 && p->IsActiveAndEnabled())
       Lifecycle::Call(*p, "ParticleSystem step", [&] { p->Advance(dt, unscaledDt); });
 }

@@ -27,6 +27,7 @@ class ParticleSystems {
 
  private:
   EnabledList<ParticleSystem, &ParticleSystem::systemIndex_> systems_;
+  std::vector<ParticleSystem*> stepping_;
   ParticleSystems* previous_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/Borrowed.h"
 #include "engine/core/ProcessStatic.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,27 +42,6 @@ bool RayTouchesBox(const Ray& ray, const Bounds& box, float maxDistance) {
 bool Before(float ax, long long aid, float bx, long long bid) {
   return ax != bx ? ax < bx : aid < bid;
 }
-
-// Swaps a kept buffer into a local one for a loop that may run game code and
-// back afterwards, so that the buffer keeps its room for the next step.
-template <class T>
-class Borrowed {
- public:
-  explicit Borrowed(std::vector<T>& kept) : kept_(kept) {
-    items.swap(kept_);
-    items.clear();
-  }
-  ~Borrowed() {
-    items.clear();
-    if (items.capacity() > kept_.capacity()) items.swap(kept_);
-  }
-  Borrowed(const Borrowed&) = delete;
-  Borrowed& operator=(const Borrowed&) = delete;
-  std::vector<T> items;
-
- private:
-  std::vector<T>& kept_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneFunctions.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -31,8 +32,12 @@ bool Renderer::IsVisibleFrom(const Camera& camera) const {
 
 bool Renderer::IsVisible() const {
   if (!IsActiveAndEnabled()) return false;
-  for (const Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled() && IsVisibleFrom(*camera)) return true;
+  // Any camera that sees it will do: the live ones are those active and
+  // enabled, without a walk over every object of the scene.
+  for (const Ref<Component>& live : CurrentScenes().LiveCameras())
+    if (const auto* camera = static_cast<const Camera*>(live.Get());
+        camera && camera->IsActiveAndEnabled() && IsVisibleFrom(*camera))
+      return true;
   return false;
 }
 

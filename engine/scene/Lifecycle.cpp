@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Borrowed.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -97,10 +98,13 @@ void Lifecycle::ObjectActivated(SceneObject& root) {
         if (!c->live_) pendingCreate_.push_back(c.get());
     return;
   }
-  for (SceneObject* o : root.Subtree(false)) {
+  Borrowed<SceneObject*> objects(walkObjects_);
+  root.Subtree(false, objects.items);
+  for (SceneObject* o : objects.items) {
     // Copy: a hook may add components.
-    std::vector<std::shared_ptr<Component>> comps = o->components_;
-    for (auto& c : comps) {
+    Borrowed<std::shared_ptr<Component>> comps(walkComponents_);
+    comps.items.assign(o->components_.begin(), o->components_.end());
+    for (auto& c : comps.items) {
       if (!o->ActiveInHierarchy()) break;
       CreateAndEnable(*c);
     }
@@ -109,14 +113,16 @@ void Lifecycle::ObjectActivated(SceneObject& root) {
 
 void Lifecycle::ObjectDeactivating(SceneObject& root) {
   // Called while the objects are still active: collect first, then flip.
-  std::vector<SceneObject*> objects = root.Subtree(false);
+  Borrowed<SceneObject*> objects(walkObjects_);
+  root.Subtree(false, objects.items);
   root.activeSelf_ = false;
   SceneChanges::Note();
   // Components that already had their enable step get their disable step even
   // inside a build scope, so that no inactive object keeps enabled components.
-  for (SceneObject* o : objects) {
-    std::vector<std::shared_ptr<Component>> comps = o->components_;
-    for (auto& c : comps) {
+  for (SceneObject* o : objects.items) {
+    Borrowed<std::shared_ptr<Component>> comps(walkComponents_);
+    comps.items.assign(o->components_.begin(), o->components_.end());
+    for (auto& c : comps.items) {
       Disable(*c);
       routines_.StopAllOwnedBy(c.get());
     }

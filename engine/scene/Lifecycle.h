@@ -94,6 +94,9 @@ class Lifecycle {
   std::vector<Component*> added_;  // waiting to join the per-frame lists
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   bool purgeNeeded_ = false;
+  // The memory of the (de)activation walks' lists, kept for the next walk.
+  std::vector<SceneObject*> walkObjects_;
+  std::vector<std::shared_ptr<Component>> walkComponents_;
 };
 
 }  // namespace eng

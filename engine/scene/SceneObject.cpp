@@ -46,16 +46,24 @@ SceneObject* SceneObject::ParentObject() const {
 
 std::vector<SceneObject*> SceneObject::Subtree(bool includeInactive) const {
   std::vector<SceneObject*> out;
-  std::vector<const SceneObject*> stack{this};
-  while (!stack.empty()) {
-    const SceneObject* o = stack.back();
-    stack.pop_back();
-    if (!includeInactive && !o->activeSelf_) continue;
-    out.push_back(const_cast<SceneObject*>(o));
-    const auto& ch = o->transform_->Children();
-    for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->Owner());
-  }
+  Subtree(includeInactive, out);
   return out;
+}
+
+void SceneObject::Subtree(bool includeInactive, std::vector<SceneObject*>& out) const {
+  out.clear();
+  AnyInSubtree(includeInactive, [&](SceneObject& o) {
+    out.push_back(&o);
+    return false;
+  });
+}
+
+bool SceneObject::VisitSubtree(bool includeInactive, bool (*visit)(SceneObject&, void*), void* fn) const {
+  if (!includeInactive && !activeSelf_) return false;
+  if (visit(const_cast<SceneObject&>(*this), fn)) return true;
+  for (const Transform* child : transform_->Children())
+    if (child->Owner().VisitSubtree(includeInactive, visit, fn)) return true;
+  return false;
 }
 
 SceneObject::ComponentLookup SceneObject::LookUp(const std::type_info& type,

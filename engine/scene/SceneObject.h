@@ -83,15 +83,17 @@ class SceneObject : public Object {
   // This object and its descendants, depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    for (SceneObject* o : Subtree(includeInactive))
-      if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    AnyInSubtree(includeInactive, [&](SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (SceneObject* o : Subtree(includeInactive))
-      for (T* t : o->GetComponents<T>()) out.push_back(t);
+    AnyInSubtree(includeInactive, [&](SceneObject& o) {
+      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      return false;
+    });
     return out;
   }
   // This object, then its ancestors.
@@ -107,8 +109,20 @@ class SceneObject : public Object {
   // This object and its descendants in depth-first order; inactive branches
   // are left out unless asked for.
   std::vector<SceneObject*> Subtree(bool includeInactive = true) const;
+  // The same into out (cleared first), reusing its memory.
+  void Subtree(bool includeInactive, std::vector<SceneObject*>& out) const;
+  // Calls f(object) over the same objects in the same order, without
+  // gathering them, until f returns true; true when it did. f must not
+  // change the hierarchy.
+  template <class F>
+  bool AnyInSubtree(bool includeInactive, F&& f) const {
+    using Fn = std::remove_reference_t<F>;
+    return VisitSubtree(
+        includeInactive, [](SceneObject& o, void* fn) { return (*static_cast<Fn*>(fn))(o); }, &f);
+  }
 
  private:
+  bool VisitSubtree(bool includeInactive, bool (*visit)(SceneObject&, void*), void* fn) const;
   friend class Scene;
   friend class SceneManager;
   friend class Lifecycle;
