@@ -155,6 +155,7 @@ TEST(LongGame, FourHoursOfASeededDynasty) {
   ASSERT_FALSE(first.save.empty());
   // Played again after that game in the same process: what a game leaves in the process changes nothing.
   const Played second = Play(11, kFrames);
+  EXPECT_EQ(second.errors, 0) << second.log;
   EXPECT_TRUE(first.save == second.save) << "the same seed gives the same save";
 }
 

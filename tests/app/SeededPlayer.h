@@ -52,6 +52,7 @@ class SeededPlayer {
   // Looks between two taps of a land, and of a building or its panel, on average.
   static constexpr int kLooksPerLandTap = 4;
   static constexpr int kLooksPerBuildingTap = 8;
+  static constexpr int kLandsTriedPerLook = 3;
 
   // How the player plays: whether it changes views at will (otherwise it
   // keeps to the family view and leaves it only when the game stands still),
@@ -140,19 +141,12 @@ class SeededPlayer {
         views.push_back(button);
       else if (!habits_.playsLandsAndBuildings)
         continue;
-      else if (const std::string near = NearestCanvasOf(button->Owner());
-               TakesATap(canvas) || TakesATap(near))
+      else if (TakesATap(canvas))
         popUps.push_back(button);
-      else if ((near.starts_with("Land ") && near.ends_with(" Canvas")) ||
-               (near.starts_with("Stage ") && Caption(*button).starts_with("Open ")))
-        lands.push_back(button);
-      else if (canvas == "LandCanvas" || canvas == "MainCastleCanvas")
-        landPanel.push_back(button);
-      else if (button->Owner().Name() == "BesidePanel")
-        buildingPanel.insert(buildingPanel.begin(), button);  // first: the panel is open
-      else if (canvas == "TycoonCanvas" && button->GetTransform().Parent() &&
-               button->GetTransform().Parent()->Owner().Name() != "TycoonCanvas")
-        buildingPanel.push_back(button);
+      else if (view == GameStateQuery::View::Map)
+        SortMapButton(*button, canvas, lands, landPanel);
+      else if (view == GameStateQuery::View::Tycoon)
+        SortVillageButton(*button, canvas, popUps, buildingPanel);
     }
     if (!answers.empty()) {
       idleLooks_ = 0;
@@ -179,6 +173,33 @@ class SeededPlayer {
     }
   }
 
+  // A map button: a land's (on its label canvas), the stage button's, or one of a land panel's.
+  static void SortMapButton(eng::Button& button, const std::string& canvas, std::vector<eng::Button*>& lands,
+                            std::vector<eng::Button*>& panel) {
+    if (canvas == "LandCanvas" || canvas == "MainCastleCanvas") {
+      panel.push_back(&button);
+      return;
+    }
+    const std::string near = NearestCanvasOf(button.Owner());
+    if ((near.starts_with("Land ") && near.ends_with(" Canvas")) ||
+        (near.starts_with("Stage ") && Caption(button).starts_with("Open ")))
+      lands.push_back(&button);
+  }
+  // A village button: a stopped carter's bubble, or one of the open building
+  // panel's (the press beside it first).
+  static void SortVillageButton(eng::Button& button, const std::string& canvas,
+                                std::vector<eng::Button*>& popUps, std::vector<eng::Button*>& panel) {
+    if (canvas == "TycoonCanvas") {
+      const eng::Transform* parent = button.GetTransform().Parent();
+      if (button.Owner().Name() == "BesidePanel")
+        panel.insert(panel.begin(), &button);
+      else if (parent && parent->Owner().Name() != "TycoonCanvas")
+        panel.push_back(&button);
+    } else if (TakesATap(NearestCanvasOf(button.Owner()))) {
+      popUps.push_back(&button);
+    }
+  }
+
   // On the map: the open panel's Buy or Attack when it offers one, else its
   // Close; without a panel now and then a land (or the stage to open). False
   // when it tapped nothing.
@@ -200,7 +221,14 @@ class SeededPlayer {
       return false;
     }
     if (lands.empty() || Draw(kLooksPerLandTap) != 0) return false;
-    return TapOneOf(engine, lands);
+    // A few lands drawn at random, the first a finger can reach (most lie
+    // under the interface or off the screen).
+    for (int tries = 0; tries < kLandsTriedPerLook; ++tries)
+      if (eng::Button* land = lands[Draw(lands.size())]; eng::CanReach(*land)) {
+        Tap(engine, *land);
+        return true;
+      }
+    return false;
   }
 
   // In the village: a button of the open building panel, or a press beside it
