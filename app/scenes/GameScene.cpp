@@ -32,7 +32,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   RewardedLandlordOffer landlordOffer = BuildRewardedLandlordOffer(scene, court.selection);
   TycoonObjects tycoon = BuildTycoon(scene, view.canvases.tycoon);
   VillageObjects& village = tycoon.village;
-  BuildBuildingPanels(scene, village, view.canvases.tycoon);
+  BuildingPanelObjects panels = BuildBuildingPanels(scene, village, view.canvases.tycoon);
   ConnectKingdomTick(village, court);
   village.finder.Owner().AddComponent<VillageGoodsWatch>().goods = &view.hud.goods;
   OfflineEarningObjects offline = BuildOfflineEarning(scene);
@@ -48,6 +48,7 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildMapOfferButtons(map.offers, court.cards);
   BuildRewardedLandlordButton(landlordOffer, court.selection);
   BuildLandUpgradeRewardedButtons(castlePage);
+  BuildUpgradeRewardedButtons(panels);
   // The village tutorial is not in the game yet: the village opens without it.
   scene.CreateObject("VillageWithoutTutorial").AddComponent<VillageWithoutTutorial>().finder =
       &village.finder;

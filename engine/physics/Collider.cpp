@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,12 +39,23 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return body_;
 }
 
+namespace {
+
+// The settings compared bit for bit: one wide compare instead of eight, and a
+// key that is not a number still matches itself.
+bool SameKey(const std::array<float, 8>& a, const std::array<float, 8>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+}  // namespace
+
 const WorldShape& Collider::Shape() const {
   const Transform& t = GetTransform();
   const ShapeKey key = Key();
-  if (t.WorldIs(shapeVersion_) && key == shapeKey_) return shape_;
+  const bool sameKey = SameKey(key, shapeKey_);
+  if (sameKey && t.WorldIs(shapeVersion_)) return shape_;
   const Mat4& m = t.LocalToWorld();
-  if (t.WorldVersion() != shapeVersion_ || key != shapeKey_) {
+  if (t.WorldVersion() != shapeVersion_ || !sameKey) {
     shape_ = ShapeFor(m);
     bounds_ = shape_.Aabb();
     shapeVersion_ = t.WorldVersion();

@@ -183,8 +183,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
   auto test = [&](Collider& c) {
     const float limit = best ? best->distance : maxDistance;
     if (!mask.Contains(c.Owner().Layer()) || (c.IsTrigger() && !hitTriggers)) return limit;
-    if (!RayTouchesBox(ray, c.GetBounds(), limit)) return limit;
-    auto hit = c.Shape().Raycast(ray, limit);
+    // One look at the collider's volume, kept while it stays as it is: its box filters, it answers.
+    const WorldShape& shape = c.Shape();
+    if (!RayTouchesBox(ray, c.bounds_, limit)) return limit;
+    auto hit = shape.Raycast(ray, limit);
     if (!hit || (best && hit->distance >= best->distance)) return limit;
     best = RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance};
     return best->distance;
@@ -202,8 +204,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   std::vector<RaycastHit> hits;
   auto test = [&](Collider& c) {
     if (!mask.Contains(c.Owner().Layer()) || (c.IsTrigger() && !hitTriggers)) return maxDistance;
-    if (!RayTouchesBox(ray, c.GetBounds(), maxDistance)) return maxDistance;
-    if (auto hit = c.Shape().Raycast(ray, maxDistance))
+    const WorldShape& shape = c.Shape();
+    if (!RayTouchesBox(ray, c.bounds_, maxDistance)) return maxDistance;
+    if (auto hit = shape.Raycast(ray, maxDistance))
       hits.push_back(RaycastHit{&c, ray.GetPoint(hit->distance), hit->normal, hit->distance});
     return maxDistance;
   };

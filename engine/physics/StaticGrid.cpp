@@ -51,67 +51,10 @@ void StaticGrid::Build(const std::vector<Collider*>& colliders) {
   }
 }
 
-void StaticGrid::VisitCell(int cx, int cz, float& limit, Visitor call, void* visit) const {
-  for (int i : cells_[static_cast<std::size_t>(cz * nx_ + cx)]) {
-    if (seen_[static_cast<std::size_t>(i)] == walk_) continue;
-    seen_[static_cast<std::size_t>(i)] = walk_;
-    limit = std::min(limit, call(visit, *entries_[static_cast<std::size_t>(i)].collider));
-  }
-}
-
 void StaticGrid::NextWalk() const {
   if (++walk_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     walk_ = 1;
-  }
-}
-
-void StaticGrid::WalkWith(const Ray& ray, float maxDistance, Visitor call, void* visit) const {
-  if (entries_.empty()) return;
-  NextWalk();
-  float limit = maxDistance;
-  for (int i : wide_) {
-    seen_[static_cast<std::size_t>(i)] = walk_;
-    limit = std::min(limit, call(visit, *entries_[static_cast<std::size_t>(i)].collider));
-  }
-  // Clip the ray's ground track to the grid, then step cell by cell (2-D DDA).
-  const float gx0 = minX_, gz0 = minZ_, gx1 = minX_ + cell_ * static_cast<float>(nx_),
-              gz1 = minZ_ + cell_ * static_cast<float>(nz_);
-  const float ox = ray.origin.x, oz = ray.origin.z, dx = ray.direction.x, dz = ray.direction.z;
-  float t0 = 0, t1 = limit;
-  auto clip = [&](float o, float d, float lo, float hi) {
-    if (std::fabs(d) < 1e-12f) return o >= lo && o <= hi;
-    float a = (lo - o) / d, b = (hi - o) / d;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    return t0 <= t1;
-  };
-  if (!clip(ox, dx, gx0, gx1) || !clip(oz, dz, gz0, gz1)) return;
-  int cx = CellOf(ox + dx * t0, minX_, nx_), cz = CellOf(oz + dz * t0, minZ_, nz_);
-  const int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
-  const float inf = std::numeric_limits<float>::infinity();
-  auto boundary = [&](int c, int s, float origin) {
-    return origin + cell_ * static_cast<float>(s > 0 ? c + 1 : c);
-  };
-  float nextX = std::fabs(dx) < 1e-12f ? inf : (boundary(cx, sx, minX_) - ox) / dx;
-  float nextZ = std::fabs(dz) < 1e-12f ? inf : (boundary(cz, sz, minZ_) - oz) / dz;
-  const float stepX = std::fabs(dx) < 1e-12f ? inf : cell_ / std::fabs(dx);
-  const float stepZ = std::fabs(dz) < 1e-12f ? inf : cell_ / std::fabs(dz);
-  float enter = t0;
-  for (;;) {
-    if (enter > limit || enter > t1) return;
-    VisitCell(cx, cz, limit, call, visit);
-    if (nextX < nextZ) {
-      enter = nextX;
-      nextX += stepX;
-      cx += sx;
-    } else {
-      enter = nextZ;
-      nextZ += stepZ;
-      cz += sz;
-    }
-    if (cx < 0 || cz < 0 || cx >= nx_ || cz >= nz_ || enter == inf) return;
   }
 }
 

@@ -3,7 +3,11 @@
 // ground plane (x and z), so that a ray only tests the colliders of the cells
 // it crosses. Colliders wider than a quarter of the grid are kept aside and
 // tested by every ray.
-#include <type_traits>
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -19,12 +23,10 @@ class StaticGrid {
   // Calls visit on each collider filed where the ray passes within maxDistance,
   // once each, nearest cells first. visit returns the distance still of
   // interest (the nearest hit so far, or maxDistance); cells beyond it are skipped.
+  // (Written out here so that the visit, a ray's test of one collider, is
+  // compiled into the walk.)
   template <class F>
-  void Walk(const Ray& ray, float maxDistance, F&& visit) const {
-    using Visit = std::remove_reference_t<F>;
-    WalkWith(
-        ray, maxDistance, [](void* f, Collider& c) { return (*static_cast<Visit*>(f))(c); }, &visit);
-  }
+  void Walk(const Ray& ray, float maxDistance, F&& visit) const;
   // Calls visit on each collider filed in the cells under the box (x and z),
   // once each; a superset of those whose boxes overlap it.
   template <class F>
@@ -44,8 +46,6 @@ class StaticGrid {
   struct Entry {
     Collider* collider;
   };
-  using Visitor = float (*)(void* visit, Collider& c);
-  void WalkWith(const Ray& ray, float maxDistance, Visitor call, void* visit) const;
   // The cell along one side, clamped to the grid (not a number: the first).
   int CellOf(float v, float origin, int count) const {
     const float c = (v - origin) / cell_;
@@ -59,7 +59,14 @@ class StaticGrid {
     seen = walk_;
     visit(*entries_[static_cast<std::size_t>(i)].collider);
   }
-  void VisitCell(int cx, int cz, float& limit, Visitor call, void* visit) const;
+  template <class F>
+  void VisitCell(int cx, int cz, float& limit, F& visit) const {
+    for (int i : cells_[static_cast<std::size_t>(cz * nx_ + cx)]) {
+      if (seen_[static_cast<std::size_t>(i)] == walk_) continue;
+      seen_[static_cast<std::size_t>(i)] = walk_;
+      limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+    }
+  }
 
   std::vector<Entry> entries_;
   std::vector<int> wide_;                // entries tested by every ray
@@ -69,5 +76,55 @@ class StaticGrid {
   float minX_ = 0, minZ_ = 0, cell_ = 1;
   int nx_ = 0, nz_ = 0;
 };
+
+template <class F>
+void StaticGrid::Walk(const Ray& ray, float maxDistance, F&& visit) const {
+  if (entries_.empty()) return;
+  NextWalk();
+  float limit = maxDistance;
+  for (int i : wide_) {
+    seen_[static_cast<std::size_t>(i)] = walk_;
+    limit = std::min(limit, visit(*entries_[static_cast<std::size_t>(i)].collider));
+  }
+  // Clip the ray's ground track to the grid, then step cell by cell (2-D DDA).
+  const float gx0 = minX_, gz0 = minZ_, gx1 = minX_ + cell_ * static_cast<float>(nx_),
+              gz1 = minZ_ + cell_ * static_cast<float>(nz_);
+  const float ox = ray.origin.x, oz = ray.origin.z, dx = ray.direction.x, dz = ray.direction.z;
+  float t0 = 0, t1 = limit;
+  auto clip = [&](float o, float d, float lo, float hi) {
+    if (std::fabs(d) < 1e-12f) return o >= lo && o <= hi;
+    float a = (lo - o) / d, b = (hi - o) / d;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return t0 <= t1;
+  };
+  if (!clip(ox, dx, gx0, gx1) || !clip(oz, dz, gz0, gz1)) return;
+  int cx = CellOf(ox + dx * t0, minX_, nx_), cz = CellOf(oz + dz * t0, minZ_, nz_);
+  const int sx = dx > 0 ? 1 : -1, sz = dz > 0 ? 1 : -1;
+  const float inf = std::numeric_limits<float>::infinity();
+  auto boundary = [&](int c, int s, float origin) {
+    return origin + cell_ * static_cast<float>(s > 0 ? c + 1 : c);
+  };
+  float nextX = std::fabs(dx) < 1e-12f ? inf : (boundary(cx, sx, minX_) - ox) / dx;
+  float nextZ = std::fabs(dz) < 1e-12f ? inf : (boundary(cz, sz, minZ_) - oz) / dz;
+  const float stepX = std::fabs(dx) < 1e-12f ? inf : cell_ / std::fabs(dx);
+  const float stepZ = std::fabs(dz) < 1e-12f ? inf : cell_ / std::fabs(dz);
+  float enter = t0;
+  for (;;) {
+    if (enter > limit || enter > t1) return;
+    VisitCell(cx, cz, limit, visit);
+    if (nextX < nextZ) {
+      enter = nextX;
+      nextX += stepX;
+      cx += sx;
+    } else {
+      enter = nextZ;
+      nextZ += stepZ;
+      cz += sz;
+    }
+    if (cx < 0 || cz < 0 || cx >= nx_ || cz >= nz_ || enter == inf) return;
+  }
+}
 
 }  // namespace eng

@@ -48,7 +48,11 @@ void Transform::WorkOutWorld() const {
 }
 
 Vec3 Transform::Position() const {
-  return parent_ ? LocalToWorld().GetPosition() : localPosition_;
+  if (!parent_) return localPosition_;
+  if (!dirty_) return world_.GetPosition();
+  // The world matrix's last column without working out the whole matrix
+  // (a mover that moves, reads where it is, then turns works it out once).
+  return parent_->LocalToWorld().MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(Vec3 p) {

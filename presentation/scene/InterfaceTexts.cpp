@@ -174,6 +174,14 @@ const std::vector<Entry>& List() {
       {kPanelLevel, "Lv."},
       {kPanelTon, "Ton"},
       {kPanelCapacity, "Capacity : "},
+      {kPanelWatch, "Watch"},
+      {kBuildingHouseNames[0], "Cottage"},
+      {kBuildingHouseNames[1], "Thatched House"},
+      {kBuildingHouseNames[2], "Stone House"},
+      {kBuildingHouseNames[3], "Timber Hall"},
+      {kBuildingHouseNames[4], "Guild House"},
+      {kBuildingHouseNames[5], "Merchant's House"},
+      {kBuildingHouseNames[6], "Manor"},
   };
   return entries;
 }

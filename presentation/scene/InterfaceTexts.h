@@ -191,6 +191,12 @@ inline constexpr const char* kAlliesNone = "UI_ALLIES_NONE";
 inline constexpr const char* kPanelLevel = "UI_PANEL_LEVEL";
 inline constexpr const char* kPanelTon = "UI_PANEL_TON";
 inline constexpr const char* kPanelCapacity = "UI_PANEL_CAPACITY";
+// The caption of a panel's watch button for an upgrade by advertisement.
+inline constexpr const char* kPanelWatch = "UI_PANEL_WATCH";
+// The seven houses' own names, in the village's house order.
+inline constexpr const char* kBuildingHouseNames[] = {
+    "UI_BUILDING_HOUSE_1", "UI_BUILDING_HOUSE_2", "UI_BUILDING_HOUSE_3", "UI_BUILDING_HOUSE_4",
+    "UI_BUILDING_HOUSE_5", "UI_BUILDING_HOUSE_6", "UI_BUILDING_HOUSE_7"};
 
 struct Entry {
   std::string key;

@@ -2,12 +2,18 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
 #include "map/diplomacy/DiplomacyHandler.h"
 #include "map/diplomacy/DiplomacyOptionHandler.h"
 #include "services/ads/RewardedButtonDiplomaticCall.h"
 #include "services/ads/RewardedButtonLandUpgrade.h"
 #include "services/ads/RewardedButtonMapMoney.h"
 #include "services/ads/RewardedButtonMapPopulation.h"
+#include "services/ads/RewardedButtonStoneyardExpand.h"
+#include "services/ads/RewardedButtonWatermillExpand.h"
+#include "village/buildings/BuildingTypeNames.h"
 
 namespace {
 
@@ -25,6 +31,13 @@ void AddOfferButton(const MapOfferEntry& entry, const eng::AssetRef<ActionSO>& c
   if (eng::Transform* fill = offer->GetTransform().Find("Fill"))
     rewarded.fillImage = fill->Owner().GetComponent<eng::Image>();
   rewarded.card = card;
+}
+
+template <class B>
+void AddExpandButton(const RewardedUpgradeRow& row, UpgradeExpand& expand) {
+  auto& rewarded = row.watch->Owner().AddComponent<B>();
+  rewarded.button = row.watch;
+  rewarded._upgradeExpand = &expand;
 }
 
 }  // namespace
@@ -90,5 +103,21 @@ void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle) {
     auto& rewarded = watch->Owner().AddComponent<RewardedButtonLandUpgrade>();
     rewarded.button = watch;
     rewarded.building = widget;
+  }
+}
+
+void BuildUpgradeRewardedButtons(const BuildingPanelObjects& panels) {
+  for (const RewardedUpgradeRow& row : panels.rewardedRows) {
+    auto* expand = dynamic_cast<UpgradeExpand*>(row.upgrade);
+    if (expand && row.watch && row.type == BuildingType::Stoneyard)
+      AddExpandButton<RewardedButtonStoneyardExpand>(row, *expand);
+    else if (expand && row.watch && row.type == BuildingType::Watermill)
+      AddExpandButton<RewardedButtonWatermillExpand>(row, *expand);
+    else
+      eng::Log::Error(
+          fmt::format("BuildingPanels.json: the {} panel's {} row has no advertisement to watch; "
+                      "its watch button does nothing",
+                      BuildingTypeName(row.type),
+                      row.upgrade ? BuildingUpgradeTypeName(row.upgrade->UpgradeType()) : "?"));
   }
 }

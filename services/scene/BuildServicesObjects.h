@@ -19,6 +19,7 @@
 #include "services/ads/RewardedHireLandLord.h"
 #include "services/analytics/EventManager.h"
 #include "services/analytics/QuillonEventManager.h"
+#include "village/scene/BuildBuildingPanels.h"
 #include "village/scene/BuildOfflineEarning.h"
 
 struct ServicesObjects {
@@ -51,3 +52,7 @@ void BuildRewardedLandlordButton(RewardedLandlordOffer& offer, CharacterSelectio
 // The rewarded advertisement behind each castle widget's watch button: a
 // watched view upgrades the widget without money.
 void BuildLandUpgradeRewardedButtons(CastlePageObjects& castle);
+
+// The rewarded advertisement behind the watch buttons of the building
+// panels' upgrade rows: the stone yard's and the watermill's expansion.
+void BuildUpgradeRewardedButtons(const BuildingPanelObjects& panels);

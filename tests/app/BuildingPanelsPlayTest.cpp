@@ -15,11 +15,11 @@ namespace {
 
 class BuildingPanelsPlay : public play_test::SavedGamePlay {
  protected:
-  void SaveTheVillage() {
-    SaveADynasty(46, 45, [](GameData& game) {
+  void SaveTheVillage(const char* unlocked = "HouseHouse_1Unlocked") {
+    SaveADynasty(46, 45, [unlocked](GameData& game) {
       game.Tutorial->IsTycoonActive = true;
       game.Tutorial->TycoonStepsCompleted = true;
-      game.SetInt("HouseHouse_1Unlocked", 1);
+      game.SetInt(unlocked, 1);
     });
     Play("quit\n");  // the first start lays out the lands
     SetFirstLand(900, 200);
@@ -67,8 +67,8 @@ TEST_F(BuildingPanelsPlay, ATapOnTheHouseOpensItsPanelTheEarningButtonBuysALevel
   const auto [level0, free] = EarningRow(play_test::After(opened, "tap " + house));
   EXPECT_EQ(level0, "Lv. 0") << opened;
   EXPECT_EQ(free, "FREE") << opened;
-  EXPECT_NE(VillageCanvas(play_test::After(opened, "tap " + house)).find("\"House\""), std::string::npos)
-      << "the house's name heads its panel";
+  EXPECT_NE(VillageCanvas(play_test::After(opened, "tap " + house)).find("\"Cottage\""), std::string::npos)
+      << "the first house's own name heads its panel";
   const auto [level1, price] = EarningRow(play_test::After(opened, "tap \"FREE\""));
   EXPECT_EQ(level1, "Lv. 1") << opened;
   ASSERT_FALSE(price.empty());
@@ -108,6 +108,25 @@ TEST_F(BuildingPanelsPlay, ATapOnTheHouseOpensItsPanelTheEarningButtonBuysALevel
       << events;
   EXPECT_NE(events.find("tycoon_upgrade {\"building_type\":\"House_1\""), std::string::npos) << events;
   EXPECT_NE(events.find("\"upgrades\":2}"), std::string::npos) << events;
+}
+
+TEST_F(BuildingPanelsPlay, TheStoneYardsWatchButtonGivesAnExpansionLevelForAWatchedAdvertisement) {
+  SaveTheVillage("StoneyardStoneyardUnlocked");
+  const std::string look = Play("wait 1\nstate TYCOON\nwait 2\nquit\n");
+  const std::string yard = WorldNumber(play_test::After(look, "wait 2"), "StoneyardUnlocked");
+  ASSERT_FALSE(yard.empty()) << look;
+  SaveTheVillage("StoneyardStoneyardUnlocked");
+  const std::string out = Play("wait 1\nstate TYCOON\nwait 1\ntap " + yard +
+                               "\ntap \"Watch\"\nwait 1\ntap \"BesidePanel\"\nevents\nquit\n");
+  EXPECT_NE(VillageCanvas(play_test::After(out, "tap " + yard)).find("button \"Watch\""), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+  const std::string events = play_test::After(out, "events");
+  EXPECT_NE(events.find("Upgrades building_type=stoneyard;upgrade_type=expand;upgrade_level="),
+            std::string::npos)
+      << events;
+  EXPECT_NE(events.find("tycoon_upgrade {\"building_type\":\"Stoneyard\""), std::string::npos) << events;
+  EXPECT_NE(events.find("\"total_rv_watch\":1"), std::string::npos) << events;
 }
 
 }  // namespace

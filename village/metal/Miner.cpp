@@ -11,7 +11,6 @@
 #include "village/loading/LoadingHandler.h"
 #include "village/metal/Blacksmith.h"
 #include "village/metal/Mine.h"
-#include "village/roads/TrafficManager.h"
 #include "village/vehicles/CustomAnimationController.h"
 
 void Miner::OnCreate() {
@@ -28,36 +27,14 @@ void Miner::OnDisable() {
     bar->OnUpdateFinished.Remove<&Miner::OnLoadingFinish>(this);
 }
 
-void Miner::OnStart() {
-  Vehicle::OnStart();
-  AssignDataContainers();
-  SetBuildingReferences();
-  SetEarning(Building.Get());
-  SetSpeed(Building.Get());
-  SetCargoCapacity(Building.Get());
-  JoinBlacksmithQueue();
-}
-
-void Miner::AssignDataContainers() {
-  AssignUpgradeRows(kRowId, EarningUpgrade, SpeedUpgrade, CapacityUpgrade);
-}
-
 void Miner::SetBuildingReferences() {
   _royalCastle = eng::FindObjectOfType<Royalhouse>(true);
   _blackSmith = eng::FindObjectOfType<Blacksmith>(true);
   Building = _blackSmith.Get();
 }
 
-void Miner::SetEarning(UpgradeableBuilding* building) {
-  ReadVehicleValue(Building.Get(), building, EarningUpgrade, LayerID, "Earning", Earning);
-}
-
 void Miner::SetSpeed(UpgradeableBuilding* building) {
   ReadVehicleValue(Building.Get(), building, SpeedUpgrade, LayerID, "Speed", Speed);
-}
-
-void Miner::SetCargoCapacity(UpgradeableBuilding* building) {
-  ReadVehicleValue(Building.Get(), building, CapacityUpgrade, LayerID, "Capacity", Capacity);
 }
 
 void Miner::SetLoadingHandlerData() {
@@ -125,13 +102,6 @@ Waypoint* Miner::GetTargetWaypoint() const {
   return nullptr;
 }
 
-void Miner::SetDestination(Waypoint* start) {
-  Waypoint* target = GetTargetWaypoint();
-  if (!target) return;
-  if (TrafficManager* traffic = TrafficManager::GetInstance())
-    traffic->StartVehicleMovement(start, target, this);
-}
-
 void Miner::OnWaypointReached() {
   SetLoadingHandlerData();
   if (currentIndex != static_cast<int>(path.size())) return;
@@ -147,7 +117,7 @@ void Miner::OnWaypointReached() {
       if (bar) bar->ActivateProduction();
       break;
     case MinerStates::ReturnBase:
-      JoinBlacksmithQueue();
+      JoinHomeQueue();
       break;
   }
 }
@@ -178,7 +148,7 @@ void Miner::AddMoney() {
   PayAndShow(static_cast<int>(smith->GetEarning()), kTextHeight);
 }
 
-void Miner::JoinBlacksmithQueue() {
+void Miner::JoinHomeQueue() {
   JoinSpawnQueue(_blackSmith.Get());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventTrigger.h"
+#include "map/scene/PanelTexts.h"
 #include "presentation/animation/UITabOpenerEffect.h"
 #include "presentation/scene/UiBuilder.h"
 #include "village/buildings/BuildingTypeNames.h"
@@ -46,7 +47,7 @@ constexpr float kArrowHeight = 40;
 
 struct ButtonRow {
   BuildingUpgradeType kind = BuildingUpgradeType::Earning;
-  bool giveGem = false, gemButton = false, reverseValue = false, layered = false;
+  bool giveGem = false, gemButton = false, reverseValue = false, layered = false, rewarded = false;
   PaymentType payment = PaymentType::Money;
 };
 
@@ -126,6 +127,7 @@ std::vector<PanelRow> ReadPanels(const json& doc) {
       button.gemButton = Flag(b, "gemButton");
       button.reverseValue = Flag(b, "reverseValue");
       button.layered = Flag(b, "layered");
+      button.rewarded = Flag(b, "rewarded");
       if (b.contains("payment") && b["payment"] == "Gem") button.payment = PaymentType::Gem;
       row.buttons.push_back(button);
     }
@@ -168,14 +170,13 @@ BaseUpgradeButton& AddButtonKind(eng::SceneObject& o, BuildingUpgradeType kind) 
   return o.AddComponent<UpgradeEarningUp>();
 }
 
-eng::TextLabel& CaptionOf(eng::Button& button) {
-  return *button.GetComponentInChildren<eng::TextLabel>(true);
-}
+using panel_texts::CaptionOf;
 
 // One button row: level, band end and bar, value line, the price button
-// (held presses repeat) and the gem button, with the gem marker.
-void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, const ButtonRow& b,
-                    int index) {
+// (held presses repeat) and the gem button, with the gem marker, and the
+// watch button of a rewarded row.
+void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, const ButtonRow& b, int index,
+                    std::vector<RewardedUpgradeRow>& rewardedRows) {
   const std::string kind(BuildingUpgradeTypeName(b.kind));
   const std::string name = std::string(BuildingTypeName(p.type)) + kind;
   eng::SceneObject& row =
@@ -216,10 +217,15 @@ void BuildButtonRow(UiBuilder& ui, eng::SceneObject& panel, const PanelRow& p, c
   if (b.kind == BuildingUpgradeType::Hire)
     static_cast<UpgradeHireWorker&>(button)._capacityText =
         &ui.Label(row, "CapacityText", "", {-100, 40}, {300, 50}, 34);
+  if (b.rewarded) {
+    eng::Button& watch = ui.Button(row, name + "WatchButton", {40, 0}, {100, 120}, " ");
+    panel_texts::Localized(CaptionOf(watch), InterfaceTexts::kPanelWatch);
+    rewardedRows.push_back(RewardedUpgradeRow{p.type, &button, &watch});
+  }
 }
 
 BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow& p,
-                           eng::TextLabel*& houseName) {
+                           eng::TextLabel*& houseName, std::vector<RewardedUpgradeRow>& rewardedRows) {
   const std::string kind(BuildingTypeName(p.type));
   eng::SceneObject& o = ui.Box(host, kind + "Panel", {0, 0}, {kPanelWidth, p.height}, UiBuilder::kBottom);
   ui.Image(o, kind + "PanelBack", nullptr, {0, 0}, {kPanelWidth, p.height});
@@ -234,7 +240,7 @@ BuildingCanvas& BuildPanel(UiBuilder& ui, eng::SceneObject& host, const PanelRow
   ui.Button(o, kind + "RightArrow", {460, -50}, {100, 90}, ">", nullptr, UiBuilder::kTop)
       .OnClick.AddPersistent<&BuildingTabArrowHandler::OnRightArrowClick>(&arrows);
   for (std::size_t i = 0; i < p.buttons.size(); ++i)
-    BuildButtonRow(ui, o, p, p.buttons[i], static_cast<int>(i));
+    BuildButtonRow(ui, o, p, p.buttons[i], static_cast<int>(i), rewardedRows);
   if (p.layered) o.AddComponent<LayerSelectionStandIn>();
   o.SetActive(false);
   return panel;
@@ -283,8 +289,8 @@ void BuildShortcuts(UiBuilder& ui, eng::SceneObject& tycoonCanvas) {
   eng::Transform* group = tycoonCanvas.GetTransform().Find("TycoonBuildingButtons");
   eng::SceneObject& parent = group ? group->Owner() : tycoonCanvas;
   auto& handler = parent.AddComponent<BuildingButtonHandler>();
-  const auto shortcut = [&](const char* name, float x, BuildingType type) -> eng::Button& {
-    eng::Button& button = ui.Button(parent, name, {x, 0}, {160, 160}, "");
+  const auto shortcut = [&](const char* name, float x, BuildingType type, float y = 0) -> eng::Button& {
+    eng::Button& button = ui.Button(parent, name, {x, y}, {160, 160}, "");
     button.OnClick.AddPersistent([&handler, type] { handler.OnButtonClicked(static_cast<int>(type)); },
                                  &handler);
     button.Owner().SetActive(false);
@@ -293,6 +299,13 @@ void BuildShortcuts(UiBuilder& ui, eng::SceneObject& tycoonCanvas) {
   handler._carriageButton = &shortcut("CarriageShortcut", -360, BuildingType::Carriage);
   handler._stoneyardButton = &shortcut("StoneyardShortcut", -180, BuildingType::Stoneyard);
   handler._houseButton = &shortcut("HouseShortcut", 0, BuildingType::House);
+  // The other kinds' shortcuts open their building as the first three do,
+  // but no rule of the village shows them: they stay hidden.
+  handler._stoneCuttingButton = &shortcut("StoneCuttingShortcut", -360, BuildingType::StoneCutting, -180);
+  handler._townHallButton = &shortcut("TownHallShortcut", -180, BuildingType::TownHall, -180);
+  handler._waterMillButton = &shortcut("WatermillShortcut", 0, BuildingType::Watermill, -180);
+  handler._farmButton = &shortcut("FarmShortcut", 180, BuildingType::Farm, -180);
+  handler._cookhouseButton = &shortcut("CookhouseShortcut", 360, BuildingType::Cookhouse, -180);
 }
 
 // The arrow over each building and the lock sign of its lock marker.
@@ -389,6 +402,7 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
   touch.BuildingParent = &host;
   beside.OnClick.AddPersistent<&BuildingTransparentTouch::OnClick>(&touch);
   eng::TextLabel* houseName = nullptr;
+  std::vector<RewardedUpgradeRow> rewardedRows;
   for (const PanelRow& p : ReadPanels(*doc)) {
     eng::Ref<BuildingCanvas>* field = PanelField(tabs, p.type);
     if (!field || *field) {
@@ -396,7 +410,7 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
           fmt::format("{}: a second panel of the {}; it is skipped", kSource, BuildingTypeName(p.type)));
       continue;
     }
-    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName);
+    BuildingCanvas& panel = BuildPanel(ui, host, p, houseName, rewardedRows);
     *field = &panel;
     if (p.layered) {
       auto* selection = panel.Owner().GetComponent<LayerSelectionStandIn>();
@@ -423,5 +437,5 @@ BuildingPanelObjects BuildBuildingPanels(eng::Scene& scene, VillageObjects& vill
 
   BuildShortcuts(ui, tycoonCanvas);
   BuildWorldParts(ui, scene, village, *doc);
-  return BuildingPanelObjects{&tabs};
+  return BuildingPanelObjects{&tabs, std::move(rewardedRows)};
 }

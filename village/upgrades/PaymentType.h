@@ -1,3 +1,4 @@
 #pragma once
-// Which balance pays an upgrade button's main purchase.
-enum class PaymentType { Money = 0, Gem = 1 };
+// Which balance pays an upgrade button's main purchase: the one payment kind
+// of the game, shared with the castle upgrades (Money 0, Gem 1).
+#include "map/castle/CastleUpgradeTypes.h"

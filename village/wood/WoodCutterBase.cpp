@@ -9,7 +9,6 @@
 #include "village/buildings/Royalhouse.h"
 #include "village/food/TownHall.h"
 #include "village/loading/LoadingHandler.h"
-#include "village/roads/TrafficManager.h"
 #include "village/vehicles/CustomAnimationController.h"
 #include "village/wood/Forest.h"
 #include "village/wood/Sawmill.h"
@@ -53,23 +52,9 @@ void WoodCutterBase::OnDisable() {
   OnContinueAction.Remove<&WoodCutterBase::OnVehicleResumed>(this);
 }
 
-void WoodCutterBase::OnStart() {
-  Vehicle::OnStart();
-  AssignDataContainers();
-  SetBuildingReferences();
-  SetEarning(Building.Get());
-  SetSpeed(Building.Get());
-  SetCargoCapacity(Building.Get());
-  JoinTownHallQueue();
-}
-
 void WoodCutterBase::OnUpdate() {
   Vehicle::OnUpdate();
   queueJoin_.Update(*this, eng::Time::DeltaTime());
-}
-
-void WoodCutterBase::AssignDataContainers() {
-  AssignUpgradeRows(kRowId, EarningUpgrade, SpeedUpgrade, CapacityUpgrade);
 }
 
 void WoodCutterBase::SetBuildingReferences() {
@@ -80,18 +65,10 @@ void WoodCutterBase::SetBuildingReferences() {
   Building = _townHall.Get();
 }
 
-void WoodCutterBase::SetEarning(UpgradeableBuilding* building) {
-  ReadVehicleValue(Building.Get(), building, EarningUpgrade, LayerID, "Earning", Earning);
-}
-
 void WoodCutterBase::SetSpeed(UpgradeableBuilding* building) {
   if (!Building || building != Building.Get()) return;
   ReadVehicleValue(Building.Get(), building, SpeedUpgrade, LayerID, "Speed", Speed);
   if (LoadingHandler* bar = _loadingHandler.Get()) bar->SetData(kBarValue, kBarValue, kBarValue);
-}
-
-void WoodCutterBase::SetCargoCapacity(UpgradeableBuilding* building) {
-  ReadVehicleValue(Building.Get(), building, CapacityUpgrade, LayerID, "Capacity", Capacity);
 }
 
 void WoodCutterBase::SetTargetWood(Wood* wood) {
@@ -169,13 +146,6 @@ Waypoint* WoodCutterBase::GetTargetWaypoint() const {
   return nullptr;
 }
 
-void WoodCutterBase::SetDestination(Waypoint* start) {
-  Waypoint* target = GetTargetWaypoint();
-  if (!target) return;
-  if (TrafficManager* traffic = TrafficManager::GetInstance())
-    traffic->StartVehicleMovement(start, target, this);
-}
-
 void WoodCutterBase::OnWaypointReached() {
   if (currentIndex != static_cast<int>(path.size())) return;
   switch (_currentState) {
@@ -191,7 +161,7 @@ void WoodCutterBase::OnWaypointReached() {
       if (LoadingHandler* bar = _loadingHandler.Get()) bar->ActivateProduction();
       break;
     case WoodCutterStates::ReturnBase:
-      JoinTownHallQueue();
+      JoinHomeQueue();
       break;
   }
 }
@@ -271,6 +241,6 @@ void WoodCutterBase::OnVehicleResumed() {
     controller->PlayCustomAnimation(carrying ? kCarryingWalking : kWalking);
 }
 
-void WoodCutterBase::JoinTownHallQueue() {
+void WoodCutterBase::JoinHomeQueue() {
   JoinSpawnQueue(_townHall.Get());
 }

@@ -12,14 +12,10 @@
 // "TownHall_WoodCutter" at its layer's level, read at its start only (later
 // upgrades reach it at the next start); the sawmill's earning is read at
 // each delivery. Nothing of a cutter is saved.
-#include <memory>
-
-#include "core/data/ContainerUpgradeData.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
-#include "village/vehicles/BuildingVehicle.h"
-#include "village/workers/IQueueableWorker.h"
+#include "village/workers/HiredWalker.h"
 #include "village/workers/QueueJoinRetry.h"
 
 class CustomAnimationController;
@@ -33,7 +29,7 @@ class Wood;
 
 enum class WoodCutterStates { ReturnBase = 0, WoodCutting = 1, Sawmill = 2, RoyalCastle = 3 };
 
-class WoodCutterBase : public BuildingVehicle, public IQueueableWorker, public eng::AnimationEventReceiver {
+class WoodCutterBase : public HiredWalker, public eng::AnimationEventReceiver {
  public:
   static constexpr const char* kRowId = "TownHall_WoodCutter";
   static constexpr const char* kWalking = "WoodCutterWalking";
@@ -46,10 +42,9 @@ class WoodCutterBase : public BuildingVehicle, public IQueueableWorker, public e
   static constexpr double kBarValue = 10;
   static constexpr float kTextHeight = 12;
 
-  int LayerID = 3;
+  WoodCutterBase() : HiredWalker(kRowId, 3) {}
   WoodCutterStates _currentState = WoodCutterStates::ReturnBase;
   eng::Ref<Wood> _currentWood;
-  eng::Ref<UpgradeableBuilding> Building;
   eng::Ref<::Sawmill> _sawmill;
   eng::Ref<TownHall> _townHall;
   eng::Ref<Forest> _forest;
@@ -58,7 +53,6 @@ class WoodCutterBase : public BuildingVehicle, public IQueueableWorker, public e
   eng::Ref<CustomAnimationController> _animationController;
   eng::Ref<SawmillQueueManager> _sawmillQueueManager;
   eng::Ref<eng::SceneObject> _axe, _slicedWood, _processedWood;
-  std::shared_ptr<ContainerUpgradeData> EarningUpgrade, SpeedUpgrade, CapacityUpgrade;
 
   bool CanIPause() override {
     return _currentState == WoodCutterStates::Sawmill || _currentState == WoodCutterStates::RoyalCastle;
@@ -66,29 +60,16 @@ class WoodCutterBase : public BuildingVehicle, public IQueueableWorker, public e
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  // Sets itself up and queues at the town hall.
-  void OnStart() override;
   void OnUpdate() override;
   void OnWaypointReached() override;
-  void SetDestination(Waypoint* start) override;
-  void SetEarning(UpgradeableBuilding* building) override;
   void SetSpeed(UpgradeableBuilding* building) override;
-  double GetEarning() const override { return Earning; }
-  double GetSpeed() const override { return Speed * 10; }
-  double GetCargoCapacity() const override { return Capacity; }
-
-  eng::Component& GetThisGamobject() override { return *this; }
-  double GetSpeedFromBase() const override { return GetSpeed(); }
   void OnWaiting() override;
-  // The traffic's go and the queue's move share this step.
-  void OnContinue() override { Vehicle::OnContinue(); }
   void OnWeCameFirst() override;
   // A blow of the chop animation shakes the tree.
   void OnAnimationEvent(const eng::AnimationEvent& e) override;
 
-  void AssignDataContainers();
-  void SetBuildingReferences();
-  void SetCargoCapacity(UpgradeableBuilding* building);
+  // The town hall is its building; it queues there.
+  void SetBuildingReferences() override;
   void SetTargetWood(Wood* wood);
   void ChangeState(WoodCutterStates state);
   void OnLoadingFinish();
@@ -97,12 +78,13 @@ class WoodCutterBase : public BuildingVehicle, public IQueueableWorker, public e
   void AddMoney(double earning);
   void OnVehicleStopped();
   void OnVehicleResumed();
-  // The target of the current state's leg; none while it is unset.
-  Waypoint* GetTargetWaypoint() const;
+  Waypoint* GetTargetWaypoint() const override;
+
+ protected:
+  void JoinHomeQueue() override;
 
  private:
   void OnStateEntered();
   Waypoint* LegStart() const;
-  void JoinTownHallQueue();
   QueueJoinRetry queueJoin_;
 };

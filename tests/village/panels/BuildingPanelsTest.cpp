@@ -13,6 +13,7 @@
 #include "presentation/popup/PopUpManager.h"
 #include "tests/village/buildings/VillageFixture.h"
 #include "village/buildings/BuildingUnlockUIHandler.h"
+#include "village/buildings/House.h"
 #include "village/buildings/UnlockStateHandler.h"
 #include "village/panels/BuildingButtonHandler.h"
 #include "village/panels/BuildingTransparentTouch.h"
@@ -167,6 +168,20 @@ TEST_F(BuildingPanels, TheCarriageShortcutShowsFromTheSecondSubStepTheOthersAfte
   ITycoonTutorialManager::OnStepFinished->Raise();
   EXPECT_TRUE(shortcuts._houseButton->Owner().ActiveSelf());
   EXPECT_FALSE(shortcuts._stoneyardButton->Owner().ActiveSelf()) << "the stone yard is not unlocked";
+
+  // The other five kinds' shortcuts are there but nothing shows them; a click
+  // opens its building as a tap would.
+  B("Farm").UnlockBuilding();
+  shortcuts.CheckAllBuildingActivations();
+  for (eng::Button* other :
+       {shortcuts._stoneCuttingButton.Get(), shortcuts._townHallButton.Get(),
+        shortcuts._waterMillButton.Get(), shortcuts._farmButton.Get(), shortcuts._cookhouseButton.Get()}) {
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->Owner().ActiveSelf()) << other->Owner().Name();
+  }
+  shortcuts._farmButton->OnClick.Invoke();
+  EXPECT_EQ(Manager().SelectedBuilding(), static_cast<IVillageBuilding*>(&B("Farm")));
+  EXPECT_TRUE(panels_.host->_farmPanel->Owner().ActiveSelf());
 }
 
 TEST_F(BuildingPanels, TheUpgradeArrowShowsWhenMoneyCoversAFirstLayerPrice) {
@@ -197,6 +212,31 @@ TEST_F(BuildingPanels, TheLockSignTurnsToTheUnlockSpriteAtDoubleScale) {
   LocalizationLoader::SetLanguage(4);  // German
   EXPECT_EQ(marker->_nameText->Text(), B("Tavern")._buildingNameSO->Text);
   EXPECT_NE(marker->_nameText->Text(), "Tavern") << "the name follows the language";
+  LocalizationLoader::SetLanguage(0);
+}
+
+TEST_F(BuildingPanels, EveryHouseHasItsOwnNameOnItsLockAndItsPanelInTheLanguage) {
+  Start();
+  const char* const english[] = {"Cottage",     "Thatched House",   "Stone House", "Timber Hall",
+                                 "Guild House", "Merchant's House", "Manor"};
+  for (int i = 0; i < 7; ++i) {
+    const std::string object = "House_" + std::to_string(i + 1);
+    auto* marker = B(object.c_str()).GetComponentInChildren<BuildingUnlockUIHandler>(true);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->_nameText->Text(), english[i]) << object;
+  }
+  B("House_3").UnlockBuilding();
+  Manager().ActivateTabHandler(B("House_3"));
+  EXPECT_EQ(panels_.host->_houseNameText->Text(), "Stone House");
+  LocalizationLoader::SetLanguage(4);  // German
+  panels_.host->SetHouseName(dynamic_cast<House*>(&B("House_3")));
+  EXPECT_EQ(panels_.host->_houseNameText->Text(), "Steinhaus");
+  // A lock out of view takes the language's name when it comes into view.
+  auto* lock = B("House_2").GetComponentInChildren<BuildingUnlockUIHandler>(true);
+  ASSERT_FALSE(lock->Owner().ActiveInHierarchy());
+  lock->GetTransform().Parent()->Owner().SetActive(true);
+  w_.Frames(1);
+  EXPECT_EQ(lock->_nameText->Text(), "Strohdachhaus");
   LocalizationLoader::SetLanguage(0);
 }
 

@@ -218,26 +218,49 @@ TEST_F(UpgradeButtons, AGemPricedButtonIsOnWhenTheGemsCoverItsPrice) {
 TEST_F(UpgradeButtons, HoldingBuysAfterSixTenthsThenEveryTenthWhileAffordable) {
   Open("House_1");
   BaseUpgradeButton& earning = Button(BuildingUpgradeType::Earning);
+  // Past the row's free levels, so that every level held for costs money.
+  BuildingManager::SetCurrentLevel(B("House_1"), "Earning", 3, -1);
+  earning.RefreshUI();
+  ASSERT_GT(earning.GetCost(), 0);
   auto* hold = earning._button->Owner().GetComponent<UpgradeButtonBehaviour>();
   ASSERT_NE(hold, nullptr);
+  const auto& sounds = w_.Engine().Device().Audio().Entries();
+  const auto button1 = [&] {
+    int n = 0;
+    for (std::size_t i = sounds.First(); i < sounds.Total(); ++i)
+      if (sounds.At(i).clip == "Button1" || sounds.At(i).source == "Button1") ++n;
+    return n;
+  };
+  const int soundsBefore = button1();
   const eng::PointerEvent press{};
+  // Frames of a hundredth of a second, so that 0.59, 0.6 and 0.7 s are frame ends.
+  constexpr float kStep = 0.01f;
   hold->OnPointerDown(press);
-  w_.Seconds(0.55);
-  EXPECT_EQ(Level("House_1", "Earning"), 0);
-  w_.Seconds(0.1);
-  EXPECT_EQ(Level("House_1", "Earning"), 1) << "the first extra level at 0.6 s";
-  w_.Seconds(0.3);
+  w_.Frames(59, kStep);
+  EXPECT_EQ(Level("House_1", "Earning"), 3) << "nothing before 0.6 s";
+  EXPECT_EQ(button1(), soundsBefore);
+  double price = earning.GetCost();
+  double money = Money();
+  w_.Frames(1, kStep);
+  EXPECT_EQ(Level("House_1", "Earning"), 4) << "the first extra level at 0.6 s";
+  EXPECT_DOUBLE_EQ(Money(), money - static_cast<int>(price)) << "a held level is paid";
+  EXPECT_EQ(button1(), soundsBefore + 1);
+  EXPECT_TRUE(hold->IsAutoUpgrading());
+  price = earning.GetCost();
+  money = Money();
+  w_.Frames(9, kStep);
+  EXPECT_EQ(Level("House_1", "Earning"), 4) << "nothing more before 0.7 s";
+  w_.Frames(1, kStep);
+  EXPECT_EQ(Level("House_1", "Earning"), 5) << "the next level 0.1 s later";
+  EXPECT_DOUBLE_EQ(Money(), money - static_cast<int>(price));
+  EXPECT_EQ(button1(), soundsBefore + 2);
+  w_.Frames(20, kStep);
   const int held = Level("House_1", "Earning");
-  EXPECT_GE(held, 3);
-  EXPECT_LE(held, 5);
+  EXPECT_EQ(held, 7) << "one level every 0.1 s";
   hold->OnPointerUp(press);
   w_.Seconds(1);
   EXPECT_EQ(Level("House_1", "Earning"), held) << "release stops at once";
-  const auto& sounds = w_.Engine().Device().Audio().Entries();
-  int button1 = 0;
-  for (std::size_t i = sounds.First(); i < sounds.Total(); ++i)
-    if (sounds.At(i).clip == "Button1" || sounds.At(i).source == "Button1") ++button1;
-  EXPECT_EQ(button1, held) << "one sound per repeated level";
+  EXPECT_EQ(button1(), soundsBefore + held - 3) << "one sound per repeated level";
   EXPECT_FALSE(hold->IsAutoUpgrading());
 
   // The sixth tap of a row on an interactable button shows the tap-and-hold hint.
