@@ -1,7 +1,9 @@
 #pragma once
 // Counts every allocation of the benchmark program, so that a benchmark can
 // report the allocations of one frame. It replaces the global operator new:
-// include it in exactly one source file of a benchmark program.
+// include it in exactly one source file of a benchmark program (the other
+// sources of that program define KINGDOM_BENCH_ALLOCATIONS_ELSEWHERE first,
+// and read the count only).
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -12,7 +14,10 @@ inline std::atomic<long> allocationCount{0};
 inline long Allocations() {
   return allocationCount.load(std::memory_order_relaxed);
 }
-namespace detail {
+}  // namespace bench
+
+#ifndef KINGDOM_BENCH_ALLOCATIONS_ELSEWHERE
+namespace bench::detail {
 [[gnu::noinline]] void* Take(std::size_t n) {
   allocationCount.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
@@ -21,8 +26,7 @@ namespace detail {
 [[gnu::noinline]] void Give(void* p) noexcept {
   std::free(p);
 }
-}  // namespace detail
-}  // namespace bench
+}  // namespace bench::detail
 
 void* operator new(std::size_t n) {
   return bench::detail::Take(n);
@@ -42,3 +46,4 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
   bench::detail::Give(p);
 }
+#endif

@@ -19,6 +19,7 @@
 #include "village/scene/BuildTycoon.h"
 #include "village/scene/BuildVillageObjects.h"
 #include "village/scene/VillageGoodsWatch.h"
+#include "village/tycoon/VillageWithoutTutorial.h"
 
 namespace app {
 
@@ -51,6 +52,9 @@ void BuildGameScene(eng::Scene& scene, const GameSceneObserver& observer) {
   BuildUpgradeRewardedButtons(panels);
   BuildHireCartRewardedButtons(scene, panels);
   BuildTradeRewardedButtons(scene);
+  // The village tutorial is not in the game yet: the village opens without it.
+  scene.CreateObject("VillageWithoutTutorial").AddComponent<VillageWithoutTutorial>().finder =
+      &village.finder;
   BuildDevtoolsObjects(scene);
   if (observer) observer(GameSceneObjects{core, view, court});
 }

@@ -26,7 +26,12 @@ TEST(BuildPanelsContent, EveryBuildingHasAStoneAndAGemPriceTheSameInEveryGroup) 
     ASSERT_NE(tables, nullptr);
     ASSERT_EQ(tables->Content().Buildings.size(), 22u);
     for (const auto& row : tables->Content().Buildings) {
-      EXPECT_GT(row->stoneUnlock, 0) << row->Id;
+      // Cut stone comes only from the stone yard and the stone cutting, so
+      // those two are built without it; every other building costs stone.
+      if (row->Id == "Stoneyard" || row->Id == "StoneCutting")
+        EXPECT_EQ(row->stoneUnlock, 0) << row->Id;
+      else
+        EXPECT_GT(row->stoneUnlock, 0) << row->Id;
       EXPECT_GT(row->fastUnlock, 0) << row->Id;
       const auto prices = std::make_pair(row->stoneUnlock, row->fastUnlock);
       if (group == 0)
