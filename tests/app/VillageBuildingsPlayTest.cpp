@@ -97,3 +97,32 @@ TEST_F(VillageBuildingsPlay, ARunWithEveryBuildingUnlockedStartsTheirCyclesWitho
 }
 
 }  // namespace
+
+namespace {
+
+// The stone yard waits behind its gates: once the camera rests, a tap on the
+// locked yard itself, as on its lock marker, moves it on from its lock (the
+// gates' volumes, which only watch the carts, take no tap). While the camera
+// still eases to its zoom, a tap counts as a drag: the press's world point
+// is the camera's own, which moves under a still finger.
+TEST_F(VillageBuildingsPlay, ATapOnTheLockedStoneYardItselfLeavesItsLock) {
+  SaveADynasty(46, 45, [](GameData& game) {
+    game.Tutorial->IsTycoonActive = true;
+    game.Tutorial->TycoonStepsCompleted = true;
+    game.SetInt("StoneyardStoneyardClickable", 1);
+  });
+  const std::string first = Play("wait 1\nstate TYCOON\nslide \"TycoonZoomSlider\" 0\nwait 3\nquit\n");
+  const std::string village = play_test::After(first, "wait 3");
+  const std::string yard = WorldNumber(village, "StoneyardLocked");
+  ASSERT_FALSE(yard.empty()) << village;
+  EXPECT_EQ(village.find("object \"StoneyardLocked\" ("), std::string::npos) << "hit at its middle\n"
+                                                                             << village;
+  const std::string out =
+      Play("wait 1\nstate TYCOON\nslide \"TycoonZoomSlider\" 0\nwait 3\ntap " + yard + "\nwait 1\nquit\n");
+  const std::string tapped = play_test::After(out, "tap " + yard);
+  EXPECT_EQ(WorldNumber(tapped, "StoneyardLocked"), "") << tapped;
+  EXPECT_NE(tapped.find("canvas \"StoneyardCountdownMarker\""), std::string::npos) << tapped;
+  EXPECT_EQ(out.find("[Error]"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -30,6 +30,10 @@ void UpgradeHireWorker::UpgradeEffect() {
   if (!building) return;
   if (BuildingFinder* finder = BuildingFinder::RegisteredInstance())
     finder->CreateHireObject(building->Type(), SelectedIndex);
+  // The panel's other buttons, off while a layer had no mover, take the new hire in at once.
+  if (const eng::Transform* parent = GetTransform().Parent())
+    for (BaseUpgradeButton* other : parent->Owner().GetComponentsInChildren<BaseUpgradeButton>())
+      if (other != this) other->UpdateButtonInteractivity();
   CheckMissions();
   for (auto getter :
        {&ITycoonSubStepHolder::CarriageHireWorkerSubStep, &ITycoonSubStepHolder::WorkerHireSubStep})

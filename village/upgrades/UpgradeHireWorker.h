@@ -2,7 +2,8 @@
 // The hire button of a building panel: each purchase creates one mover for
 // the building and the selected layer and checks the missions; during the
 // carriage's or the town hall's hire sub-step a hire level of
-// LevelToCompleteTutorial or more completes it. It writes "L/K" into its
+// LevelToCompleteTutorial or more completes it. The panel's other buttons
+// (off while a layer has no mover) update their interactivity at once. It writes "L/K" into its
 // level text and shows the layer's carrying capacity.
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

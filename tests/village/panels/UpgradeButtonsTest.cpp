@@ -185,6 +185,17 @@ TEST_F(UpgradeButtons, WhileAHireButtonShowsLevelZeroTheOtherButtonsAreOff) {
   EXPECT_TRUE(earning._button->Interactable());
 }
 
+TEST_F(UpgradeButtons, TheFirstHireTurnsTheOtherButtonsOnAtOnce) {
+  Open("Carriage");
+  BaseUpgradeButton& hire = Button(BuildingUpgradeType::Hire);
+  BaseUpgradeButton& earning = Button(BuildingUpgradeType::Earning);
+  ASSERT_EQ(Level("Carriage", "Hire", hire.SelectedIndex), 0);
+  ASSERT_FALSE(earning._button->Interactable());
+  hire.OnButtonClick();  // free: the money does not change, no frame runs
+  ASSERT_EQ(Level("Carriage", "Hire", hire.SelectedIndex), 1);
+  EXPECT_TRUE(earning._button->Interactable()) << "the panel reflects the new hire at once";
+}
+
 TEST_F(UpgradeButtons, AHireAnnouncesTheBuildingsTotalHireCountOverItsLayers) {
   Open("Carriage");
   BaseUpgradeButton& hire = Button(BuildingUpgradeType::Hire);
